@@ -1,0 +1,288 @@
+#include "datafiles/datafile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "datafiles/datafolder.h"
+#include "datafiles/encoding.h"
+
+namespace wv {
+namespace {
+
+// Reads the whole file; nullopt when it cannot be opened or read.
+std::optional<std::string> ReadAll(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string data;
+  char buf[1 << 16];
+  while (true) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+bool WriteAllFd(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+// Calls fn(lineNumber, lineWithoutEnd) for every line of data.
+template <class Fn>
+void ForEachLine(std::string_view data, Fn fn) {
+  size_t pos = 0;
+  int number = 0;
+  while (pos < data.size()) {
+    size_t nl = data.find('\n', pos);
+    size_t end = nl == std::string_view::npos ? data.size() : nl;
+    std::string_view line = data.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    fn(++number, line);
+    pos = end + 1;
+  }
+}
+
+bool IsBlank(std::string_view line) {
+  for (char c : line)
+    if (c != ' ' && c != '\t') return false;
+  return true;
+}
+
+std::string BadLinesMessage(const std::string& fileName, const std::vector<int>& lines) {
+  std::string list;
+  size_t shown = 0;
+  for (int n : lines) {
+    if (shown == 10) {
+      list += " …";
+      break;
+    }
+    if (shown++) list += "、";
+    list += std::to_string(n);
+  }
+  return "数据文件 " + fileName + " 中有 " + std::to_string(lines.size()) + " 行无法读取（第 " + list +
+         " 行），已跳过。这些行在文件中保持原样。";
+}
+
+bool AppendBytes(const std::string& fileName, const std::string& bytes) {
+  DataLock lock;
+  std::string path = DataPath(fileName);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    ReportProblem("无法写入数据文件 " + fileName + "：" + std::strerror(errno));
+    return false;
+  }
+  std::string out;
+  // A last line without its line end would run into the new one.
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    char last = 0;
+    if (::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') out = "\r\n";
+  }
+  out += bytes;
+  bool ok = WriteAllFd(fd, out.data(), out.size());
+  if (::close(fd) != 0) ok = false;
+  if (!ok) ReportProblem("无法写入数据文件 " + fileName + "：" + std::strerror(errno));
+  return ok;
+}
+
+// Writes content to a temporary file of the data folder and renames it over
+// the data file.  Runs under the caller's lock.
+RewriteStatus ReplaceContent(const std::string& fileName, const std::string& content) {
+  struct stat st {};
+  if (::stat(DataFolder().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    ReportProblem("Error getting temporary file path.");
+    return RewriteStatus::NoTempPath;
+  }
+  std::string tmpl = DataPath("tmpXXXXXX");
+  int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) {
+    ReportProblem("Error getting temporary file name.");
+    return RewriteStatus::NoTempName;
+  }
+  ::fchmod(fd, 0644);
+  ShowBusy(true);
+  bool ok = WriteAllFd(fd, content.data(), content.size()) && ::fsync(fd) == 0;
+  if (::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(tmpl.c_str(), DataPath(fileName).c_str()) == 0;
+  int err = errno;
+  if (!ok) ::unlink(tmpl.c_str());
+  ShowBusy(false);
+  if (!ok) {
+    ReportProblem("无法改写数据文件 " + fileName + "，文件保持原样：" + std::strerror(err));
+    return RewriteStatus::Failed;
+  }
+  return RewriteStatus::Ok;
+}
+
+std::optional<std::string> EncodeRecord(const std::string& fileName, const std::vector<std::string>& fields) {
+  for (const std::string& f : fields) {
+    if (CheckStorable(f) != FieldProblem::None) {
+      ReportProblem("记录中有不能保存的字符，未写入数据文件 " + fileName + "。");
+      return std::nullopt;
+    }
+  }
+  return ToCp936(QuotedLine(fields));
+}
+
+RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const RecordKey& key,
+                             const std::vector<std::string>* newFields) {
+  std::optional<std::string> newLine;
+  if (newFields) {
+    newLine = EncodeRecord(fileName, *newFields);
+    if (!newLine) return RewriteStatus::Refused;
+  }
+  RecordKey rawKey;
+  for (const auto& [pos, value] : key) {
+    auto raw = ToCp936(value);
+    if (!raw) {
+      // No stored line can hold a value outside the code page.
+      if (!newFields) return RewriteStatus::Ok;
+      rawKey.clear();
+      break;
+    }
+    rawKey.emplace_back(pos, *raw);
+  }
+  DataLock lock;
+  EnsureFile(fileName);
+  auto data = ReadAll(DataPath(fileName));
+  if (!data) {
+    ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
+    return RewriteStatus::Failed;
+  }
+  std::string out;
+  out.reserve(data->size() + (newLine ? newLine->size() + 2 : 0));
+  std::vector<std::string> fields;
+  bool removedAny = false;
+  ForEachLine(*data, [&](int, std::string_view line) {
+    bool drop = !rawKey.empty() && SplitLine(line, fields) && static_cast<int>(fields.size()) == fieldCount;
+    for (size_t i = 0; drop && i < rawKey.size(); ++i) {
+      int pos = rawKey[i].first;
+      drop = pos >= 1 && pos <= fieldCount && fields[static_cast<size_t>(pos - 1)] == rawKey[i].second;
+    }
+    if (drop) {
+      removedAny = true;
+      return;
+    }
+    out.append(line);
+    out += "\r\n";
+  });
+  if (newLine) {
+    out += *newLine;
+    out += "\r\n";
+  } else if (!removedAny) {
+    return RewriteStatus::Ok;  // nothing to remove: the file stays as it is
+  }
+  return ReplaceContent(fileName, out);
+}
+
+}  // namespace
+
+FieldProblem CheckStorable(const std::string& text) {
+  if (text.find(',') != std::string::npos) return FieldProblem::Comma;
+  if (text.find('"') != std::string::npos) return FieldProblem::Quote;
+  if (text.find_first_of("\r\n") != std::string::npos) return FieldProblem::LineBreak;
+  if (!StorableInCp936(text)) return FieldProblem::NotInCodePage;
+  return FieldProblem::None;
+}
+
+bool EnsureFile(const std::string& fileName) {
+  std::string path = DataPath(fileName);
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+std::vector<TextRecord> LoadRecords(const std::string& fileName, int fieldCount) {
+  std::vector<TextRecord> rows;
+  EnsureFile(fileName);
+  auto data = ReadAll(DataPath(fileName));
+  if (!data) {
+    if (errno != ENOENT) ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
+    return rows;
+  }
+  std::vector<int> bad;
+  std::vector<std::string> fields;
+  ForEachLine(*data, [&](int number, std::string_view line) {
+    if (IsBlank(line)) return;
+    if (!SplitLine(line, fields) || static_cast<int>(fields.size()) != fieldCount ||
+        fieldCount > kRecordPositions) {
+      bad.push_back(number);
+      return;
+    }
+    TextRecord rec;
+    for (int k = 0; k < fieldCount; ++k) {
+      auto text = FromCp936(fields[static_cast<size_t>(k)]);
+      if (!text) {
+        bad.push_back(number);
+        return;
+      }
+      rec[k + 1] = std::move(*text);
+    }
+    rows.push_back(std::move(rec));
+  });
+  if (!bad.empty()) ReportProblem(BadLinesMessage(fileName, bad));
+  return rows;
+}
+
+bool AppendRecord(const std::string& fileName, const std::vector<std::string>& fields) {
+  auto line = EncodeRecord(fileName, fields);
+  if (!line) return false;
+  return AppendBytes(fileName, *line + "\r\n");
+}
+
+bool AppendLogLine(const std::string& fileName, const std::string& line) {
+  auto raw = ToCp936(line);
+  if (!raw || line.find_first_of("\r\n") != std::string::npos) {
+    ReportProblem("日志内容中有不能保存的字符，未写入 " + fileName + "。");
+    return false;
+  }
+  return AppendBytes(fileName, *raw + "\r\n");
+}
+
+RewriteStatus RemoveKeyedLines(const std::string& fileName, int fieldCount, const RecordKey& key) {
+  return RewriteWithout(fileName, fieldCount, key, nullptr);
+}
+
+RewriteStatus ReplaceKeyedRecord(const std::string& fileName, int fieldCount, const RecordKey& key,
+                                 const std::vector<std::string>& fields) {
+  return RewriteWithout(fileName, fieldCount, key, &fields);
+}
+
+RewriteStatus RewriteFile(const std::string& fileName, const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    auto raw = ToCp936(line);
+    if (!raw || line.find_first_of("\r\n") != std::string::npos) {
+      ReportProblem("内容中有不能保存的字符，未改写数据文件 " + fileName + "。");
+      return RewriteStatus::Refused;
+    }
+    out += *raw;
+    out += "\r\n";
+  }
+  DataLock lock;
+  return ReplaceContent(fileName, out);
+}
+
+}  // namespace wv

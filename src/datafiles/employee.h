@@ -1,0 +1,26 @@
+#pragma once
+// A line of the staff file Numbers.lgr.
+#include <array>
+#include <string>
+
+#include "datafiles/record.h"
+
+namespace wv {
+
+inline constexpr const char* kStaffFile = "Numbers.lgr";
+
+struct EmployeeRecord {
+  std::string employeeNumber, employeeName, address, phone, level, password, editRight, traineeFlag,
+      inspectRight, modifySystemRight;
+
+  static constexpr auto kFields = std::to_array(
+      {&EmployeeRecord::employeeNumber, &EmployeeRecord::employeeName, &EmployeeRecord::address,
+       &EmployeeRecord::phone, &EmployeeRecord::level, &EmployeeRecord::password, &EmployeeRecord::editRight,
+       &EmployeeRecord::traineeFlag, &EmployeeRecord::inspectRight, &EmployeeRecord::modifySystemRight});
+};
+
+// The one record that clearing all data leaves; its password field is the
+// stored form of the initial password.
+EmployeeRecord DefaultEmployee(const std::string& storedInitialPassword);
+
+}  // namespace wv

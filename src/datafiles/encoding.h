@@ -1,0 +1,17 @@
+#pragma once
+// Code page 936 lives only at the file boundary: inside the program every
+// text is UTF-8.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wv {
+
+// UTF-8 -> code page 936 bytes; nullopt when a character has no code there.
+std::optional<std::string> ToCp936(std::string_view utf8);
+// code page 936 bytes -> UTF-8; nullopt when the bytes are not valid there.
+std::optional<std::string> FromCp936(std::string_view bytes);
+// True when the text can be stored in a data file as it is.
+bool StorableInCp936(std::string_view utf8);
+
+}  // namespace wv

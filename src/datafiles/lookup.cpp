@@ -1,0 +1,72 @@
+#include "datafiles/lookup.h"
+
+#include <algorithm>
+
+namespace wv {
+
+std::string FoldCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+namespace {
+char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+}  // namespace
+
+bool EqualsFolded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Fold(a[i]) != Fold(b[i])) return false;
+  return true;
+}
+
+bool ContainsFolded(std::string_view haystack, std::string_view needle) {
+  if (needle.empty()) return true;
+  auto it = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
+                        [](char x, char y) { return Fold(x) == Fold(y); });
+  return it != haystack.end();
+}
+
+int FindText(const std::vector<std::string>& entries, std::string_view text) {
+  int contains = -1;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const std::string& e = entries[i];
+    if (text.empty()) {
+      if (!e.empty()) return static_cast<int>(i);
+      continue;
+    }
+    if (EqualsFolded(e, text)) return static_cast<int>(i);
+    if (contains < 0 && ContainsFolded(e, text)) contains = static_cast<int>(i);
+  }
+  return contains;
+}
+
+void HiddenLookup::Load(std::vector<TextRecord> rows, KeyOf keyOf) {
+  rows_ = std::move(rows);
+  keys_.clear();
+  keys_.reserve(rows_.size());
+  for (const TextRecord& r : rows_) keys_.push_back(keyOf(r));
+  selected_ = -1;
+  loaded_ = true;
+}
+
+void HiddenLookup::Clear() {
+  rows_.clear();
+  keys_.clear();
+  fields_ = TextRecord();
+  selected_ = -1;
+  loaded_ = false;
+}
+
+bool HiddenLookup::Search(std::string_view text) {
+  selected_ = FindText(keys_, text);
+  if (selected_ < 0) return false;
+  const std::string& key = keys_[static_cast<size_t>(selected_)];
+  for (size_t i = 0; i < rows_.size(); ++i)
+    if (keys_[i] == key) fields_ = rows_[i];
+  return true;
+}
+
+}  // namespace wv

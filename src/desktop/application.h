@@ -1,0 +1,15 @@
+#pragma once
+// What every program of the system sets up before its first window.
+#include <QString>
+
+class QApplication;
+
+namespace wv {
+
+class Desktop;
+
+// Installs the desktop, the data folder, the font that renders Chinese, and
+// routes the data-file layer's notices to message boxes.
+void SetUpApplication(Desktop* desktop, const QString& dataFolder);
+
+}  // namespace wv

@@ -1,0 +1,154 @@
+#include "desktop/controls.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "desktop/window.h"
+
+namespace wv {
+
+bool IsEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+bool IsEsc(const QKeyEvent* event) { return event->key() == Qt::Key_Escape; }
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (onChange) onChange();
+  });
+}
+
+void TextBox::setText(const QString& text) {
+  QLineEdit::setText(text);
+  if (onChange) onChange();
+}
+
+void TextBox::setPasswordMask() {
+  setEchoMode(QLineEdit::Password);
+  setStyleSheet("lineedit-password-character: 42;");
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+  if (onKey && onKey(event)) return;
+  QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  if (onDblClick) onDblClick();
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (onGotFocus) onGotFocus();
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) {}
+
+void Label::setBackColor(const QColor& color) {
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, color);
+  setPalette(p);
+}
+
+void Label::setForeColor(const QColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, color);
+  setPalette(p);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (onClick) onClick();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+  QLabel::mouseDoubleClickEvent(event);
+  if (onDblClick) onDblClick();
+}
+
+void ImageBox::setPicture(const QString& resource) {
+  setPixmap(QPixmap(resource));
+  setScaledContents(true);
+}
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
+  setAutoDefault(false);
+  setDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (onClick) onClick();
+  });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+  if (onKey && onKey(event)) return;
+  if (IsEnter(event) && !event->isAutoRepeat()) {
+    event->accept();
+    click();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (!quiet_ && row >= 0 && onClick) onClick();
+  });
+}
+
+void ListBox::setListIndex(int row) {
+  if (row < 0 || row >= count()) {
+    quiet_ = true;
+    setCurrentRow(-1);
+    clearSelection();
+    quiet_ = false;
+    return;
+  }
+  quiet_ = true;
+  setCurrentRow(row);
+  quiet_ = false;
+  if (onClick) onClick();
+}
+
+QString ListBox::itemText(int row) const {
+  QListWidgetItem* it = item(row);
+  return it ? it->text() : QString();
+}
+
+void ListBox::clearList() {
+  quiet_ = true;
+  clear();
+  quiet_ = false;
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  if (onKey && onKey(event)) return;
+  QListWidget::keyPressEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListWidget::mouseDoubleClickEvent(event);
+  if (onDblClick) onDblClick();
+}
+
+LineShape::LineShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void LineShape::setLine(int x1, int y1, int x2, int y2, const QColor& color, int widthPx) {
+  int left = std::min(x1, x2), top = std::min(y1, y2);
+  int pad = widthPx;
+  setGeometry(Px(left), Px(top) - pad / 2, std::max(1, Px(std::abs(x2 - x1))) + pad,
+              std::max(1, Px(std::abs(y2 - y1))) + pad);
+  from_ = QPoint(Px(x1 - left), Px(y1 - top) + pad / 2);
+  to_ = QPoint(Px(x2 - left), Px(y2 - top) + pad / 2);
+  color_ = color;
+  width_ = widthPx;
+  update();
+}
+
+void LineShape::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(QPen(color_, width_));
+  p.drawLine(from_, to_);
+}
+
+}  // namespace wv

@@ -1,0 +1,65 @@
+#pragma once
+// The seam between the windows and the platform: message boxes, modal shows,
+// program starts, the clock, the screen, the printers and ending the program.
+// The application installs QtDesktop; tests install ScriptedDesktop.
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "datafiles/dates.h"
+
+namespace wv {
+
+class Window;
+
+inline constexpr const char* kProgramTitle = "澄岚库存管理系统1.0V";
+
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+struct MessageBoxText {
+  QString text;
+  QString title;  // empty: the program title
+  Icon icon = Icon::None;
+  Buttons buttons = Buttons::Ok;
+};
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  virtual Answer message(const MessageBoxText& box) = 0;
+  // Shows the window modally and returns once it has closed.
+  virtual void runModal(Window& window) = 0;
+  // Starts a program by absolute path, without a shell and without waiting.
+  virtual bool startDetached(const QString& program, const QStringList& arguments,
+                             const QString& workingFolder) = 0;
+  virtual QDateTime now() const = 0;
+  virtual QSize screenSize() const = 0;
+  virtual QStringList printers() const = 0;
+  // The busy pointer around long work; on shows it at once.
+  virtual void busy(bool on) = 0;
+  // Ends the program: every modal show returns, no further window or message
+  // is shown.  The caller returns from its handler right after.
+  virtual void endProgram(int code = 0) = 0;
+
+  bool ending() const { return ending_; }
+  int exitCode() const { return exitCode_; }
+
+ protected:
+  bool ending_ = false;
+  int exitCode_ = 0;
+};
+
+Desktop& TheDesktop();
+void InstallDesktop(Desktop* desktop);
+
+// Shorthands the windows use.
+Answer Message(const QString& text, const QString& title = {}, Icon icon = Icon::None,
+               Buttons buttons = Buttons::Ok);
+Stamp Now();
+Stamp ToStamp(const QDateTime& when);
+
+}  // namespace wv

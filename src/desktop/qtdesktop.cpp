@@ -1,0 +1,116 @@
+#include "desktop/qtdesktop.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+
+#include "desktop/window.h"
+
+namespace wv {
+
+Answer QtDesktop::message(const MessageBoxText& box) {
+  if (ending_) return Answer::Cancel;
+  QMessageBox mb;
+  mb.setWindowTitle(box.title.isEmpty() ? QString::fromUtf8(kProgramTitle) : box.title);
+  mb.setText(box.text);
+  switch (box.icon) {
+    case Icon::None: mb.setIcon(QMessageBox::NoIcon); break;
+    case Icon::Critical: mb.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: mb.setIcon(QMessageBox::Question); break;
+    case Icon::Exclamation: mb.setIcon(QMessageBox::Warning); break;
+    case Icon::Information: mb.setIcon(QMessageBox::Information); break;
+  }
+  std::vector<std::pair<QPushButton*, Answer>> buttons;
+  auto add = [&](const char* caption, QMessageBox::ButtonRole role, Answer a) {
+    buttons.emplace_back(mb.addButton(QString::fromUtf8(caption), role), a);
+  };
+  switch (box.buttons) {
+    case Buttons::Ok: add("确定", QMessageBox::AcceptRole, Answer::Ok); break;
+    case Buttons::OkCancel:
+      add("确定", QMessageBox::AcceptRole, Answer::Ok);
+      add("取消", QMessageBox::RejectRole, Answer::Cancel);
+      break;
+    case Buttons::YesNo:
+      add("是(&Y)", QMessageBox::YesRole, Answer::Yes);
+      add("否(&N)", QMessageBox::NoRole, Answer::No);
+      break;
+    case Buttons::YesNoCancel:
+      add("是(&Y)", QMessageBox::YesRole, Answer::Yes);
+      add("否(&N)", QMessageBox::NoRole, Answer::No);
+      add("取消", QMessageBox::RejectRole, Answer::Cancel);
+      break;
+    case Buttons::RetryCancel:
+      add("重试(&R)", QMessageBox::AcceptRole, Answer::Retry);
+      add("取消", QMessageBox::RejectRole, Answer::Cancel);
+      break;
+    case Buttons::AbortRetryIgnore:
+      add("终止(&A)", QMessageBox::RejectRole, Answer::Abort);
+      add("重试(&R)", QMessageBox::AcceptRole, Answer::Retry);
+      add("忽略(&I)", QMessageBox::AcceptRole, Answer::Ignore);
+      break;
+  }
+  mb.setDefaultButton(buttons.front().first);
+  mb.exec();
+  for (auto& [button, answer] : buttons)
+    if (mb.clickedButton() == button) return answer;
+  // Closed with Esc or the close box: the box's own way out.
+  switch (box.buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    default: return Answer::Cancel;
+  }
+}
+
+void QtDesktop::runModal(Window& window) {
+  if (ending_ || window.isClosed()) return;
+  QPointer<Window> guard(&window);
+  window.setWindowModality(Qt::ApplicationModal);
+  window.show();
+  window.raise();
+  window.activateWindow();
+  if (!guard || guard->isClosed()) return;
+  QEventLoop loop;
+  QObject::connect(&window, &Window::windowClosed, &loop, &QEventLoop::quit);
+  QObject::connect(&window, &QObject::destroyed, &loop, &QEventLoop::quit);
+  loops_.push_back(&loop);
+  loop.exec();
+  loops_.pop_back();
+}
+
+bool QtDesktop::startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+  return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+QDateTime QtDesktop::now() const { return QDateTime::currentDateTime(); }
+
+QSize QtDesktop::screenSize() const {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() : QSize(1024, 768);
+}
+
+QStringList QtDesktop::printers() const { return QPrinterInfo::availablePrinterNames(); }
+
+void QtDesktop::busy(bool on) {
+  if (on) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtDesktop::endProgram(int code) {
+  if (ending_) return;
+  ending_ = true;
+  exitCode_ = code;
+  for (QEventLoop* loop : loops_) loop->quit();
+  for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  QCoreApplication::exit(code);
+}
+
+}  // namespace wv

@@ -1,0 +1,78 @@
+#pragma once
+// The desktop of the tests: message boxes answered from a queue, a scripted
+// step for each modal window, a fixed clock, and a record of all that was
+// shown or started.  Nothing in it ever waits for a person.
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "desktop/desktop.h"
+
+namespace wv {
+
+class ScriptedDesktop : public Desktop {
+ public:
+  struct Shown {
+    QString text, title;  // title as shown (the program title when none was given)
+    Icon icon;
+    Buttons buttons;
+    Answer answer;
+  };
+  struct Started {
+    QString program;
+    QStringList arguments;
+    QString workingFolder;
+  };
+  using Step = std::function<void(Window&)>;
+
+  // Answers for message boxes that have more than an OK button, in order.
+  void answer(Answer a) { answers_.push_back(a); }
+  // The step run when the named window is next shown modally.  A window
+  // shown without a step of its own is closed at once.  Whatever a step
+  // leaves open is closed after it.
+  void onModal(const QString& windowName, Step step) { steps_.push_back({windowName, std::move(step)}); }
+
+  Answer message(const MessageBoxText& box) override;
+  void runModal(Window& window) override;
+  bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
+  QDateTime now() const override { return now_; }
+  QSize screenSize() const override { return screen_; }
+  QStringList printers() const override { return printers_; }
+  void busy(bool on) override { busyCalls_ += on ? 1 : 0; }
+  void endProgram(int code) override;
+
+  void setNow(const QDateTime& when) { now_ = when; }
+  void setScreenSize(QSize size) { screen_ = size; }
+  void setPrinters(const QStringList& names) { printers_ = names; }
+  void setStartsSucceed(bool ok) { startsSucceed_ = ok; }
+
+  const std::vector<Shown>& messages() const { return messages_; }
+  const std::vector<QString>& modalShown() const { return modalShown_; }
+  const std::vector<Started>& started() const { return started_; }
+  // Modal windows whose steps were queued but never shown, and boxes that
+  // needed an answer the queue did not have.
+  std::vector<QString> pendingSteps() const;
+  int unanswered() const { return unanswered_; }
+  bool ended() const { return ending_; }
+  int busyCalls() const { return busyCalls_; }
+  void clearRecords();
+
+ private:
+  struct NamedStep {
+    QString name;
+    Step step;
+  };
+  std::deque<Answer> answers_;
+  std::deque<NamedStep> steps_;
+  std::vector<Shown> messages_;
+  std::vector<QString> modalShown_;
+  std::vector<Started> started_;
+  QDateTime now_{QDate(2004, 3, 1), QTime(9, 5, 0)};
+  QSize screen_{1024, 768};
+  QStringList printers_;
+  bool startsSucceed_ = true;
+  int unanswered_ = 0;
+  int busyCalls_ = 0;
+};
+
+}  // namespace wv

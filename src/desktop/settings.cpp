@@ -1,0 +1,27 @@
+#include "desktop/settings.h"
+
+#include <QSettings>
+
+#include "datafiles/datafolder.h"
+
+namespace wv {
+
+QString SettingsPath() { return QString::fromStdString(DataPath(kSettingsFile)); }
+
+QString ReadSetting(const QString& key, const QString& fallback) {
+  QSettings s(SettingsPath(), QSettings::IniFormat);
+  return s.value(key, fallback).toString();
+}
+
+bool HasSetting(const QString& key) {
+  QSettings s(SettingsPath(), QSettings::IniFormat);
+  return s.contains(key);
+}
+
+void WriteSetting(const QString& key, const QString& value) {
+  QSettings s(SettingsPath(), QSettings::IniFormat);
+  s.setValue(key, value);
+  s.sync();
+}
+
+}  // namespace wv

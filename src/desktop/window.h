@@ -1,0 +1,106 @@
+#pragma once
+// The base of every window: load and unload handlers, the window's own key
+// handling, modal shows that block, "close myself and show the next one", and
+// the registry through which a window is loaded when first touched.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <typeindex>
+
+namespace wv {
+
+inline constexpr int kTwipsPerPixel = 15;
+inline int Px(int twips) { return twips / kTwipsPerPixel; }
+
+class Window : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Window(const QString& name);
+  ~Window() override;
+
+  // Handlers a window overrides.
+  virtual void load() {}                              // when first touched
+  virtual void unload() {}                            // when closed
+  virtual bool formKey(QKeyEvent*) { return false; }  // keys first, for the whole window; true = handled
+
+  // Shows the window modally; returns when it has closed and every window it
+  // handed over to (closeThenShow) has closed too.
+  void showModal();
+  void showModeless();
+  // Closes and unloads the window: it is destroyed, and the next touch loads
+  // a fresh one.
+  void closeWindow();
+  // Closes this window, then shows next modally in its place: the modal show
+  // that showed this one goes on with next, so handing over nests no deeper.
+  void closeThenShow(std::function<Window*()> next);
+  template <class F>
+  void closeThenShow();
+
+  bool isClosed() const { return closed_; }
+  bool isModalShown() const { return modal_; }
+  // Client area size from design twips.
+  void setClientTwips(int width, int height);
+  void setRefuseCloseBox(bool refuse) { refuseCloseBox_ = refuse; }
+  void setKeyPreview(bool on) { keyPreview_ = on; }
+
+  // Creates a control, names it and places it by twips.
+  template <class T>
+  T* add(const QString& name, int left, int top, int width, int height) {
+    T* control = new T(this);
+    place(control, name, left, top, width, height);
+    return control;
+  }
+  void place(QWidget* control, const QString& name, int left, int top, int width, int height);
+  template <class T>
+  T* control(const QString& name) const {
+    return findChild<T*>(name);
+  }
+
+ signals:
+  void windowClosed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool closed_ = false;
+  bool modal_ = false;
+  bool refuseCloseBox_ = false;
+  bool keyPreview_ = true;
+  bool closingNow_ = false;
+};
+
+// Load-on-touch: the one instance of each window class.
+namespace forms {
+Window* Find(std::type_index type);
+void Register(std::type_index type, Window* window);
+void Forget(Window* window);
+// Closes every loaded window (tests start each case from none).
+void UnloadAll();
+// Destroys the windows closed so far (the event loop does it on its own).
+void FlushClosed();
+
+template <class F>
+F& Get() {
+  if (Window* w = Find(typeid(F))) return *static_cast<F*>(w);
+  F* f = new F();
+  Register(typeid(F), f);
+  f->load();
+  return *f;
+}
+
+template <class F>
+bool Loaded() {
+  return Find(typeid(F)) != nullptr;
+}
+}  // namespace forms
+
+template <class F>
+void Window::closeThenShow() {
+  closeThenShow([]() -> Window* { return &forms::Get<F>(); });
+}
+
+}  // namespace wv

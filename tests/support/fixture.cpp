@@ -1,0 +1,109 @@
+#include "support/fixture.h"
+
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "datafiles/datafolder.h"
+#include "datafiles/encoding.h"
+#include "datafiles/passwords.h"
+#include "desktop/application.h"
+#include "desktop/settings.h"
+
+namespace wv::testing {
+
+void DataFolderTest::SetUp() {
+  ASSERT_TRUE(dir_.isValid());
+  SetDataFolder(dir_.path().toStdString());
+  DataNotices notices;
+  notices.problem = [this](const std::string& text) { problems_.push_back(text); };
+  SetDataNotices(notices);
+}
+
+void DataFolderTest::TearDown() { SetDataNotices({}); }
+
+std::string DataFolderTest::path(const std::string& name) const { return dir_.path().toStdString() + "/" + name; }
+
+std::string DataFolderTest::readBytes(const std::string& name) const {
+  std::ifstream in(path(name), std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void DataFolderTest::writeBytes(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+bool DataFolderTest::exists(const std::string& name) const { return std::ifstream(path(name)).good(); }
+
+std::string DataFolderTest::readText(const std::string& name) const {
+  auto text = FromCp936(readBytes(name));
+  EXPECT_TRUE(text.has_value()) << name << " is not code page 936";
+  return text.value_or("");
+}
+
+std::vector<std::string> DataFolderTest::readLines(const std::string& name) const {
+  std::vector<std::string> lines;
+  std::string text = readText(name);
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t nl = text.find("\r\n", pos);
+    EXPECT_NE(nl, std::string::npos) << name << ": last line without CR LF";
+    if (nl == std::string::npos) nl = text.size();
+    lines.push_back(text.substr(pos, nl - pos));
+    pos = nl + 2;
+  }
+  return lines;
+}
+
+void DataFolderTest::writeLines(const std::string& name, const std::vector<std::string>& lines) const {
+  std::string bytes;
+  for (const auto& l : lines) {
+    auto raw = ToCp936(l);
+    EXPECT_TRUE(raw.has_value());
+    bytes += raw.value_or("") + "\r\n";
+  }
+  writeBytes(name, bytes);
+}
+
+void WindowTest::SetUp() {
+  DataFolderTest::SetUp();
+  SetUpApplication(&desk_, dir_.path());
+  // Keep the data-file layer's notices visible to the test as message boxes.
+  writeSettings();
+}
+
+void WindowTest::TearDown() {
+  forms::UnloadAll();
+  EXPECT_TRUE(desk_.pendingSteps().empty()) << "a scripted window was never shown: "
+                                            << desk_.pendingSteps().front().toStdString();
+  InstallDesktop(nullptr);
+  DataFolderTest::TearDown();
+}
+
+std::vector<QString> WindowTest::messageTexts() const {
+  std::vector<QString> out;
+  for (const auto& m : desk_.messages()) out.push_back(m.text);
+  return out;
+}
+
+void WindowTest::writeSettings(const QString& extra) const {
+  std::ofstream out(path("Warevane.ini"), std::ios::binary | std::ios::trunc);
+  out << "[signin]\nInitialPassword=\"" << MakeStoredPassword("8") << "\"\n" << extra.toStdString();
+}
+
+void Type(QWidget* widget, const QString& text) { QTest::keyClicks(widget, text); }
+
+void Press(QWidget* widget, int key, Qt::KeyboardModifiers mods) {
+  QTest::keyClick(widget, static_cast<Qt::Key>(key), mods);
+}
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
+
+void DblClick(QWidget* widget) {
+  QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+}  // namespace wv::testing

@@ -1,0 +1,64 @@
+#pragma once
+// The fixture of every test that touches files or windows: a fresh data
+// folder, the scripted desktop, and helpers that act as a user would.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "desktop/controls.h"
+#include "desktop/scripteddesktop.h"
+#include "desktop/window.h"
+
+namespace wv::testing {
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::string path(const std::string& name) const;
+  // Files as bytes on disk.
+  std::string readBytes(const std::string& name) const;
+  void writeBytes(const std::string& name, const std::string& bytes) const;
+  bool exists(const std::string& name) const;
+  // Files as UTF-8 text, converted from and to code page 936.
+  std::string readText(const std::string& name) const;
+  std::vector<std::string> readLines(const std::string& name) const;  // without line ends
+  void writeLines(const std::string& name, const std::vector<std::string>& lines) const;  // CR LF each
+
+  QTemporaryDir dir_;
+  std::vector<std::string> problems_;  // what the data-file layer reported
+};
+
+class WindowTest : public DataFolderTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The texts of the message boxes shown so far.
+  std::vector<QString> messageTexts() const;
+  // Writes the settings file with an initial password (stored form of "8").
+  void writeSettings(const QString& extra = {}) const;
+
+  ScriptedDesktop desk_;
+};
+
+// A control of a window by its name; fails the test when it is missing.
+template <class T>
+T* Ctl(QWidget& window, const QString& name) {
+  T* c = window.findChild<T*>(name);
+  EXPECT_NE(c, nullptr) << "no control " << name.toStdString() << " in " << window.objectName().toStdString();
+  return c;
+}
+
+// Acting as a user.
+void Type(QWidget* widget, const QString& text);
+void Press(QWidget* widget, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void Click(QWidget* widget);  // a mouse click in the middle of it
+void DblClick(QWidget* widget);
+
+inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace wv::testing
