@@ -131,6 +131,75 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (onDblClick) onDblClick();
 }
 
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+  connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int row) {
+    if (!quiet_ && row >= 0 && onClick) onClick();
+  });
+  connect(this, &QComboBox::editTextChanged, this, [this] {
+    if (!quiet_ && onChange) onChange();
+  });
+}
+
+void ComboBox::setListIndex(int row) {
+  quiet_ = true;
+  setCurrentIndex(row < 0 || row >= count() ? -1 : row);
+  quiet_ = false;
+  if (row >= 0 && row < count() && onClick) onClick();
+}
+
+void ComboBox::setText(const QString& text) {
+  quiet_ = true;
+  if (isEditable())
+    setEditText(text);
+  else
+    setCurrentIndex(findText(text));
+  quiet_ = false;
+  if (onChange) onChange();
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  if (onKey && onKey(event)) return;
+  QComboBox::keyPressEvent(event);
+}
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {
+  connect(this, &QCheckBox::clicked, this, [this] {
+    if (onClick) onClick();
+  });
+}
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent) {
+  connect(this, &QRadioButton::clicked, this, [this] {
+    if (onClick) onClick();
+  });
+}
+
+void OptionButton::setValue(bool v) {
+  setChecked(v);
+  if (v && onClick) onClick();
+}
+
+MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent) {
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (onChange) onChange();
+  });
+}
+
+void MemoBox::setText(const QString& text) { setPlainText(text); }
+
+void MemoBox::keyPressEvent(QKeyEvent* event) {
+  if (onKey && onKey(event)) return;
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+Timer::Timer(QObject* parent, const QString& name, int intervalMs) : QTimer(parent) {
+  setObjectName(name);
+  setInterval(intervalMs);
+  connect(this, &QTimer::timeout, this, [this] {
+    if (onTick) onTick();
+  });
+}
+
 LineShape::LineShape(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void LineShape::setLine(int x1, int y1, int x2, int y2, const QColor& color, int widthPx) {

@@ -7,6 +7,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTimer>
 #include <functional>
 
 class QKeyEvent;
@@ -97,6 +104,81 @@ class ListBox : public QListWidget {
 
  private:
   bool quiet_ = false;
+};
+
+class ComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit ComboBox(QWidget* parent = nullptr);
+  int listIndex() const { return currentIndex(); }
+  // Like ListBox::setListIndex: selecting runs the click handler, -1 clears quietly.
+  void setListIndex(int row);
+  int listCount() const { return count(); }
+  QString text() const { return currentText(); }
+  void setText(const QString& text);  // the edit text of an editable box; runs onChange
+
+  Handler onClick;   // a row was selected
+  Handler onChange;  // the edit text changed
+  KeyHandler onKey;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool quiet_ = false;
+};
+
+class CheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit CheckBox(QWidget* parent = nullptr);
+  int value() const { return isChecked() ? 1 : 0; }
+  void setValue(int v) { setChecked(v != 0); }
+  Handler onClick;
+};
+
+class OptionButton : public QRadioButton {
+  Q_OBJECT
+ public:
+  explicit OptionButton(QWidget* parent = nullptr);
+  bool value() const { return isChecked(); }
+  void setValue(bool v);  // setting it true runs the click handler, as a click would
+  Handler onClick;
+};
+
+class ProgressBar : public QProgressBar {
+  Q_OBJECT
+ public:
+  using QProgressBar::QProgressBar;
+};
+
+// A text box of several lines.
+class MemoBox : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit MemoBox(QWidget* parent = nullptr);
+  QString text() const { return toPlainText(); }
+  void setText(const QString& text);
+  KeyHandler onKey;
+  Handler onChange;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+class Frame : public QGroupBox {
+  Q_OBJECT
+ public:
+  using QGroupBox::QGroupBox;
+};
+
+// A timer with a name, like the other controls; tests call the window's tick
+// handler directly.
+class Timer : public QTimer {
+  Q_OBJECT
+ public:
+  Timer(QObject* parent, const QString& name, int intervalMs);
+  Handler onTick;
 };
 
 // A straight line between two points given in twips relative to the window.
