@@ -1,5 +1,7 @@
 #include "desktop/scripteddesktop.h"
 
+#include <algorithm>
+
 #include "desktop/window.h"
 
 namespace wv {
@@ -28,6 +30,7 @@ void ScriptedDesktop::runModal(Window& window) {
   if (ending_ || window.isClosed()) return;
   modalShown_.push_back(window.objectName());
   QPointer<Window> guard(&window);
+  maxDepth_ = std::max(maxDepth_, ++depth_);
   window.show();
   if (!steps_.empty() && steps_.front().name == window.objectName()) {
     Step step = std::move(steps_.front().step);
@@ -35,6 +38,7 @@ void ScriptedDesktop::runModal(Window& window) {
     step(window);
   }
   if (guard && !guard->isClosed()) guard->closeWindow();
+  --depth_;
 }
 
 bool ScriptedDesktop::startDetached(const QString& program, const QStringList& arguments,

@@ -55,6 +55,8 @@ class ScriptedDesktop : public Desktop {
   int unanswered() const { return unanswered_; }
   bool ended() const { return ending_; }
   int busyCalls() const { return busyCalls_; }
+  // The deepest nesting of modal shows seen so far.
+  int maxModalDepth() const { return maxDepth_; }
   void clearRecords();
 
  private:
@@ -73,6 +75,8 @@ class ScriptedDesktop : public Desktop {
   bool startsSucceed_ = true;
   int unanswered_ = 0;
   int busyCalls_ = 0;
+  int depth_ = 0;
+  int maxDepth_ = 0;
 };
 
 }  // namespace wv

@@ -1,0 +1,175 @@
+// The window base: load on touch, modal shows and hand-overs, keys, the
+// close box, and ending the program.
+#include <QKeyEvent>
+
+#include "desktop/desktop.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+namespace {
+
+int loads = 0;
+int unloads = 0;
+
+class Probe : public Window {
+ public:
+  Probe() : Window("FormProbe") {
+    Text1 = add<TextBox>("Text1", 120, 8070, 3585, 255);
+    Command1 = add<CommandButton>("Command1", 300, 180, 4005, 495);
+    List1 = add<ListBox>("List1", 0, 600, 1500, 1500);
+    Text1->onChange = [this] { ++changes; };
+    Command1->onClick = [this] { ++clicks; };
+    List1->onClick = [this] { ++listClicks; };
+  }
+  void load() override { ++loads; }
+  void unload() override { ++unloads; }
+  bool formKey(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_F9) {
+      ++f9;
+      return true;
+    }
+    return false;
+  }
+  TextBox* Text1;
+  CommandButton* Command1;
+  ListBox* List1;
+  int changes = 0, clicks = 0, listClicks = 0, f9 = 0;
+};
+
+class Second : public Window {
+ public:
+  Second() : Window("FormSecond") {}
+};
+
+class WindowBaseTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    loads = unloads = 0;
+  }
+};
+
+TEST_F(WindowBaseTest, TouchLoadsOnceAndClosingStartsAfresh) {
+  Probe& p = forms::Get<Probe>();
+  EXPECT_EQ(loads, 1);
+  EXPECT_FALSE(p.isVisible()) << "a touched window loads hidden";
+  EXPECT_EQ(&forms::Get<Probe>(), &p);
+  EXPECT_EQ(loads, 1);
+  p.Text1->setText("kept");
+  p.closeWindow();
+  EXPECT_EQ(unloads, 1);
+  EXPECT_FALSE(forms::Loaded<Probe>());
+  forms::FlushClosed();
+  Probe& fresh = forms::Get<Probe>();
+  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(fresh.Text1->text(), "");
+}
+
+TEST_F(WindowBaseTest, ControlsAreNamedAndPlacedByTwips) {
+  Probe& p = forms::Get<Probe>();
+  EXPECT_EQ(p.objectName(), "FormProbe");
+  EXPECT_EQ(p.Text1->objectName(), "Text1");
+  EXPECT_EQ(p.Text1->geometry(), QRect(8, 538, 239, 17));
+  EXPECT_EQ(p.Command1->geometry(), QRect(20, 12, 267, 33));
+}
+
+TEST_F(WindowBaseTest, SettingATextRunsItsChangeHandlerEveryTime) {
+  Probe& p = forms::Get<Probe>();
+  p.Text1->setText("12");
+  p.Text1->setText("12");
+  EXPECT_EQ(p.changes, 2) << "asking the same text again must answer again";
+  Type(p.Text1, "3");
+  EXPECT_EQ(p.changes, 3);
+  EXPECT_EQ(p.Text1->text(), "123");
+}
+
+TEST_F(WindowBaseTest, ListSelectionRunsItsHandlerButClearingDoesNot) {
+  Probe& p = forms::Get<Probe>();
+  p.List1->addItems({"a", "b"});
+  p.List1->setListIndex(1);
+  p.List1->setListIndex(1);
+  EXPECT_EQ(p.listClicks, 2);
+  p.List1->setListIndex(-1);
+  EXPECT_EQ(p.listClicks, 2);
+  EXPECT_EQ(p.List1->listIndex(), -1);
+  p.List1->clearList();
+  EXPECT_EQ(p.listClicks, 2);
+}
+
+TEST_F(WindowBaseTest, EnterOnAButtonPressesItOnceAndEscClosesNothing) {
+  Probe& p = forms::Get<Probe>();
+  desk_.onModal("FormProbe", [](Window& w) {
+    auto& probe = static_cast<Probe&>(w);
+    Press(probe.Command1, Qt::Key_Return);
+    Press(probe.Text1, Qt::Key_Escape);
+    Press(&probe, Qt::Key_Escape);
+    Press(probe.Text1, Qt::Key_F9);
+    EXPECT_EQ(probe.clicks, 1);
+    EXPECT_EQ(probe.f9, 1) << "window keys come first";
+    EXPECT_FALSE(probe.isClosed()) << "Esc closes only where a window says so";
+    probe.closeWindow();
+  });
+  p.showModal();
+  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"FormProbe"});
+}
+
+TEST_F(WindowBaseTest, RefusedCloseBoxKeepsTheWindowOpen) {
+  Probe& p = forms::Get<Probe>();
+  p.setRefuseCloseBox(true);
+  p.show();
+  EXPECT_FALSE(p.close());
+  EXPECT_FALSE(p.isClosed());
+  EXPECT_TRUE(p.isVisible());
+  p.setRefuseCloseBox(false);
+  p.close();
+  EXPECT_TRUE(p.isClosed()) << "an ordinary window unloads through its close box";
+  EXPECT_EQ(unloads, 1);
+}
+
+TEST_F(WindowBaseTest, HandingOverNestsNoDeeper) {
+  // Two windows handing over to each other two hundred times.
+  int handovers = 0;
+  std::function<void(Window&)> probeStep, secondStep;
+  probeStep = [&](Window& w) {
+    if (++handovers < 200) desk_.onModal("FormSecond", secondStep);
+    w.closeThenShow<Second>();
+  };
+  secondStep = [&](Window& w) {
+    if (++handovers < 200) desk_.onModal("FormProbe", probeStep);
+    w.closeThenShow<Probe>();
+  };
+  desk_.onModal("FormProbe", probeStep);
+  forms::Get<Probe>().showModal();
+  EXPECT_EQ(handovers, 200);
+  EXPECT_EQ(desk_.maxModalDepth(), 1);
+  ASSERT_EQ(desk_.modalShown().size(), 201u);
+  EXPECT_EQ(desk_.modalShown()[1], "FormSecond");
+}
+
+TEST_F(WindowBaseTest, EndingFromNestedWindowsShowsNothingFurther) {
+  desk_.onModal("FormProbe", [&](Window&) {
+    desk_.onModal("FormSecond", [&](Window&) { TheDesktop().endProgram(); });
+    forms::Get<Second>().showModal();
+    // Once ending, neither windows nor boxes are shown.
+    EXPECT_EQ(Message("late", {}, Icon::None, Buttons::YesNo), Answer::Cancel);
+    forms::Get<Probe>().showModal();
+  });
+  forms::Get<Probe>().showModal();
+  EXPECT_TRUE(desk_.ended());
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"FormProbe", "FormSecond"}));
+}
+
+TEST_F(WindowBaseTest, MessageBoxesTakeTheProgramTitleAndQueuedAnswers) {
+  desk_.answer(Answer::Yes);
+  EXPECT_EQ(Message(Q("保存吗？"), {}, Icon::Question, Buttons::YesNo), Answer::Yes);
+  EXPECT_EQ(Message(Q("好"), Q("警告："), Icon::Exclamation), Answer::Ok);
+  EXPECT_EQ(Message(Q("再问"), {}, Icon::Question, Buttons::YesNo), Answer::No);
+  ASSERT_EQ(desk_.messages().size(), 3u);
+  EXPECT_EQ(desk_.messages()[0].title, Q("澄岚库存管理系统1.0V"));
+  EXPECT_EQ(desk_.messages()[1].title, Q("警告："));
+  EXPECT_EQ(desk_.messages()[1].icon, Icon::Exclamation);
+  EXPECT_EQ(desk_.unanswered(), 1);
+}
+
+}  // namespace
+}  // namespace wv::testing
