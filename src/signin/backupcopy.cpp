@@ -1,0 +1,133 @@
+#include "signin/backupcopy.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "datafiles/datafolder.h"
+
+namespace wv {
+namespace {
+
+std::string Reason(const char* what, int err) { return std::string(what) + "（" + std::strerror(err) + "）"; }
+
+bool WriteAll(int fd, const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+// Copies every byte of in to out; "" or why not.
+std::string CopyBytes(int in, int out) {
+  char buf[1 << 16];
+  while (true) {
+    ssize_t n = ::read(in, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Reason("读取源文件出错", errno);
+    }
+    if (n == 0) return "";
+    if (!WriteAll(out, buf, static_cast<size_t>(n))) return Reason("写入目标文件出错", errno);
+  }
+}
+
+void SyncFolder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+const std::vector<BackupEntry>& BackupFiles() {
+  static const std::vector<BackupEntry> files = {
+      {"总库存数据库", "Stackdata.lgr"},   {"采购验收数据库", "Stodata.lgr"},
+      {"采购明细数据库", "Stofull.lgr"},   {"采购单据数据库", "StockCode.lgr"},
+      {"出库明细数据库", "Stackfull.lgr"}, {"出库单据数据库", "ShickCode.lgr"},
+      {"修改单据数据库", "Redact.lgr"},
+  };
+  return files;
+}
+
+std::string BackupDayName(const Stamp& day) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d%02d%02d", day.year % 100, day.month % 100, day.day % 100);
+  return buf;
+}
+
+bool IsBackupDayName(const std::string& text) {
+  if (text.size() != 6) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+std::string BackupDayFolder(const std::string& day) { return DataPath("Backup") + "/" + day; }
+
+bool PathExists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string MakeFolders(const std::string& path) {
+  for (size_t pos = 1; pos <= path.size(); ++pos) {
+    if (pos != path.size() && path[pos] != '/') continue;
+    std::string part = path.substr(0, pos);
+    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return Reason("无法建立文件夹", errno);
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "无法建立文件夹（同名的文件已存在）";
+  return "";
+}
+
+std::string SourceProblem(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? "找不到源文件" : Reason("无法读取源文件", errno);
+  if (!S_ISREG(st.st_mode)) return "源文件不是普通文件，无法读取";
+  return "";
+}
+
+std::string CopyFileInto(const std::string& sourcePath, const std::string& folder, const std::string& name) {
+  if (std::string problem = SourceProblem(sourcePath); !problem.empty()) return problem;
+  int in = ::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return Reason("无法读取源文件", errno);
+  struct stat st {};
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    return "源文件不是普通文件，无法读取";
+  }
+  std::string tmp = folder + "/tmpXXXXXX";
+  int out = ::mkstemp(tmp.data());
+  if (out < 0) {
+    int err = errno;
+    ::close(in);
+    return Reason("无法在目标文件夹中建立临时文件", err);
+  }
+  ::fchmod(out, 0644);
+  std::string problem = CopyBytes(in, out);
+  ::close(in);
+  if (problem.empty() && ::fsync(out) != 0) problem = Reason("写入目标文件出错", errno);
+  if (::close(out) != 0 && problem.empty()) problem = Reason("写入目标文件出错", errno);
+  if (problem.empty() && ::rename(tmp.c_str(), (folder + "/" + name).c_str()) != 0)
+    problem = Reason("无法替换目标文件", errno);
+  if (!problem.empty()) {
+    ::unlink(tmp.c_str());
+    return problem;
+  }
+  SyncFolder(folder);
+  return "";
+}
+
+}  // namespace wv
