@@ -131,6 +131,14 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (onDblClick) onDblClick();
 }
 
+void ListBox::focusInEvent(QFocusEvent* event) {
+  bool hadRow = currentRow() >= 0;
+  quiet_ = true;
+  QListWidget::focusInEvent(event);
+  if (!hadRow && currentRow() >= 0) setCurrentRow(-1);
+  quiet_ = false;
+}
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
   connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int row) {
     if (!quiet_ && row >= 0 && onClick) onClick();

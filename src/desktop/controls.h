@@ -101,6 +101,9 @@ class ListBox : public QListWidget {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Taking the focus selects nothing: a list without a selected row keeps
+  // none (an arrow key then goes to the first row).
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   bool quiet_ = false;

@@ -129,6 +129,12 @@ Window* Find(std::type_index type) {
 
 void Register(std::type_index type, Window* window) { Registry()[type] = window; }
 
+Window* FindNamed(const QString& formName) {
+  for (auto& [type, w] : Registry())
+    if (w && !w->isClosed() && w->objectName() == formName) return w.data();
+  return nullptr;
+}
+
 void Forget(Window* window) {
   for (auto it = Registry().begin(); it != Registry().end();) {
     if (it->second.data() == window || it->second.isNull())

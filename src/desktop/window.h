@@ -77,6 +77,9 @@ class Window : public QWidget {
 namespace forms {
 Window* Find(std::type_index type);
 void Register(std::type_index type, Window* window);
+// The open window with this form name ("Form1"), or nullptr.  For windows
+// that write into a window they do not know by type.
+Window* FindNamed(const QString& formName);
 void Forget(Window* window);
 // Closes every loaded window (tests start each case from none).
 void UnloadAll();

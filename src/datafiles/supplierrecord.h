@@ -1,0 +1,22 @@
+#pragma once
+// A line of the supplier file Provider.lgr.
+#include <array>
+#include <string>
+
+#include "datafiles/record.h"
+
+namespace wv {
+
+inline constexpr const char* kSupplierFile = "Provider.lgr";
+
+struct SupplierRecord {
+  // supplierType: "I" temporary, "B" long-term.
+  std::string supplierCode, contactName, address, companyName, suppliedGoods, phone, supplierType;
+
+  static constexpr auto kFields = std::to_array(
+      {&SupplierRecord::supplierCode, &SupplierRecord::contactName, &SupplierRecord::address,
+       &SupplierRecord::companyName, &SupplierRecord::suppliedGoods, &SupplierRecord::phone,
+       &SupplierRecord::supplierType});
+};
+
+}  // namespace wv

@@ -1,0 +1,21 @@
+#pragma once
+// The refusal of text that cannot be stored, shared by every editor box:
+// a comma ("警告："), an ASCII double quote ("提示："), and anything else a
+// data file cannot hold (a line break, a character outside code page 936,
+// refused with the comma's message and title).  After the message the box
+// keeps the focus with its whole text selected.
+#include <vector>
+
+namespace wv {
+
+class TextBox;
+
+// True when the box's text was refused (the message has been shown).
+bool RefuseEntry(TextBox* box);
+
+// Checks the boxes in order and refuses the first one that cannot be stored;
+// true when one was refused.  A save runs this over all of its boxes, so a
+// click on the save button cannot pass what Enter would refuse.
+bool RefuseAnyEntry(const std::vector<TextBox*>& boxes);
+
+}  // namespace wv

@@ -1,0 +1,90 @@
+#include "reference/accessprompt.h"
+
+#include "datafiles/datafile.h"
+#include "datafiles/passwords.h"
+#include "reference/settingsmenu.h"
+#include "signin/modulemenu.h"
+#include "signin/sharedstate.h"
+
+namespace wv {
+
+AccessPrompt::AccessPrompt() : Window("Form47") {
+  setWindowTitle(QString::fromUtf8("密码?"));
+  setRefuseCloseBox(true);
+  setClientTwips(5460, 3300);
+  auto* band = add<Label>("Label1", 0, 0, 5460, 900);
+  band->setBackColor(QColor(0, 64, 128));
+  Image1 = add<ImageBox>("Image1", 120, 100, 5220, 700);
+  Label8 = add<Label>("Label8", 240, 1020, 4980, 1560);
+  add<Label>("Label2", 840, 1290, 720, 300)->setText(QString::fromUtf8("编号:"));
+  Text1 = add<TextBox>("Text1", 1620, 1230, 2700, 330);
+  add<Label>("Label3", 840, 1890, 720, 300)->setText(QString::fromUtf8("密码:"));
+  Text2 = add<TextBox>("Text2", 1620, 1830, 2700, 330);
+  Text2->setPasswordMask();
+  add<LineShape>("Line1", 0, 0, 0, 0)->setLine(240, 2880, 5220, 2880, Qt::gray);
+  listNames = add<ListBox>("listNames", 0, 0, 600, 600);
+  listNames->hide();
+  setTabOrder(Text1, Text2);
+
+  Text1->onKey = [this](QKeyEvent* e) { return text1Key(e); };
+  Text2->onKey = [this](QKeyEvent* e) { return text2Key(e); };
+  Label8->onClick = [this] { label8Click(); };
+}
+
+void AccessPrompt::load() {
+  Image1->setPixmap(Shared().Image1->pixmap());
+  Image1->setScaledContents(true);
+  staff_ = LoadTyped<EmployeeRecord>(kStaffFile);
+  for (const EmployeeRecord& e : staff_) listNames->addItem(QString::fromStdString(e.employeeNumber));
+  Text1->setFocus();
+}
+
+bool AccessPrompt::text1Key(QKeyEvent* event) {
+  if (IsEsc(event)) {
+    toModuleMenu();
+    return true;
+  }
+  if (!IsEnter(event)) return false;
+  // Only a number typed in full names an employee; with several equal
+  // numbers the last in the file counts.
+  const std::string typed = Text1->text().toStdString();
+  int row = -1;
+  for (size_t i = 0; i < staff_.size(); ++i)
+    if (staff_[i].employeeNumber == typed) row = static_cast<int>(i);
+  listNames->setListIndex(row);
+  confirmed_.reset();
+  if (row >= 0) {
+    const EmployeeRecord& e = staff_[static_cast<size_t>(row)];
+    if (e.level == "A" && e.modifySystemRight == "Y") confirmed_ = e;
+  }
+  if (!confirmed_) {
+    toModuleMenu();
+    return true;
+  }
+  Text2->setFocus();
+  return true;
+}
+
+bool AccessPrompt::text2Key(QKeyEvent* event) {
+  if (IsEsc(event)) {
+    Text1->setText({});
+    Text2->setText({});
+    confirmed_.reset();
+    Text1->setFocus();
+    return true;
+  }
+  if (!IsEnter(event)) return false;
+  const std::string typed = Text2->text().toStdString();
+  if (confirmed_ && !typed.empty() && PasswordMatches(typed, confirmed_->password)) {
+    closeThenShow<SettingsMenu>();
+    return true;
+  }
+  toModuleMenu();
+  return true;
+}
+
+void AccessPrompt::label8Click() { toModuleMenu(); }
+
+void AccessPrompt::toModuleMenu() { closeThenShow<ModuleMenu>(); }
+
+}  // namespace wv
