@@ -145,24 +145,28 @@ std::optional<std::string> EncodeRecord(const std::string& fileName, const std::
   return ToCp936(QuotedLine(fields));
 }
 
-RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const RecordKey& key,
+RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
                              const std::vector<std::string>* newFields) {
   std::optional<std::string> newLine;
   if (newFields) {
     newLine = EncodeRecord(fileName, *newFields);
     if (!newLine) return RewriteStatus::Refused;
   }
-  RecordKey rawKey;
-  for (const auto& [pos, value] : key) {
-    auto raw = ToCp936(value);
-    if (!raw) {
-      // No stored line can hold a value outside the code page.
-      if (!newFields) return RewriteStatus::Ok;
-      rawKey.clear();
-      break;
+  std::vector<RecordKey> rawKeys;
+  for (const RecordKey& key : keys) {
+    RecordKey rawKey;
+    for (const auto& [pos, value] : key) {
+      auto raw = ToCp936(value);
+      if (!raw) {
+        // No stored line can hold a value outside the code page.
+        rawKey.clear();
+        break;
+      }
+      rawKey.emplace_back(pos, *raw);
     }
-    rawKey.emplace_back(pos, *raw);
+    if (!rawKey.empty()) rawKeys.push_back(std::move(rawKey));
   }
+  if (rawKeys.empty() && !newFields) return RewriteStatus::Ok;
   DataLock lock;
   EnsureFile(fileName);
   auto data = ReadAll(DataPath(fileName));
@@ -175,10 +179,15 @@ RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const 
   std::vector<std::string> fields;
   bool removedAny = false;
   ForEachLine(*data, [&](int, std::string_view line) {
-    bool drop = !rawKey.empty() && SplitLine(line, fields) && static_cast<int>(fields.size()) == fieldCount;
-    for (size_t i = 0; drop && i < rawKey.size(); ++i) {
-      int pos = rawKey[i].first;
-      drop = pos >= 1 && pos <= fieldCount && fields[static_cast<size_t>(pos - 1)] == rawKey[i].second;
+    bool split = !rawKeys.empty() && SplitLine(line, fields) && static_cast<int>(fields.size()) == fieldCount;
+    bool drop = false;
+    for (const RecordKey& rawKey : rawKeys) {
+      bool match = split;
+      for (size_t i = 0; match && i < rawKey.size(); ++i) {
+        int pos = rawKey[i].first;
+        match = pos >= 1 && pos <= fieldCount && fields[static_cast<size_t>(pos - 1)] == rawKey[i].second;
+      }
+      drop = drop || match;
     }
     if (drop) {
       removedAny = true;
@@ -262,12 +271,17 @@ bool AppendLogLine(const std::string& fileName, const std::string& line) {
 }
 
 RewriteStatus RemoveKeyedLines(const std::string& fileName, int fieldCount, const RecordKey& key) {
-  return RewriteWithout(fileName, fieldCount, key, nullptr);
+  return RewriteWithout(fileName, fieldCount, {key}, nullptr);
 }
 
 RewriteStatus ReplaceKeyedRecord(const std::string& fileName, int fieldCount, const RecordKey& key,
                                  const std::vector<std::string>& fields) {
-  return RewriteWithout(fileName, fieldCount, key, &fields);
+  return RewriteWithout(fileName, fieldCount, {key}, &fields);
+}
+
+RewriteStatus ReplaceKeyedRecords(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+                                  const std::vector<std::string>& fields) {
+  return RewriteWithout(fileName, fieldCount, keys, &fields);
 }
 
 RewriteStatus RewriteFile(const std::string& fileName, const std::vector<std::string>& lines) {

@@ -50,6 +50,11 @@ RewriteStatus RemoveKeyedLines(const std::string& fileName, int fieldCount, cons
 // line, so the file never lacks the record nor holds it twice.
 RewriteStatus ReplaceKeyedRecord(const std::string& fileName, int fieldCount, const RecordKey& key,
                                  const std::vector<std::string>& fields);
+// The same for a record that takes the place of the records of several keys
+// (two records merged into one): every line matching any key goes, in the
+// one rewrite.
+RewriteStatus ReplaceKeyedRecords(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+                                  const std::vector<std::string>& fields);
 
 // Writes the whole file anew with these lines (each without its line end),
 // in one step as above.

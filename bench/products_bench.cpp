@@ -1,0 +1,164 @@
+// The product table with 100,000 products: loading Stockpile.lgr into the
+// product window (the table, its indexes and the code list), and looking up
+// 100,000 codes the way the other windows do, by setting the search box and
+// reading the boxes.  The in-memory table without the window is timed too.
+//
+// These run in a data folder of their own, so they leave the stock file of
+// the other benchmarks alone.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datafiles/datafolder.h"
+#include "datafiles/encoding.h"
+#include "datafiles/record.h"
+#include "desktop/window.h"
+#include "products/productcatalog.h"
+#include "products/productrecord.h"
+#include "products/producttable.h"
+
+namespace {
+
+constexpr int kProducts = 100'000;
+const char* const kNames[] = {"螺丝", "垫片", "扳手", "电钻", "胶带", "手套", "灯泡", "插座"};
+const char* const kWarehouses[] = {"A", "B", "C", "D"};
+
+std::string Code(int i) { return std::to_string(10000 + i); }
+
+std::vector<std::string> ProductFields(int i) {
+  std::string n = std::to_string(i);
+  return {Code(i),        std::string(kNames[i % 8]) + n, "69" + std::to_string(10000000 + i), "01", "12.00", "02", "3",
+          "01",           "1",  "G", "S", std::to_string(1 + i % 5), "5",  "50", std::to_string(1 + i % 20),
+          "S" + std::to_string(i % 300), kWarehouses[i % 4], "", kWarehouses[(i + 1) % 4], "", "4.00"};
+}
+
+// A data folder with the product file, for as long as the program runs.
+class ProductFolder {
+ public:
+  ProductFolder() {
+    char folder[] = "/tmp/warevane_productsXXXXXX";
+    if (!::mkdtemp(folder)) {
+      std::perror("mkdtemp");
+      std::exit(1);
+    }
+    path_ = folder;
+    Enter enter(*this);
+    std::string bytes;
+    for (int i = 0; i < kProducts; ++i) {
+      bytes += *wv::ToCp936(wv::QuotedLine(ProductFields(i)));
+      bytes += "\r\n";
+    }
+    int fd = ::open(wv::DataPath(wv::kProductFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
+      std::perror("writing the product file");
+      std::exit(1);
+    }
+  }
+  ~ProductFolder() { std::filesystem::remove_all(path_); }
+
+  // Works in this folder while it lives, then goes back to the one before.
+  struct Enter {
+    explicit Enter(ProductFolder& f) : before(wv::DataFolder()) { wv::SetDataFolder(f.path_); }
+    ~Enter() { wv::SetDataFolder(before); }
+    std::string before;
+  };
+
+ private:
+  std::string path_;
+};
+
+ProductFolder& Folder() {
+  static ProductFolder folder;
+  return folder;
+}
+
+// The windows need an application object; the benchmarks draw nothing.
+void EnsureApplication() {
+  // Kept to the end of the program: Qt's own statics are gone by the time
+  // static objects are destroyed.
+  static QApplication* app = nullptr;
+  if (app) return;
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  static int argc = 1;
+  static char name[] = "warevane_bench";
+  static char* argv[] = {name, nullptr};
+  app = new QApplication(argc, argv);
+}
+
+std::vector<std::string> LookupCodes() {
+  std::vector<std::string> codes;
+  codes.reserve(kProducts);
+  for (int i = 0; i < kProducts; ++i) codes.push_back(Code(static_cast<int>((i * 7919LL) % kProducts)));
+  return codes;
+}
+
+void BM_ProductWindowLoad100000(benchmark::State& state) {
+  EnsureApplication();
+  ProductFolder::Enter in(Folder());
+  for (auto _ : state) {
+    wv::ProductTable& table = wv::forms::Get<wv::ProductTable>();
+    if (table.listNames->count() != kProducts) state.SkipWithError("products lost");
+    state.PauseTiming();
+    table.closeWindow();
+    wv::forms::FlushClosed();
+    state.ResumeTiming();
+  }
+}
+
+void BM_ProductWindowLookups100000(benchmark::State& state) {
+  EnsureApplication();
+  ProductFolder::Enter in(Folder());
+  wv::ProductTable& table = wv::forms::Get<wv::ProductTable>();
+  const auto codes = LookupCodes();
+  for (auto _ : state) {
+    for (const std::string& code : codes) {
+      table.txtSearch->setText(QString::fromStdString(code));
+      if (table.Text1->text().toStdString() != code) {
+        state.SkipWithError("wrong product");
+        break;
+      }
+    }
+  }
+  table.closeWindow();
+  wv::forms::FlushClosed();
+}
+
+void BM_CatalogLoad100000(benchmark::State& state) {
+  ProductFolder::Enter in(Folder());
+  for (auto _ : state) {
+    wv::ProductCatalog catalog;
+    catalog.Load();
+    if (catalog.size() != kProducts) state.SkipWithError("products lost");
+    benchmark::DoNotOptimize(catalog);
+  }
+}
+
+void BM_CatalogLookups100000(benchmark::State& state) {
+  ProductFolder::Enter in(Folder());
+  wv::ProductCatalog catalog;
+  catalog.Load();
+  const auto codes = LookupCodes();
+  for (auto _ : state) {
+    for (const std::string& code : codes) {
+      int row = catalog.LookupRow(code);
+      if (row < 0 || catalog.code(row) != code) {
+        state.SkipWithError("wrong product");
+        break;
+      }
+    }
+  }
+}
+
+BENCHMARK(BM_ProductWindowLoad100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ProductWindowLookups100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CatalogLoad100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CatalogLookups100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

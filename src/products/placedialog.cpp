@@ -1,0 +1,60 @@
+#include "products/placedialog.h"
+
+#include <algorithm>
+
+#include "products/productrecord.h"
+#include "products/producttable.h"
+#include "reference/warehouselookup.h"
+#include "signin/sharedstate.h"
+
+namespace wv {
+
+PlaceDialog::PlaceDialog(const QString& name, const QString& title, Label* SharedState::*request)
+    : Window(name), request_(request) {
+  setWindowTitle(title);
+  setRefuseCloseBox(true);
+}
+
+int PlaceDialog::place() const {
+  const QString text = (Shared().*request_)->text();
+  for (int k = 1; k <= kPlaceCount; ++k)
+    if (text == QString::number(k)) return k;
+  return 0;
+}
+
+ProductTable& PlaceDialog::product() const { return forms::Get<ProductTable>(); }
+
+std::string PlaceDialog::productCode() const { return product().Text1->text().toStdString(); }
+std::string PlaceDialog::productName() const { return product().Text2->text().toStdString(); }
+std::string PlaceDialog::department() const { return product().Text12->text().toStdString(); }
+std::string PlaceDialog::category() const { return product().Text15->text().toStdString(); }
+
+std::string PlaceDialog::oldPlace() const {
+  int k = place();
+  return k ? product().storedPlace(k)->text().toStdString() : std::string();
+}
+
+std::string PlaceDialog::newPlace() const {
+  int k = place();
+  return k ? product().placeBox(k)->text().toStdString() : std::string();
+}
+
+void PlaceDialog::cancelDialog() {
+  if (committing_) return;
+  const int k = place();
+  closeWindow();
+  if (!k) return;
+  ProductTable& p = product();
+  if (p.placeBox(k)->text() != p.storedPlace(k)->text()) p.placeBox(k)->setText(p.storedPlace(k)->text());
+}
+
+std::vector<WarehouseChoice> AllWarehouses() {
+  WarehouseLookup& lookup = forms::Get<WarehouseLookup>();
+  std::vector<WarehouseChoice> out;
+  const int rows = std::min<int>(lookup.listNames->listCount(), static_cast<int>(lookup.warehouses().size()));
+  for (int i = 0; i < rows; ++i)
+    out.push_back({lookup.listNames->itemText(i), lookup.warehouses()[static_cast<size_t>(i)].code});
+  return out;
+}
+
+}  // namespace wv

@@ -1,0 +1,171 @@
+#include "products/placedialogs.h"
+
+#include "datafiles/datafolder.h"
+#include "datafiles/logs.h"
+#include "desktop/desktop.h"
+#include "products/producttable.h"
+#include "signin/sharedstate.h"
+
+namespace wv {
+namespace {
+
+QString U(const std::string& s) { return QString::fromStdString(s); }
+QString T(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+// ---- The shared layout ----
+
+MoveDialog::MoveDialog(const QString& name, const QString& title, Label* SharedState::*request)
+    : PlaceDialog(name, title, request) {
+  setClientTwips(6600, 3300);
+  Label1 = add<Label>("Label1", 240, 240, 6100, 1050);
+  Label1->setWordWrap(true);
+  Label2 = add<Label>("Label2", 240, 1560, 700, 300);
+  Label2->setText(T("从仓库"));
+  Label3 = add<Label>("Label3", 960, 1560, 1200, 300);
+  Label3->setForeColor(Qt::red);
+  Label4 = add<Label>("Label4", 2200, 1560, 500, 300);
+  Label4->setText(T("转到"));
+  Label6 = add<Label>("Label6", 2720, 1560, 1200, 300);
+  Label6->setForeColor(Qt::blue);
+  Label5 = add<Label>("Label5", 3960, 1560, 600, 300);
+  Label5->setText(T("仓库"));
+  Command1 = add<CommandButton>("Command1", 1500, 2500, 1300, 450);
+  Command1->setText(T("修改(&S)"));
+  Command2 = add<CommandButton>("Command2", 3300, 2500, 1300, 450);
+  Command2->setText(T("取消(&E)"));
+  Command1->onClick = [this] { command1Click(); };
+  Command2->onClick = [this] { command2Click(); };
+}
+
+QString MoveDialog::warning(const std::string& from, const std::string& to, const std::string& of,
+                            const std::string& balance) const {
+  return U("警告!如您选择“修改”确定,系统将现有在" + from + "仓库中的所有 “" + productName() +
+           "” 库存余数转入新修改的" + to + "仓库中。" + of + "库存余数为：" + balance);
+}
+
+// ---- Rename a place ----
+
+RenamePlaceDialog::RenamePlaceDialog() : MoveDialog("Form21", T("更改仓库"), &SharedState::Label18) {}
+
+void RenamePlaceDialog::load() {
+  stock_ = LoadStockRecords();
+  const std::string from = oldPlace(), to = newPlace();
+  Label3->setText(U(from));
+  Label6->setText(U(to));
+  source_ = FindStockRecord(stock_, productCode(), from);
+  Label1->setText(warning(from, to, from, source_ ? source_->balance : ""));
+}
+
+// The product's record of the old warehouse goes to the new one as it is,
+// with the product's department and category.  Should the product already
+// have a record there, the two become one, as when a place is removed.
+void RenamePlaceDialog::command1Click() {
+  if (committing_ || !place()) return;
+  committing_ = true;
+  const std::string code = productCode(), from = oldPlace(), to = newPlace();
+  bool ok = true;
+  {
+    DataLock lock;
+    const std::vector<StockRecord> stock = LoadStockRecords();
+    if (auto source = FindStockRecord(stock, code, from)) {
+      std::optional<StockRecord> moved = *source;
+      moved->warehouse = to;
+      moved->department = department();
+      moved->category = category();
+      if (auto target = FindStockRecord(stock, code, to)) {
+        moved = MergedStock(*source, *target, department(), category());
+        if (!moved) ReportBadAmounts(code, from + "、" + to);
+      }
+      ok = moved && ReplaceStockRecord(*moved, {StockKey(code, from)});
+    }
+  }
+  committing_ = false;
+  if (!ok) return;
+  AppendLogLine(kOperateLog, OperateLine("更改基本设置商品:", productName() + "由仓库" + from + "转到" + to,
+                                         "仓库    操作员：", Shared().employeeNumber().toStdString(), Now()));
+  closeWindow();
+}
+
+// ---- Remove a place ----
+
+RemovePlaceDialog::RemovePlaceDialog() : MoveDialog("Form46", T("删除仓库"), &SharedState::Label19) {
+  setClientTwips(9300, 3700);
+  Label8 = add<Label>("Label8", 6700, 240, 2400, 300);
+  Label8->setText(T("可选仓库："));
+  List2 = add<ListBox>("List2", 6700, 560, 2400, 2400);
+  Label14 = add<Label>("Label14", 240, 3150, 8800, 300);
+  Label14->setForeColor(Qt::gray);
+  List2->onClick = [this] { list2Click(); };
+}
+
+void RemovePlaceDialog::load() {
+  ProductTable& p = product();
+  allWarehouses_ = true;
+  for (int k = 1; k <= 4; ++k)
+    if (!p.placeBox(k)->text().isEmpty()) allWarehouses_ = false;
+  choices_.clear();
+  if (allWarehouses_) {
+    choices_ = AllWarehouses();
+  } else {
+    for (int i = 0; i < p.List3->listCount(); ++i)
+      choices_.push_back({p.List3->itemText(i), p.List3->itemText(i).toStdString()});
+  }
+  for (const WarehouseChoice& c : choices_) List2->addItem(c.text);
+  stock_ = LoadStockRecords();
+  const std::string from = oldPlace();
+  Label3->setText(U(from));
+  source_ = FindStockRecord(stock_, productCode(), from);
+  current_ = source_;
+  Label1->setText(warning(from, "", "", source_ ? source_->balance : ""));
+}
+
+void RemovePlaceDialog::list2Click() {
+  const int row = List2->listIndex();
+  if (row < 0 || row >= static_cast<int>(choices_.size())) return;
+  const std::string from = oldPlace(), chosen = choices_[static_cast<size_t>(row)].code;
+  if (allWarehouses_ || chosen != from) current_ = FindStockRecord(stock_, productCode(), chosen);
+  target_ = chosen == from ? std::string() : chosen;
+  Label6->setText(U(target_));
+  Label1->setText(warning(from, target_, target_, current_ ? current_->balance : ""));
+  Label14->setText(current_ ? QString() : T("提示：此仓库在数据库中不存在余数，增加新仓库按“修改”确定！"));
+}
+
+// The emptied place's stock joins the product's record of the chosen
+// warehouse, or, when there is none, its record moves there.  A place
+// without a record has no stock to move.
+void RemovePlaceDialog::command1Click() {
+  if (committing_ || !place()) return;
+  if (!source_) {
+    closeWindow();
+    return;
+  }
+  if (target_.empty()) {
+    Message(T("    对不起！请您从右边选择转到仓库，然后按修改转入！    "), {}, Icon::Question, Buttons::YesNo);
+    return;
+  }
+  committing_ = true;
+  const std::string code = productCode(), from = oldPlace();
+  bool ok = true;
+  {
+    DataLock lock;
+    const std::vector<StockRecord> stock = LoadStockRecords();
+    if (auto source = FindStockRecord(stock, code, from)) {
+      std::optional<StockRecord> out = *source;
+      out->warehouse = target_;
+      out->lastInDate = TodayText();
+      out->department = department();
+      out->category = category();
+      if (auto target = FindStockRecord(stock, code, target_)) {
+        out = MergedStock(*source, *target, department(), category());
+        if (!out) ReportBadAmounts(code, from + "、" + target_);
+      }
+      ok = out && ReplaceStockRecord(*out, {StockKey(code, from)});
+    }
+  }
+  committing_ = false;
+  if (ok) closeWindow();
+}
+
+}  // namespace wv
