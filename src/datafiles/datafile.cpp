@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,8 @@ std::optional<std::string> ReadAll(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string data;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
   char buf[1 << 16];
   while (true) {
     ssize_t n = ::read(fd, buf, sizeof buf);
@@ -87,7 +90,8 @@ std::string BadLinesMessage(const std::string& fileName, const std::vector<int>&
 bool AppendBytes(const std::string& fileName, const std::string& bytes) {
   DataLock lock;
   std::string path = DataPath(fileName);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  // Read access too: the last byte decides whether a line end is missing.
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
     ReportProblem("无法写入数据文件 " + fileName + "：" + std::strerror(errno));
     return false;
@@ -106,14 +110,21 @@ bool AppendBytes(const std::string& fileName, const std::string& bytes) {
   return ok;
 }
 
-// Writes content to a temporary file of the data folder and renames it over
-// the data file.  Runs under the caller's lock.
-RewriteStatus ReplaceContent(const std::string& fileName, const std::string& content) {
+// The temporary files of a rewrite go to the data folder itself, so the
+// rename that puts one in place never crosses a file system.
+bool TemporaryFolderUsable() {
   struct stat st {};
   if (::stat(DataFolder().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
     ReportProblem("Error getting temporary file path.");
-    return RewriteStatus::NoTempPath;
+    return false;
   }
+  return true;
+}
+
+// Writes content to a temporary file of the data folder and renames it over
+// the data file.  Runs under the caller's lock.
+RewriteStatus ReplaceContent(const std::string& fileName, const std::string& content) {
+  if (!TemporaryFolderUsable()) return RewriteStatus::NoTempPath;
   std::string tmpl = DataPath("tmpXXXXXX");
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) {
@@ -145,29 +156,37 @@ std::optional<std::string> EncodeRecord(const std::string& fileName, const std::
   return ToCp936(QuotedLine(fields));
 }
 
-RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+// True when the line is a record that LoadRecords would read and its key
+// fields equal the key.  Anything LoadRecords skips (a blank line, a wrong
+// field count, a stray quote, bytes that are not code page 936) never
+// matches, so a rewrite keeps it as it is.
+bool LineMatchesKey(std::string_view line, int fieldCount, const RecordKey& key,
+                    std::vector<std::string>& fields) {
+  if (key.empty() || fieldCount > kRecordPositions || IsBlank(line)) return false;
+  if (!SplitLine(line, fields) || static_cast<int>(fields.size()) != fieldCount) return false;
+  for (const auto& [pos, value] : key) {
+    if (pos < 1 || pos > fieldCount) return false;
+    auto text = FromCp936(fields[static_cast<size_t>(pos - 1)]);
+    if (!text || *text != value) return false;
+  }
+  for (const std::string& f : fields)
+    if (!FromCp936(f)) return false;
+  return true;
+}
+
+RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const RecordKey& key,
                              const std::vector<std::string>* newFields) {
   std::optional<std::string> newLine;
   if (newFields) {
+    if (static_cast<int>(newFields->size()) != fieldCount || fieldCount > kRecordPositions) {
+      ReportProblem("记录的字段数不对，未写入数据文件 " + fileName + "。");
+      return RewriteStatus::Refused;
+    }
     newLine = EncodeRecord(fileName, *newFields);
     if (!newLine) return RewriteStatus::Refused;
   }
-  std::vector<RecordKey> rawKeys;
-  for (const RecordKey& key : keys) {
-    RecordKey rawKey;
-    for (const auto& [pos, value] : key) {
-      auto raw = ToCp936(value);
-      if (!raw) {
-        // No stored line can hold a value outside the code page.
-        rawKey.clear();
-        break;
-      }
-      rawKey.emplace_back(pos, *raw);
-    }
-    if (!rawKey.empty()) rawKeys.push_back(std::move(rawKey));
-  }
-  if (rawKeys.empty() && !newFields) return RewriteStatus::Ok;
   DataLock lock;
+  if (!TemporaryFolderUsable()) return RewriteStatus::NoTempPath;
   EnsureFile(fileName);
   auto data = ReadAll(DataPath(fileName));
   if (!data) {
@@ -179,17 +198,7 @@ RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const 
   std::vector<std::string> fields;
   bool removedAny = false;
   ForEachLine(*data, [&](int, std::string_view line) {
-    bool split = !rawKeys.empty() && SplitLine(line, fields) && static_cast<int>(fields.size()) == fieldCount;
-    bool drop = false;
-    for (const RecordKey& rawKey : rawKeys) {
-      bool match = split;
-      for (size_t i = 0; match && i < rawKey.size(); ++i) {
-        int pos = rawKey[i].first;
-        match = pos >= 1 && pos <= fieldCount && fields[static_cast<size_t>(pos - 1)] == rawKey[i].second;
-      }
-      drop = drop || match;
-    }
-    if (drop) {
+    if (LineMatchesKey(line, fieldCount, key, fields)) {
       removedAny = true;
       return;
     }
@@ -231,6 +240,9 @@ std::vector<TextRecord> LoadRecords(const std::string& fileName, int fieldCount)
     if (errno != ENOENT) ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
     return rows;
   }
+  // One row per line at most: room for all of them at once spares moving
+  // every row each time a large file outgrows the rows read so far.
+  rows.reserve(static_cast<size_t>(std::count(data->begin(), data->end(), '\n')) + 1);
   std::vector<int> bad;
   std::vector<std::string> fields;
   ForEachLine(*data, [&](int number, std::string_view line) {
@@ -240,16 +252,16 @@ std::vector<TextRecord> LoadRecords(const std::string& fileName, int fieldCount)
       bad.push_back(number);
       return;
     }
-    TextRecord rec;
+    TextRecord& rec = rows.emplace_back();  // filled in place: a row is large
     for (int k = 0; k < fieldCount; ++k) {
       auto text = FromCp936(fields[static_cast<size_t>(k)]);
       if (!text) {
+        rows.pop_back();
         bad.push_back(number);
         return;
       }
       rec[k + 1] = std::move(*text);
     }
-    rows.push_back(std::move(rec));
   });
   if (!bad.empty()) ReportProblem(BadLinesMessage(fileName, bad));
   return rows;
@@ -271,17 +283,12 @@ bool AppendLogLine(const std::string& fileName, const std::string& line) {
 }
 
 RewriteStatus RemoveKeyedLines(const std::string& fileName, int fieldCount, const RecordKey& key) {
-  return RewriteWithout(fileName, fieldCount, {key}, nullptr);
+  return RewriteWithout(fileName, fieldCount, key, nullptr);
 }
 
 RewriteStatus ReplaceKeyedRecord(const std::string& fileName, int fieldCount, const RecordKey& key,
                                  const std::vector<std::string>& fields) {
-  return RewriteWithout(fileName, fieldCount, {key}, &fields);
-}
-
-RewriteStatus ReplaceKeyedRecords(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
-                                  const std::vector<std::string>& fields) {
-  return RewriteWithout(fileName, fieldCount, keys, &fields);
+  return RewriteWithout(fileName, fieldCount, key, &fields);
 }
 
 RewriteStatus RewriteFile(const std::string& fileName, const std::vector<std::string>& lines) {

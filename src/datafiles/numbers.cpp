@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <vector>
+#include <cstdlib>
 
 namespace wv {
 
@@ -30,22 +30,38 @@ bool IsNumber(std::string_view text) { return ParseNumber(text).has_value(); }
 std::string NumberText(double value) {
   if (!std::isfinite(value)) return "0";
   if (value == 0) return "0";  // also folds -0
+  // Rounded to 15 significant digits: "-d.dddddddddddddde+XX".
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", value);
-  std::string s = buf;
-  if (s.find('e') == std::string::npos) return s;
-  // Very large or very small: write it out in full, then trim the zeros.
-  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  int decimals = exponent >= 14 ? 0 : 14 - exponent;
-  if (decimals > 340) decimals = 340;
-  std::vector<char> wide(static_cast<size_t>(decimals) + 400);
-  std::snprintf(wide.data(), wide.size(), "%.*f", decimals, value);
-  s = wide.data();
-  if (s.find('.') != std::string::npos) {
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
+  std::snprintf(buf, sizeof buf, "%.14e", value);
+  std::string_view s = buf;
+  std::string out;
+  if (s.front() == '-') {
+    out = "-";
+    s.remove_prefix(1);
   }
-  return s;
+  const size_t e = s.find('e');
+  std::string digits;
+  for (char c : s.substr(0, e))
+    if (c != '.') digits += c;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int exponent = std::atoi(s.data() + e + 1);
+  // Written out in full, never with an exponent.
+  if (exponent < 0) {
+    out += "0.";
+    out.append(static_cast<size_t>(-exponent - 1), '0');
+    out += digits;
+  } else {
+    const size_t whole = static_cast<size_t>(exponent) + 1;
+    if (digits.size() <= whole) {
+      out += digits;
+      out.append(whole - digits.size(), '0');
+    } else {
+      out += digits.substr(0, whole);
+      out += '.';
+      out += digits.substr(whole);
+    }
+  }
+  return out;
 }
 
 std::string MoneyText(const std::string& text) {

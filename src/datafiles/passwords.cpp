@@ -31,31 +31,40 @@ std::string Encoded(const std::string& text) {
   return raw ? *raw : text;
 }
 
-}  // namespace
-
-bool IsHashedPassword(const std::string& stored) {
+// The layout of a yescrypt field: "$y$", parameters, salt, 43-character digest.
+bool HasHashLayout(const std::string& stored) {
   static const std::regex yescrypt(R"(^\$y\$[./0-9A-Za-z]+\$[./0-9A-Za-z]{1,86}\$[./0-9A-Za-z]{43}$)");
   return std::regex_match(stored, yescrypt);
 }
+
+// The text hashed with the parameters and salt of the stored field; "" when
+// libxcrypt cannot use them (the field only looks like a hash).
+std::string HashWith(const std::string& text, const std::string& stored) {
+  struct crypt_data data;
+  std::memset(&data, 0, sizeof data);
+  const char* out = crypt_rn(Encoded(text).c_str(), stored.c_str(), &data, sizeof data);
+  if (!out || out[0] == '*') return "";
+  return out;
+}
+
+}  // namespace
+
+bool IsHashedPassword(const std::string& stored) { return HasHashLayout(stored) && !HashWith("", stored).empty(); }
 
 std::string MakeStoredPassword(const std::string& text) {
   if (text.empty()) return "";
   char salt[CRYPT_GENSALT_OUTPUT_SIZE];
   if (!crypt_gensalt_rn("$y$", kCost, nullptr, 0, salt, sizeof salt)) return "";
-  struct crypt_data data;
-  std::memset(&data, 0, sizeof data);
-  const char* out = crypt_rn(Encoded(text).c_str(), salt, &data, sizeof data);
-  if (!out || out[0] == '*') return "";
-  return out;
+  return HashWith(text, salt);
 }
 
 bool PasswordMatches(const std::string& typed, const std::string& stored) {
-  if (!IsHashedPassword(stored)) return ConstantTimeEquals(typed, stored);
-  struct crypt_data data;
-  std::memset(&data, 0, sizeof data);
-  const char* out = crypt_rn(Encoded(typed).c_str(), stored.c_str(), &data, sizeof data);
-  if (!out || out[0] == '*') return false;
-  return ConstantTimeEquals(out, stored);
+  if (HasHashLayout(stored)) {
+    const std::string hashed = HashWith(typed, stored);
+    if (!hashed.empty()) return ConstantTimeEquals(hashed, stored);
+    // Parameters or salt that do not parse: the field is clear text after all.
+  }
+  return ConstantTimeEquals(typed, stored);
 }
 
 }  // namespace wv

@@ -1,0 +1,226 @@
+// Removing and replacing records by key: only the lines whose key fields
+// equal the key go, every other line stays as it was, and a failed rewrite
+// leaves the file byte for byte.
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <algorithm>
+#include <climits>
+
+#include "datafiles/datafile.h"
+#include "datafiles/datafolder.h"
+#include "datafiles/employee.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class KeyedRewriteTest : public DataFolderTest {
+ protected:
+  // Names in the data folder that a rewrite may have left behind.
+  std::vector<std::string> leftovers() const {
+    std::vector<std::string> out;
+    QDir dir(dir_.path());
+    for (const QString& name : dir.entryList(QDir::Files))
+      if (name.startsWith("tmp")) out.push_back(name.toStdString());
+    return out;
+  }
+};
+
+TEST_F(KeyedRewriteTest, ProductCodeMatchesOnlyTheWholeKeyField) {
+  // code, name, minStock, maxStock
+  writeLines("Stockpile.lgr", {
+                                  R"("1000","螺丝","10","50")",
+                                  R"("10000","垫片","5","20")",
+                                  R"("2000","扳手","1","1000")",
+                                  R"r("1000","螺丝(旧)","1","1")r",
+                                  R"("01000","螺母","1000","1000")",
+                              });
+  EXPECT_EQ(RemoveKeyedLines("Stockpile.lgr", 4, {{1, "1000"}}), RewriteStatus::Ok);
+  EXPECT_EQ(readLines("Stockpile.lgr"), (Lines{
+                                            R"("10000","垫片","5","20")",
+                                            R"("2000","扳手","1","1000")",
+                                            R"("01000","螺母","1000","1000")",
+                                        }));
+  EXPECT_TRUE(problems_.empty());
+  EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(KeyedRewriteTest, TwoFieldKeyComparesEachFieldOnItsOwn) {
+  // product, warehouse, then seven more stock fields
+  writeLines("Stackdata.lgr", {
+                                  R"("1001","A","5","04-02-01","0","5","1001","五金","01")",
+                                  R"("1001","B","7","04-02-01","0","7","1002","五金","01")",
+                                  R"("1002","A","1","04-02-01","0","1","1003","五金","01")",
+                                  R"("100","1A","2","04-02-01","0","2","1004","五金","01")",
+                                  R"("1001A","","3","04-02-01","0","3","1005","五金","01")",
+                                  R"("1001","a","4","04-02-01","0","4","1006","五金","01")",
+                              });
+  EXPECT_EQ(RemoveKeyedLines("Stackdata.lgr", 9, {{1, "1001"}, {2, "A"}}), RewriteStatus::Ok);
+  EXPECT_EQ(readLines("Stackdata.lgr"), (Lines{
+                                            R"("1001","B","7","04-02-01","0","7","1002","五金","01")",
+                                            R"("1002","A","1","04-02-01","0","1","1003","五金","01")",
+                                            R"("100","1A","2","04-02-01","0","2","1004","五金","01")",
+                                            R"("1001A","","3","04-02-01","0","3","1005","五金","01")",
+                                            R"("1001","a","4","04-02-01","0","4","1006","五金","01")",
+                                        }));
+}
+
+TEST_F(KeyedRewriteTest, RemovingEmployeeOneKeepsEveryOtherNumberAndPhone) {
+  auto employee = [](const std::string& number, const std::string& phone) {
+    return QuotedLine({number, "张三", "北京1号", phone, "V", "", "N", "N", "N", "N"});
+  };
+  Lines kept = {employee("11", "000"), employee("21", "000"), employee("2", "13911111111"),
+                employee("3", "1"), employee("1 ", "000")};
+  writeLines(kStaffFile, {employee("1", "000"), kept[0], kept[1], kept[2], employee("1", "111"), kept[3],
+                          kept[4]});
+  EXPECT_EQ(RemoveKeyedLines(kStaffFile, FieldCount<EmployeeRecord>(), {{1, "1"}}), RewriteStatus::Ok);
+  EXPECT_EQ(readLines(kStaffFile), kept);
+}
+
+TEST_F(KeyedRewriteTest, EmptyOrMissingFileStaysEmpty) {
+  writeBytes("Provider.lgr", "");
+  EXPECT_EQ(RemoveKeyedLines("Provider.lgr", 6, {{1, "1"}}), RewriteStatus::Ok);
+  EXPECT_EQ(readBytes("Provider.lgr"), "");
+  EXPECT_FALSE(exists("Units.lgr"));
+  EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "01"}}), RewriteStatus::Ok);
+  EXPECT_TRUE(exists("Units.lgr"));
+  EXPECT_EQ(readBytes("Units.lgr"), "");
+  EXPECT_TRUE(problems_.empty());
+}
+
+TEST_F(KeyedRewriteTest, NoMatchLeavesTheFileByteForByte) {
+  // LF-only line ends and a last line without any: nothing is rewritten.
+  const std::string bytes = "\"2\",\"b\"\n\"1\",\"a\"\r\n\"3\",\"c\"";
+  writeBytes("Units.lgr", bytes);
+  EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "4"}}), RewriteStatus::Ok);
+  EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{2, "1"}}), RewriteStatus::Ok);
+  EXPECT_EQ(readBytes("Units.lgr"), bytes);
+}
+
+TEST_F(KeyedRewriteTest, RemovalWritesEveryKeptLineWithCrLf) {
+  writeBytes("Units.lgr", "\"2\",\"b\"\n\"1\",\"a\"\n\"3\",\"c\"");
+  EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "1"}}), RewriteStatus::Ok);
+  EXPECT_EQ(readBytes("Units.lgr"), "\"2\",\"b\"\r\n\"3\",\"c\"\r\n");
+}
+
+TEST_F(KeyedRewriteTest, ReplacedRecordGoesLastAndIsThereOnce) {
+  writeLines("Units.lgr", {R"("01","箱")", R"("02","个")", R"("01","盒")", R"("03","件")"});
+  EXPECT_EQ(ReplaceKeyedRecord("Units.lgr", 2, {{1, "01"}}, {"01", "大箱"}), RewriteStatus::Ok);
+  EXPECT_EQ(readLines("Units.lgr"), (Lines{R"("02","个")", R"("03","件")", R"("01","大箱")"}));
+  // A record that was not there yet is simply added last.
+  EXPECT_EQ(ReplaceKeyedRecord("Units.lgr", 2, {{1, "04"}}, {"04", "包"}), RewriteStatus::Ok);
+  EXPECT_EQ(readLines("Units.lgr"), (Lines{R"("02","个")", R"("03","件")", R"("01","大箱")", R"("04","包")"}));
+  auto rows = LoadRecords("Units.lgr", 2);
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const TextRecord& r) { return r[1] == "01"; }), 1);
+  EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(KeyedRewriteTest, RecordThatCannotBeStoredIsRefusedAndNothingChanges) {
+  const std::string bytes = "\"01\",\"\xCF\xE4\"\r\n\"02\",\"a\"\r\n";
+  writeBytes("Units.lgr", bytes);
+  const Lines refused[] = {{"01", "a,b"}, {"01", "a\"b"}, {"01", "a\r\nb"}, {"01", "\xF0\x9F\x93\xA6"}, {"01"},
+                           {"01", "a", "b"}};
+  for (const Lines& fields : refused) {
+    problems_.clear();
+    EXPECT_EQ(ReplaceKeyedRecord("Units.lgr", 2, {{1, "01"}}, fields), RewriteStatus::Refused) << fields.size();
+    EXPECT_EQ(problems_.size(), 1u);
+    EXPECT_EQ(readBytes("Units.lgr"), bytes);
+  }
+}
+
+TEST_F(KeyedRewriteTest, BadLinesSurviveRewritesAndAreReportedOncePerRead) {
+  writeLines("Units.lgr", {
+                              R"("01","箱")",
+                              R"("02","个","多余")",
+                              R"("03","件"")",
+                              R"("04","包")",
+                          });
+  auto rows = LoadRecords("Units.lgr", 2);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][2], "箱");
+  EXPECT_EQ(rows[1][1], "04");
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_NE(problems_[0].find("Units.lgr"), std::string::npos) << problems_[0];
+  EXPECT_NE(problems_[0].find("第 2、3 行"), std::string::npos) << problems_[0];
+
+  EXPECT_EQ(ReplaceKeyedRecord("Units.lgr", 2, {{1, "01"}}, {"01", "大箱"}), RewriteStatus::Ok);
+  EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "04"}}), RewriteStatus::Ok);
+  // A bad line is kept even when its key looks like the one removed.
+  EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "02"}}), RewriteStatus::Ok);
+  EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "03"}}), RewriteStatus::Ok);
+  EXPECT_EQ(readLines("Units.lgr"), (Lines{R"("02","个","多余")", R"("03","件"")", R"("01","大箱")"}));
+
+  problems_.clear();
+  EXPECT_EQ(LoadRecords("Units.lgr", 2).size(), 1u);
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_NE(problems_[0].find("第 1、2 行"), std::string::npos) << problems_[0];
+}
+
+TEST_F(KeyedRewriteTest, LineThatIsNotCodePage936IsKeptEvenWhenItsKeyMatches) {
+  // 0xFF never starts a character of code page 936.
+  const std::string bad = "\"01\",\"\xFF\xFF\"\r\n";
+  writeBytes("Units.lgr", bad + "\"01\",\"\xCF\xE4\"\r\n");
+  EXPECT_EQ(LoadRecords("Units.lgr", 2).size(), 1u);
+  EXPECT_EQ(problems_.size(), 1u);
+  EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "01"}}), RewriteStatus::Ok);
+  EXPECT_EQ(readBytes("Units.lgr"), bad);
+}
+
+TEST_F(KeyedRewriteTest, DataFolderThatIsNotAFolderGivesTheTemporaryPathMessage) {
+  const std::string notAFolder = path("plain-file");
+  writeBytes("plain-file", "keep me");
+  SetDataFolder(notAFolder);
+  EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "01"}}), RewriteStatus::NoTempPath);
+  EXPECT_EQ(ReplaceKeyedRecord("Units.lgr", 2, {{1, "01"}}, {"01", "箱"}), RewriteStatus::NoTempPath);
+  EXPECT_EQ(problems_, (Lines{"Error getting temporary file path.", "Error getting temporary file path."}));
+  EXPECT_EQ(readBytes("plain-file"), "keep me");
+
+  problems_.clear();
+  SetDataFolder(path("vanished"));
+  EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "01"}}), RewriteStatus::NoTempPath);
+  EXPECT_EQ(problems_, (Lines{"Error getting temporary file path."}));
+  EXPECT_FALSE(exists("vanished"));
+}
+
+// A data folder whose path is so long that its files still open but no
+// temporary name ("tmpXXXXXX", longer than the data file's name) fits under
+// PATH_MAX: the system cannot make the temporary file.
+TEST_F(KeyedRewriteTest, NoTemporaryFileLeavesTheDataFileByteForByte) {
+  const std::string fileName = "Pr.lgr";
+  std::string folder = dir_.path().toStdString();
+  const size_t want = PATH_MAX - 1 - std::string("/tmpXXXXXX").size() + 1;  // longest that fails
+  while (folder.size() < want) {
+    size_t room = want - folder.size() - 1;
+    folder += "/" + std::string(std::min<size_t>(room, 200), 'd');
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0) << folder.size();
+  }
+  ASSERT_LE(folder.size() + 1 + fileName.size(), size_t(PATH_MAX - 1));
+  SetDataFolder(folder);
+  const std::string bytes = "\"1\",\"a\"\r\n\"2\",\"b\"\r\n";
+  ASSERT_TRUE(AppendRecord(fileName, {"1", "a"}));
+  ASSERT_TRUE(AppendRecord(fileName, {"2", "b"}));
+
+  EXPECT_EQ(RemoveKeyedLines(fileName, 2, {{1, "1"}}), RewriteStatus::NoTempName);
+  EXPECT_EQ(ReplaceKeyedRecord(fileName, 2, {{1, "2"}}, {"2", "c"}), RewriteStatus::NoTempName);
+  EXPECT_EQ(problems_, (Lines{"Error getting temporary file name.", "Error getting temporary file name."}));
+  auto rows = LoadRecords(fileName, 2);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][1] + rows[0][2] + rows[1][1] + rows[1][2], "1a2b");
+  std::string onDisk;
+  {
+    FILE* f = std::fopen((folder + "/" + fileName).c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[256];
+    size_t n = std::fread(buf, 1, sizeof buf, f);
+    std::fclose(f);
+    onDisk.assign(buf, n);
+  }
+  EXPECT_EQ(onDisk, bytes);
+}
+
+}  // namespace
+}  // namespace wv::testing

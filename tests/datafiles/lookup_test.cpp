@@ -1,0 +1,103 @@
+// Searching by text: an entry equal to the text (ignoring case) first, else
+// the first that contains it; hidden lookups copy the last row of the key.
+#include "datafiles/datafile.h"
+#include "datafiles/lookup.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(FindTextTest, TableOfSearches) {
+  const struct {
+    Lines entries;
+    std::string text;
+    int found;
+  } cases[] = {
+      {{"A12", "12", "120"}, "12", 1},          // exact match beats an earlier containing one
+      {{"A12", "b12", "120"}, "B12", 1},        // ignoring case
+      {{"A12", "120"}, "12", 0},                // otherwise the first containing it
+      {{"110", "10"}, "10", 1},
+      {{"110", "210"}, "10", 0},                // the caller's comparison then fails
+      {{"", "", "x", "y"}, "", 2},              // empty text: first non-empty entry
+      {{"", ""}, "", -1},
+      {{}, "a", -1},
+      {{"螺丝", "螺丝钉"}, "螺丝钉", 1},
+      {{"螺丝钉", "螺丝"}, "丝", 0},
+      {{"abc"}, "ABCD", -1},
+      {{"Ab", "aB"}, "ab", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindText(c.entries, c.text), c.found) << c.text;
+}
+
+TEST(FindTextTest, FoldingTouchesOnlyAsciiLetters) {
+  EXPECT_EQ(FoldCase("AbC-Ä箱Z"), "abc-Ä箱z");
+  EXPECT_TRUE(ContainsFolded("XAB12", "ab1"));
+  EXPECT_FALSE(ContainsFolded("XAB12", "ab2"));
+  EXPECT_TRUE(EqualsFolded("Box", "bOX"));
+  EXPECT_FALSE(EqualsFolded("Box", "Boxes"));
+}
+
+TextRecord Row(const std::string& code, const std::string& name) {
+  TextRecord r;
+  r[1] = code;
+  r[2] = name;
+  return r;
+}
+
+TEST(HiddenLookupTest, SearchFindsFieldsAndAMissKeepsThem) {
+  HiddenLookup lookup;
+  lookup.Load({Row("A12", "甲"), Row("12", "乙"), Row("110", "丙"), Row("", "空")},
+              [](const TextRecord& r) { return r[1]; });
+  EXPECT_EQ(lookup.keys(), (Lines{"A12", "12", "110", ""}));
+
+  EXPECT_TRUE(lookup.Search("12"));
+  EXPECT_EQ(lookup.selected(), 1);
+  EXPECT_EQ(lookup.fields()[2], "乙");
+
+  EXPECT_FALSE(lookup.Search("999"));
+  EXPECT_EQ(lookup.selected(), -1);
+  EXPECT_EQ(lookup.fields()[2], "乙");  // the caller tests the hit
+
+  EXPECT_TRUE(lookup.Search("10"));
+  EXPECT_EQ(lookup.fields()[1], "110");  // "10" contained in "110": not the caller's record
+
+  EXPECT_TRUE(lookup.Search(""));
+  EXPECT_EQ(lookup.fields()[1], "A12");
+
+  // The same question twice gets the same answer.
+  EXPECT_TRUE(lookup.Search("a1"));
+  EXPECT_EQ(lookup.fields()[2], "甲");
+  EXPECT_TRUE(lookup.Search("a1"));
+  EXPECT_EQ(lookup.fields()[2], "甲");
+}
+
+TEST(HiddenLookupTest, SelectingAKeyCopiesTheLastRowWithThatKey) {
+  HiddenLookup lookup;
+  lookup.Load({Row("01", "first"), Row("02", "other"), Row("01", "second"), Row("01", "last")},
+              [](const TextRecord& r) { return r[1]; });
+  EXPECT_TRUE(lookup.Search("01"));
+  EXPECT_EQ(lookup.selected(), 0);
+  EXPECT_EQ(lookup.fields()[2], "last");
+  lookup.Clear();
+  EXPECT_FALSE(lookup.loaded());
+  EXPECT_FALSE(lookup.Search("01"));
+}
+
+class LookupAfterSaveTest : public DataFolderTest {};
+
+TEST_F(LookupAfterSaveTest, ChangedRecordIsFoundAfterTheUnchangedOnes) {
+  writeLines("Units.lgr", {R"("01","螺丝")", R"("02","螺丝钉")", R"("03","螺母")"});
+  ASSERT_EQ(ReplaceKeyedRecord("Units.lgr", 2, {{1, "01"}}, {"01", "螺丝"}), RewriteStatus::Ok);
+  HiddenLookup lookup;
+  lookup.Load(LoadRecords("Units.lgr", 2), [](const TextRecord& r) { return r[2]; });
+  EXPECT_EQ(lookup.keys(), (Lines{"螺丝钉", "螺母", "螺丝"}));
+  EXPECT_TRUE(lookup.Search("螺"));
+  EXPECT_EQ(lookup.fields()[1], "02");
+  EXPECT_TRUE(lookup.Search("螺丝"));  // its own name in full still finds it
+  EXPECT_EQ(lookup.fields()[1], "01");
+}
+
+}  // namespace
+}  // namespace wv::testing
