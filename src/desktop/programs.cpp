@@ -46,6 +46,20 @@ bool StartCompanion(const QString& name) {
   return TheDesktop().startDetached(CompanionPath(name), {}, ProgramFolder());
 }
 
+bool StartHelp() {
+  const QString path = CompanionPath("help");
+  if (!CompanionExists("help")) {
+    Message(QString::fromUtf8("对不起！找不到帮助程序（%1），无法显示帮助。").arg(path), QString::fromUtf8("警告："),
+            Icon::Exclamation);
+    return false;
+  }
+  if (!StartCompanion("help")) {
+    Message(QString::fromUtf8("无法启动帮助程序（%1）。").arg(path), QString::fromUtf8("警告："), Icon::Exclamation);
+    return false;
+  }
+  return true;
+}
+
 QStringList ToolCommands(Tool tool) {
   ToolEntry e = Entry(tool);
   QStringList out;

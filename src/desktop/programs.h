@@ -14,6 +14,9 @@ bool CompanionExists(const QString& name);
 // Starts a companion program by its absolute path, without arguments and
 // without waiting; false when it is missing or could not start.
 bool StartCompanion(const QString& name);
+// Starts the help program of the program folder; when it is missing or
+// cannot start, tells the user and returns false.
+bool StartHelp();
 
 // The candidate commands of a tool, first choice first (setting "tools/...").
 QStringList ToolCommands(Tool tool);

@@ -24,4 +24,12 @@ void WriteSetting(const QString& key, const QString& value) {
   s.sync();
 }
 
+bool WriteSettings(const std::vector<std::pair<QString, QString>>& values) {
+  QSettings s(SettingsPath(), QSettings::IniFormat);
+  if (!s.isWritable()) return false;
+  for (const auto& [key, value] : values) s.setValue(key, value);
+  s.sync();
+  return s.status() == QSettings::NoError;
+}
+
 }  // namespace wv

@@ -1,6 +1,8 @@
 #pragma once
 // The settings of the program, kept in Warevane.ini in the program folder.
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace wv {
 
@@ -11,5 +13,7 @@ QString SettingsPath();
 QString ReadSetting(const QString& key, const QString& fallback = {});
 bool HasSetting(const QString& key);
 void WriteSetting(const QString& key, const QString& value);
+// Writes several settings at once; false when the file could not be written.
+bool WriteSettings(const std::vector<std::pair<QString, QString>>& values);
 
 }  // namespace wv

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <map>
 #include <vector>
 
@@ -43,6 +44,11 @@ void Window::place(QWidget* control, const QString& name, int left, int top, int
 }
 
 void Window::setClientTwips(int width, int height) { setFixedSize(Px(width), Px(height)); }
+
+void Window::centreOnScreen() {
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
 
 void Window::showModal() {
   QPointer<Window> current = this;

@@ -41,6 +41,8 @@ class Window : public QWidget {
   bool isModalShown() const { return modal_; }
   // Client area size from design twips.
   void setClientTwips(int width, int height);
+  // Moves the window to the middle of the screen.
+  void centreOnScreen();
   void setRefuseCloseBox(bool refuse) { refuseCloseBox_ = refuse; }
   void setKeyPreview(bool on) { keyPreview_ = on; }
 

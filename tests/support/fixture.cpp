@@ -1,5 +1,7 @@
 #include "support/fixture.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -94,7 +96,25 @@ void WindowTest::writeSettings(const QString& extra) const {
   out << "[signin]\nInitialPassword=\"" << MakeStoredPassword("8") << "\"\n" << extra.toStdString();
 }
 
-void Type(QWidget* widget, const QString& text) { QTest::keyClicks(widget, text); }
+void Type(QWidget* widget, const QString& text) {
+  // ASCII goes in as key presses; other text (Chinese) arrives as it does
+  // from an input method, as committed text.
+  qsizetype i = 0;
+  while (i < text.size()) {
+    const bool ascii = text[i].unicode() < 0x80;
+    qsizetype j = i;
+    while (j < text.size() && (text[j].unicode() < 0x80) == ascii) ++j;
+    const QString chunk = text.mid(i, j - i);
+    if (ascii) {
+      QTest::keyClicks(widget, chunk);
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(chunk);
+      QApplication::sendEvent(widget, &commit);
+    }
+    i = j;
+  }
+}
 
 void Press(QWidget* widget, int key, Qt::KeyboardModifiers mods) {
   QTest::keyClick(widget, static_cast<Qt::Key>(key), mods);

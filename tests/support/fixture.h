@@ -54,6 +54,7 @@ T* Ctl(QWidget& window, const QString& name) {
 }
 
 // Acting as a user.
+// ASCII as key presses, other text as an input method commits it.
 void Type(QWidget* widget, const QString& text);
 void Press(QWidget* widget, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void Click(QWidget* widget);  // a mouse click in the middle of it

@@ -1,0 +1,32 @@
+#include "signin/workwindows.h"
+
+#include <QString>
+
+#include "desktop/notyet.h"
+#include "desktop/window.h"
+#include "products/producttable.h"
+#include "reference/accessprompt.h"
+#include "reference/settingsmenu.h"
+#include "signin/sharedstate.h"
+
+namespace wv {
+
+bool IsTrainee() { return Shared().traineeFlag() == "Y"; }
+
+void ShowProductWindow() { forms::Get<ProductTable>().showModal(); }
+
+void ShowPurchaseWindow() { NotYetAvailable(IsTrainee() ? "Form51" : "Form10"); }
+
+void ShowStockOutWindow() { NotYetAvailable(IsTrainee() ? "Form84" : "Form25"); }
+
+void ShowAcceptanceWindow() { NotYetAvailable(IsTrainee() ? "Form82" : "Form17"); }
+
+void ShowLineSearch() { NotYetAvailable("Form13"); }
+
+void ShowReportMenu() { NotYetAvailable("Form31"); }
+
+void HandOverToSettingsMenu(Window& from) { from.closeThenShow<SettingsMenu>(); }
+
+void HandOverToAccessPrompt(Window& from) { from.closeThenShow<AccessPrompt>(); }
+
+}  // namespace wv

@@ -1,0 +1,118 @@
+// The main window drawn by a real X server: the test starts Xvfb, runs this
+// program again on it as a second process (the disabled test below), and
+// looks at the picture that process grabbed from the screen.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QScreen>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "signin/mainwindow.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+namespace {
+
+// Distinct colours in a rectangle of the image.
+int Colours(const QImage& image, const QRect& area) {
+  QSet<QRgb> seen;
+  const QRect r = area.intersected(image.rect());
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) seen.insert(image.pixel(x, y));
+  return seen.size();
+}
+
+class XServer {
+ public:
+  ~XServer() {
+    if (process_.state() != QProcess::NotRunning) {
+      process_.terminate();
+      if (!process_.waitForFinished(5000)) process_.kill();
+      process_.waitForFinished(2000);
+    }
+  }
+  // Starts Xvfb on a display number it finds free; "" when it cannot.
+  QString start(const QString& program) {
+    process_.start(program, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    if (!process_.waitForStarted(5000)) return {};
+    QByteArray out;
+    while (!out.contains('\n') && process_.waitForReadyRead(10000)) out += process_.readAllStandardOutput();
+    bool ok = false;
+    const int number = out.trimmed().toInt(&ok);
+    return ok ? QString(":%1").arg(number) : QString();
+  }
+
+ private:
+  QProcess process_;
+};
+
+TEST(MainWindowScreenTest, MenuBarIsDrawnWithItsChineseCaptions) {
+  const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+  if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed, so the main window cannot be drawn on a real X server";
+  XServer server;
+  const QString display = server.start(xvfb);
+  if (display.isEmpty()) GTEST_SKIP() << "Xvfb did not start, so the main window cannot be drawn on a real X server";
+
+  const QString shot = QCoreApplication::applicationDirPath() + "/mainwindow-screen.png";
+  QFile::remove(shot);
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display);
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("WV_SCREENSHOT", shot);
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_also_run_disabled_tests", "--gtest_filter=DISABLED_MainWindowOnX.*"});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  const QString out = QString::fromUtf8(child.readAll());
+  ASSERT_EQ(child.exitCode(), 0) << out.toStdString();
+  ASSERT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+
+  // The grabbed picture: a light menu bar with dark writing on it, above the
+  // coloured background.
+  QImage image(shot);
+  ASSERT_FALSE(image.isNull()) << shot.toStdString();
+  const int bar = out.section("MENUBAR:", 1).section('\n', 0, 0).trimmed().toInt();
+  ASSERT_GT(bar, 10) << out.toStdString();
+  EXPECT_GT(Colours(image, QRect(0, 0, image.width() / 2, bar)), 8) << "the captions are drawn";
+  EXPECT_EQ(image.pixelColor(40, bar + 100), QColor(73, 107, 122)) << "the background";
+}
+
+// The part that runs on the X server.
+class DISABLED_MainWindowOnX : public WindowTest {};
+
+TEST_F(DISABLED_MainWindowOnX, GrabsTheWindow) {
+  const QString shot = qEnvironmentVariable("WV_SCREENSHOT");
+  ASSERT_FALSE(shot.isEmpty());
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+  writeLines("Unitage.lgr", {"\"01\",\"个\""});  // no first-run notice over the window
+  MainWindow& w = forms::Get<MainWindow>();
+  w.showModeless();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTest::qWait(500);
+  QStringList captions;
+  for (QAction* a : w.menuBar->actions()) {
+    captions << a->text();
+    const QRect r = w.menuBar->actionGeometry(a);
+    EXPECT_TRUE(r.isValid() && r.width() > 20) << a->text().toStdString() << " is not laid out in the bar";
+  }
+  EXPECT_EQ(captions, (QStringList{Q("基本设置(&Z)"), Q("采购管理(&Q)"), Q("出库管理(&O)"), Q("入库验收(&Y)"),
+                                   Q("商品编辑(&E)"), Q("报表管理(&B)"), Q("帮助工具(&H)"), Q("退出系统(&C)")}));
+  QImage image = w.screen()->grabWindow(w.winId()).toImage();
+  ASSERT_FALSE(image.isNull());
+  ASSERT_TRUE(image.save(shot));
+  // Each caption's own rectangle holds writing, not one flat colour.
+  for (QAction* a : w.menuBar->actions()) {
+    const QRect r = w.menuBar->actionGeometry(a).translated(w.menuBar->pos());
+    EXPECT_GT(Colours(image, r), 4) << a->text().toStdString() << " is not drawn";
+  }
+  printf("MENUBAR:%d\n", w.menuBar->height());
+  fflush(stdout);
+}
+
+}  // namespace
+}  // namespace wv::testing

@@ -1,0 +1,324 @@
+// The main window: its menus and their rights, the practice switch, the
+// status strip, the screen sizes, the keys and the clicks on its labels.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include "desktop/settings.h"
+#include "signin/mainwindow.h"
+#include "signin/sharedstate.h"
+#include "signin/systemsettings.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+namespace {
+
+class MainWindowTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    // Base data is set up, so no first-run notice comes between.
+    writeLines("Unitage.lgr", {"\"01\",\"个\""});
+  }
+  MainWindow& open() { return forms::Get<MainWindow>(); }
+  void rights(const QString& level, const QString& modify, const QString& trainee) {
+    Shared().Label10->setText(level);
+    Shared().Label15->setText(modify);
+    Shared().Label12->setText(trainee);
+  }
+  void makeProgram(const std::string& name) {
+    writeBytes(name, "#!/bin/sh\n");
+    QFile::setPermissions(QString::fromStdString(path(name)), QFile::ReadOwner | QFile::ExeOwner);
+  }
+  // The window that NotYetAvailable named in the last message, or "".
+  QString notYet() const {
+    if (desk_.messages().empty()) return {};
+    const QString text = desk_.messages().back().text;
+    int open = text.indexOf(Q("（")), close = text.indexOf(Q("）"));
+    return open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QString();
+  }
+  void showActive(MainWindow& w) {
+    w.showModeless();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  }
+};
+
+const char* const kRefusal = "       对不起！您没有权利查询此功能！！             ";
+
+TEST_F(MainWindowTest, PracticeSwitchFollowsTheTraineeFlagExactly) {
+  struct Case {
+    const char* flag;
+    const char *purchase, *stockOut, *acceptance;
+  };
+  const Case cases[] = {{"Y", "Form51", "Form84", "Form82"}, {"N", "Form10", "Form25", "Form17"},
+                        {"y", "Form10", "Form25", "Form17"}, {"", "Form10", "Form25", "Form17"},
+                        {"Y ", "Form10", "Form25", "Form17"}};
+  MainWindow& w = open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("trainee flag '") + c.flag + "'");
+    Shared().Label12->setText(c.flag);
+    w.Q2->trigger();
+    EXPECT_EQ(notYet(), c.purchase);
+    w.Q3->trigger();
+    EXPECT_EQ(notYet(), c.stockOut);
+    w.q4->trigger();
+    EXPECT_EQ(notYet(), c.acceptance);
+  }
+  EXPECT_EQ(desk_.messages().size(), 15u);
+}
+
+TEST_F(MainWindowTest, MenuBarCarriesTheCaptionsAndAccessKeysInOrder) {
+  MainWindow& w = open();
+  QStringList captions;
+  for (QAction* a : w.menuBar->actions()) captions << a->text();
+  EXPECT_EQ(captions, (QStringList{Q("基本设置(&Z)"), Q("采购管理(&Q)"), Q("出库管理(&O)"), Q("入库验收(&Y)"),
+                                   Q("商品编辑(&E)"), Q("报表管理(&B)"), Q("帮助工具(&H)"), Q("退出系统(&C)")}));
+  QStringList tools;
+  for (QAction* a : w.helpgz->actions())
+    tools << (a->isSeparator() ? QString("-") : a->text() + "|" + a->shortcut().toString());
+  EXPECT_EQ(tools, (QStringList{Q("条码生成器           |Ctrl+A"), "-", Q("时间设置|Ctrl+B"), Q("打印设置|Ctrl+C"), "-",
+                                Q("计算器|Ctrl+J"), Q("记事本|Ctrl+H"), "-", Q("备份数据库|Ctrl+T"), "-",
+                                Q("最新更新记录|Ctrl+K"), Q("采购建议书|Ctrl+L"), "-", Q("帮助说明|"), Q("关于？|")}));
+}
+
+TEST_F(MainWindowTest, AccessKeysAndShortcutsWorkFromTheKeyboard) {
+  MainWindow& w = open();
+  showActive(w);
+  Shared().Label12->setText("Y");
+  Press(&w, Qt::Key_Q, Qt::AltModifier);
+  EXPECT_EQ(notYet(), "Form51");
+  Press(&w, Qt::Key_B, Qt::AltModifier);
+  EXPECT_EQ(notYet(), "Form31");
+  rights("A", "Y", "N");
+  Press(&w, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_EQ(notYet(), "Form78");
+  Press(&w, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form88"});
+}
+
+TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
+  struct Case {
+    const char *level, *modify, *trainee;
+    bool backup, logViewer, proposals;
+  };
+  const Case cases[] = {
+      {"A", "Y", "N", true, true, true},     {"A", "Y", "Y", false, false, false},
+      {"A", "Y", "", false, false, false},   {"A", "N", "N", false, true, true},
+      {"A", "y", "N", false, true, true},    {"A", "Y", "n", false, false, false},
+      {"S", "Y", "N", false, false, false},  {"a", "Y", "N", false, false, false},
+  };
+  MainWindow& w = open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("level '") + c.level + "' modify '" + c.modify + "' trainee '" + c.trainee + "'");
+    rights(c.level, c.modify, c.trainee);
+    const struct {
+      QAction* entry;
+      bool allowed;
+      const char* opened;  // the modal window, or the window named by the not-yet notice
+    } entries[] = {{w.tm13, c.backup, "Form88"}, {w.tm8, c.logViewer, "Form50"}, {w.tm10, c.proposals, "Form78"}};
+    for (const auto& e : entries) {
+      desk_.clearRecords();
+      e.entry->trigger();
+      if (e.allowed) {
+        const bool modal = desk_.modalShown() == std::vector<QString>{e.opened};
+        EXPECT_TRUE(modal || notYet() == e.opened) << e.opened;
+      } else {
+        EXPECT_TRUE(desk_.modalShown().empty()) << e.opened;
+        ASSERT_EQ(desk_.messages().size(), 1u) << e.opened;
+        EXPECT_EQ(desk_.messages()[0].text, Q(kRefusal));
+        EXPECT_EQ(desk_.messages()[0].title, Q("警告："));
+        EXPECT_EQ(desk_.messages()[0].icon, Icon::Exclamation);
+      }
+    }
+  }
+}
+
+TEST_F(MainWindowTest, OtherMenusOpenTheirWindowsForEveryone) {
+  MainWindow& w = open();
+  rights("V", "N", "N");
+  w.q1->trigger();
+  w.q5->trigger();
+  EXPECT_EQ(notYet(), "Form13");
+  w.q6->trigger();
+  EXPECT_EQ(notYet(), "Form31");
+  w.tm12->trigger();
+  w.h1->trigger();
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form1", "Form24", "Form33"}));
+}
+
+TEST_F(MainWindowTest, ClicksOnTheBackgroundOpenTheModuleMenuEveryOtherTime) {
+  MainWindow& w = open();
+  EXPECT_FALSE(w.Image1->isHidden());
+  Click(w.Label1);
+  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form2"});
+  EXPECT_TRUE(w.Image1->isHidden());
+  Click(w.Label1);
+  EXPECT_EQ(desk_.modalShown().size(), 1u) << "the second click only shows the logo again";
+  EXPECT_FALSE(w.Image1->isHidden());
+  Click(w.Label1);
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form2"}));
+  Click(w.Image1);
+  EXPECT_EQ(desk_.modalShown().size(), 2u) << "the logo has no click of its own";
+}
+
+TEST_F(MainWindowTest, StripLabelsOpenTheClockAndAbout) {
+  MainWindow& w = open();
+  Click(w.Label4);
+  Click(w.Label5);
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form55", "Form24"}));
+}
+
+TEST_F(MainWindowTest, EscOpensTheExitWindowAndItsCancelTheModuleMenu) {
+  MainWindow& w = open();
+  desk_.onModal("Form33", [](Window& exit) { Click(Ctl<CommandButton>(exit, "Command2")); });
+  Press(&w, Qt::Key_Escape);
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form33", "Form2"}));
+  EXPECT_FALSE(desk_.ended());
+  EXPECT_FALSE(exists("Passexit.lgr"));
+}
+
+TEST_F(MainWindowTest, TheCloseBoxIsRefused) {
+  MainWindow& w = open();
+  w.showModeless();
+  EXPECT_FALSE(w.close());
+  EXPECT_TRUE(forms::Loaded<MainWindow>());
+  EXPECT_FALSE(w.isClosed());
+}
+
+TEST_F(MainWindowTest, StripShowsDateTimeStatusAndOperator) {
+  WriteSetting(kStatusTextKey, Q("今日盘点"));
+  Shared().Label4->setText(Q("李四"));
+  MainWindow& w = open();
+  EXPECT_EQ(w.Label4->text(), Q("日期:2004年3月1日  09:05"));
+  EXPECT_EQ(w.Label5->text(), Q("今日盘点"));
+  EXPECT_EQ(w.Label6->text(), Q("操作员：李四"));
+  EXPECT_TRUE(w.Timer1->isActive());
+  EXPECT_EQ(w.Timer1->interval(), 50);
+  desk_.setNow(QDateTime(QDate(2004, 12, 9), QTime(17, 2, 40)));
+  Shared().Label4->setText(Q("王五"));
+  w.timer1Tick();
+  EXPECT_EQ(w.Label4->text(), Q("日期:2004年12月9日  17:02"));
+  EXPECT_EQ(w.Label6->text(), Q("操作员：王五"));
+}
+
+TEST_F(MainWindowTest, CaptionIsTheCompanyNameReadAtLoad) {
+  EXPECT_EQ(open().windowTitle(), Q("澄岚库存管理系统"));
+  forms::UnloadAll();
+  WriteSetting(SystemSettingKey(0), Q("东方五金公司"));
+  MainWindow& w = open();
+  EXPECT_EQ(w.windowTitle(), Q("东方五金公司"));
+  WriteSetting(SystemSettingKey(0), Q("别的公司"));
+  w.timer1Tick();
+  EXPECT_EQ(w.windowTitle(), Q("东方五金公司")) << "read once, at the load";
+}
+
+TEST_F(MainWindowTest, ScreenSizesDecideTheLayout) {
+  struct Case {
+    QSize screen;
+    QPoint logo;      // Image1, pixels in the client area
+    int stripTop;     // Label3
+    int background;   // Label1 width
+  };
+  const Case cases[] = {{{800, 600}, {142, 214}, 534, 793},
+                        {{1024, 768}, {262, 261}, 700, 1017},
+                        {{1280, 1024}, {142, 214}, 534, 785},
+                        {{1600, 1200}, {142, 214}, 534, 785}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()));
+    desk_.setScreenSize(c.screen);
+    MainWindow& w = open();
+    EXPECT_FALSE(desk_.ended());
+    EXPECT_EQ(w.Image1->pos(), c.logo);
+    EXPECT_EQ(w.Label3->y(), c.stripTop);
+    EXPECT_EQ(w.Label1->width(), c.background);
+    EXPECT_EQ(w.windowTitle(), Q("澄岚库存管理系统"));
+    EXPECT_TRUE(desk_.messages().empty());
+    forms::UnloadAll();
+  }
+}
+
+TEST_F(MainWindowTest, SmallScreenAsksForAnotherResolutionAndEnds) {
+  WriteSetting("tools/DisplaySettings", "no-such-display-tool, sh -c display");
+  desk_.setScreenSize({640, 480});
+  MainWindow& w = open();
+  ASSERT_EQ(desk_.messages().size(), 1u);
+  EXPECT_EQ(desk_.messages()[0].text, Q("对不起！您使用的电脑显示器象数不适合本系统，请您修改成800＊600或更高设置！"));
+  EXPECT_EQ(desk_.messages()[0].title, Q("信息提示"));
+  EXPECT_EQ(desk_.messages()[0].icon, Icon::Exclamation);
+  ASSERT_EQ(desk_.started().size(), 1u);
+  EXPECT_TRUE(desk_.started()[0].program.endsWith("/sh"));
+  EXPECT_EQ(desk_.started()[0].arguments, (QStringList{"-c", "display"}));
+  EXPECT_TRUE(desk_.ended());
+  EXPECT_TRUE(w.windowTitle().isEmpty());
+  EXPECT_FALSE(w.Timer3->isActive()) << "nothing further of the load runs";
+  EXPECT_FALSE(exists("Passexit.lgr"));
+}
+
+TEST_F(MainWindowTest, F1StartsHelpOncePerPressWhereverTheFocusIs) {
+  MainWindow& w = open();
+  Press(&w, Qt::Key_F1);
+  ASSERT_EQ(desk_.messages().size(), 1u) << "no help program yet";
+  EXPECT_TRUE(desk_.messages()[0].text.contains(Q("找不到帮助程序"))) << desk_.messages()[0].text.toStdString();
+  EXPECT_TRUE(desk_.started().empty());
+
+  makeProgram("help");
+  Press(&w, Qt::Key_F1);
+  ASSERT_EQ(desk_.started().size(), 1u);
+  EXPECT_EQ(desk_.started()[0].program.toStdString(), path("help"));
+  // A held key repeats; it is still one press.
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(&w, &repeat);
+  EXPECT_EQ(desk_.started().size(), 1u);
+  // In a modal window over the main window.
+  desk_.onModal("Form24", [](Window& about) { Press(Ctl<CommandButton>(about, "Command1"), Qt::Key_F1); });
+  w.tm12->trigger();
+  EXPECT_EQ(desk_.started().size(), 2u);
+  w.tm11->trigger();
+  EXPECT_EQ(desk_.started().size(), 3u);
+  EXPECT_EQ(desk_.messages().size(), 1u);
+}
+
+TEST_F(MainWindowTest, F4RestoresTheWindow) {
+  MainWindow& w = open();
+  w.showModeless();
+  for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+    w.setWindowState(state);
+    ASSERT_TRUE(w.windowState() & state);
+    Press(&w, Qt::Key_F4);
+    EXPECT_EQ(w.windowState(), Qt::WindowNoState);
+  }
+}
+
+TEST_F(MainWindowTest, BarcodeProgramIsStartedOnlyWhenPresent) {
+  MainWindow& w = open();
+  w.tmsy->trigger();
+  ASSERT_EQ(desk_.messages().size(), 1u);
+  EXPECT_EQ(desk_.messages()[0].text, Q("    对不起！这文件已受到严重的破坏，不能继续！    "));
+  EXPECT_EQ(desk_.messages()[0].title, Q("警告："));
+  EXPECT_EQ(desk_.messages()[0].icon, Icon::Exclamation);
+  EXPECT_TRUE(desk_.started().empty());
+  makeProgram("Barcode");
+  w.tmsy->trigger();
+  ASSERT_EQ(desk_.started().size(), 1u);
+  EXPECT_EQ(desk_.started()[0].program.toStdString(), path("Barcode"));
+  EXPECT_TRUE(desk_.started()[0].arguments.isEmpty());
+}
+
+TEST_F(MainWindowTest, DesktopToolsStartTheirConfiguredCommands) {
+  WriteSetting("tools/DateSettings", "sh -c date");
+  WriteSetting("tools/PrinterSettings", "sh -c printers");
+  WriteSetting("tools/Calculator", "sh -c calculator");
+  WriteSetting("tools/TextEditor", "sh -c editor");
+  MainWindow& w = open();
+  for (QAction* a : {w.tm2, w.tm3, w.tm5, w.tm6}) a->trigger();
+  QStringList commands;
+  for (const auto& s : desk_.started()) commands << s.arguments.value(1);
+  EXPECT_EQ(commands, (QStringList{"date", "printers", "calculator", "editor"}));
+  EXPECT_TRUE(desk_.messages().empty());
+}
+
+}  // namespace
+}  // namespace wv::testing

@@ -1,0 +1,115 @@
+// The module menu and the exit window.
+#include "datafiles/logs.h"
+#include "signin/exitwindow.h"
+#include "signin/modulemenu.h"
+#include "signin/sharedstate.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+namespace {
+
+class ModuleMenuTest : public WindowTest {
+ protected:
+  // Shows the module menu and runs step inside it.
+  void inMenu(std::function<void(ModuleMenu&)> step) {
+    desk_.onModal("Form2", [step](Window& w) { step(static_cast<ModuleMenu&>(w)); });
+    forms::Get<ModuleMenu>().showModal();
+  }
+  QString lastMessage() const { return desk_.messages().empty() ? QString() : desk_.messages().back().text; }
+};
+
+TEST_F(ModuleMenuTest, ButtonsInOrderWithTheirCaptions) {
+  ModuleMenu& m = forms::Get<ModuleMenu>();
+  EXPECT_EQ(m.windowTitle(), Q("控制面版"));
+  const char* captions[] = {"产品设置", "出库管理", "采购管理", "入库验收", "商品编辑", "报表管理", "POS管理", "退出"};
+  int top = -1;
+  for (int i = 0; i < 8; ++i) {
+    auto* b = Ctl<CommandButton>(m, QString("Command%1").arg(i + 1));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), Q(captions[i]));
+    EXPECT_GT(b->y(), top);
+    top = b->y();
+    if (i > 0) EXPECT_EQ(Ctl<CommandButton>(m, QString("Command%1").arg(i))->nextInFocusChain(), b);
+  }
+}
+
+TEST_F(ModuleMenuTest, PracticeSwitchOfTheWorkButtons) {
+  struct Case {
+    const char* flag;
+    const char *stockOut, *purchase, *acceptance;
+  };
+  for (const Case& c : {Case{"Y", "Form84", "Form51", "Form82"}, Case{"N", "Form25", "Form10", "Form17"},
+                        Case{"", "Form25", "Form10", "Form17"}, Case{"y", "Form25", "Form10", "Form17"}}) {
+    SCOPED_TRACE(c.flag);
+    Shared().Label12->setText(c.flag);
+    inMenu([&](ModuleMenu& m) {
+      Click(m.Command2);
+      EXPECT_TRUE(lastMessage().contains(QString("（%1）").arg(c.stockOut))) << lastMessage().toStdString();
+      Click(m.Command3);
+      EXPECT_TRUE(lastMessage().contains(QString("（%1）").arg(c.purchase))) << lastMessage().toStdString();
+      Click(m.Command4);
+      EXPECT_TRUE(lastMessage().contains(QString("（%1）").arg(c.acceptance))) << lastMessage().toStdString();
+      EXPECT_FALSE(m.isClosed()) << "the menu stays open beneath";
+    });
+  }
+}
+
+TEST_F(ModuleMenuTest, ProductAndLineSearchLeaveTheMenuOpenBeneath) {
+  inMenu([&](ModuleMenu& m) {
+    Press(m.Command1, Qt::Key_Return);
+    EXPECT_FALSE(m.isClosed());
+    Click(m.Command5);
+    EXPECT_TRUE(lastMessage().contains(Q("（Form13）")));
+    EXPECT_FALSE(m.isClosed());
+  });
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form1"}));
+}
+
+TEST_F(ModuleMenuTest, ReportsAdministrationAndExitCloseTheMenuFirst) {
+  inMenu([&](ModuleMenu& m) {
+    Click(m.Command6);
+    EXPECT_TRUE(m.isClosed());
+    EXPECT_TRUE(lastMessage().contains(Q("（Form31）")));
+  });
+  inMenu([&](ModuleMenu& m) {
+    Click(m.Command7);
+    EXPECT_TRUE(m.isClosed());
+  });
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form2", "Form47"}));
+  inMenu([&](ModuleMenu& m) { Click(m.Command8); });
+  EXPECT_EQ(desk_.modalShown().back(), "Form33");
+  EXPECT_FALSE(desk_.ended());
+}
+
+TEST_F(ModuleMenuTest, ExitConfirmedWritesOneSignOutLineAndEnds) {
+  Shared().Label9->setText("17");
+  writeLines("Passexit.lgr", {"进入系统:编号为：17   日期:2004年3月1日  08:00"});
+  desk_.setNow(QDateTime(QDate(2004, 3, 1), QTime(18, 7)));
+  // Steps run in the order the windows are shown.
+  desk_.onModal("Form2", [](Window& m) { Click(Ctl<CommandButton>(m, "Command8")); });
+  desk_.onModal("Form33", [](Window& exit) { Press(Ctl<CommandButton>(exit, "Command1"), Qt::Key_Return); });
+  forms::Get<ModuleMenu>().showModal();
+  EXPECT_TRUE(desk_.ended());
+  EXPECT_EQ(readLines("Passexit.lgr"), (std::vector<std::string>{"进入系统:编号为：17   日期:2004年3月1日  08:00",
+                                                                  "退出系统:编号为：17   日期:2004年3月1日  18:07"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form33"}));
+}
+
+TEST_F(ModuleMenuTest, ExitCancelledShowsTheModuleMenuAndWritesNothing) {
+  desk_.onModal("Form33", [](Window& exit) {
+    EXPECT_EQ(exit.windowTitle(), Q("退出库存系统"));
+    EXPECT_EQ(Ctl<Label>(exit, "Label1")->text(), Q("是否确定要退出系统？"));
+    EXPECT_EQ(Ctl<CommandButton>(exit, "Command1")->text(), Q("确定(&E)"));
+    EXPECT_EQ(Ctl<CommandButton>(exit, "Command2")->text(), Q("取消(&C)"));
+    EXPECT_FALSE(exit.close()) << "the close box is refused";
+    EXPECT_FALSE(exit.isClosed());
+    Click(Ctl<CommandButton>(exit, "Command2"));
+  });
+  forms::Get<ExitWindow>().showModal();
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form33", "Form2"}));
+  EXPECT_FALSE(desk_.ended());
+  EXPECT_FALSE(exists("Passexit.lgr"));
+}
+
+}  // namespace
+}  // namespace wv::testing

@@ -1,0 +1,142 @@
+// The system settings: defaults, saving for later runs, the clear-records
+// password kept hashed, cancelling, and the two settings that take effect.
+#include <QApplication>
+#include <QDir>
+
+#include "datafiles/passwords.h"
+#include "desktop/settings.h"
+#include "signin/initialpassword.h"
+#include "signin/mainwindow.h"
+#include "signin/systemsettings.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+namespace {
+
+class SystemSettingsTest : public WindowTest {
+ protected:
+  SystemSettings& open() { return forms::Get<SystemSettings>(); }
+  // Replaces the text of box i as a user would.
+  static void retype(SystemSettings& w, int i, const QString& text) {
+    w.Text1[i]->selectAll();
+    Press(w.Text1[i], Qt::Key_Delete);
+    Type(w.Text1[i], text);
+  }
+  // A fresh window, as at the next start of the program.
+  QStringList shownAfterRestart() {
+    forms::UnloadAll();
+    QStringList shown;
+    for (TextBox* box : open().Text1) shown << box->text();
+    return shown;
+  }
+};
+
+const QStringList kDefaults{Q("澄岚库存管理系统"), "", "", "Y", "1000", "", "Y", "Y", "Y", "Y", "Y", "Y", "Y", "Y", "N"};
+
+TEST_F(SystemSettingsTest, OpensWithTheDefaultsAndTheirLabels) {
+  SystemSettings& w = open();
+  EXPECT_EQ(w.windowTitle(), Q("系统设置"));
+  QStringList shown;
+  for (TextBox* box : w.Text1) shown << box->text();
+  EXPECT_EQ(shown, kDefaults);
+  EXPECT_EQ(w.Text1[5]->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(CompanyName(), Q("澄岚库存管理系统"));
+  EXPECT_EQ(ExpenseNotesFlag(), "Y");
+  // Until one is saved, the clear-records password is the initial password.
+  EXPECT_EQ(SystemSetting(kClearRecordsPasswordBox).toStdString(), InitialPasswordStored());
+  EXPECT_TRUE(PasswordMatches("8", SystemSetting(kClearRecordsPasswordBox).toStdString()));
+  QStringList labels;
+  for (int row = 0; row < 12; ++row) labels << Ctl<Label>(w, QString("Label1(%1)").arg(row))->text();
+  EXPECT_EQ(labels, (QStringList{Q("公司名称........:"), Q("报表前加语句........:"), Q("报表后加语句........:"),
+                                 Q("自动商品编号........:"), Q("编号从...开始........:"), Q("清除记录密码........:"),
+                                 Q("密码登陆........:"), Q("费用加载........:"), Q("打印的路线........:"),
+                                 Q("到限额警告........:"), Q("出库/入库打印........:"), Q("出库无限........:")}));
+  // The four print routes share one row.
+  for (int i = 9; i <= 11; ++i) {
+    EXPECT_EQ(w.Text1[i]->y(), w.Text1[8]->y());
+    EXPECT_GT(w.Text1[i]->x(), w.Text1[i - 1]->x());
+  }
+}
+
+TEST_F(SystemSettingsTest, SavedValuesHoldForLaterRunsAndTakeEffect) {
+  const QStringList typed{Q("东方五金公司"), Q("本报表仅供内部使用"), Q("制表人：张三"), "N", "2000", "", "N", "y",
+                          "N", "Y", "N", "Y", "N", "N", "Y"};
+  SystemSettings& w = open();
+  for (int i = 0; i < kSystemSettingCount; ++i) retype(w, i, typed[i]);
+  Click(w.Command1);
+  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form3"}) << "after a save, the settings menu";
+  EXPECT_EQ(shownAfterRestart(), typed);
+  EXPECT_EQ(CompanyName(), Q("东方五金公司"));
+  EXPECT_EQ(ExpenseNotesFlag(), "y") << "kept as typed: only \"Y\" asks for notes";
+  forms::UnloadAll();
+  EXPECT_EQ(forms::Get<MainWindow>().windowTitle(), Q("东方五金公司"));
+}
+
+TEST_F(SystemSettingsTest, ClearRecordsPasswordIsStoredHashedAndNeverShown) {
+  SystemSettings& w = open();
+  Type(w.Text1[5], "k3y");
+  Click(w.Command1);
+  const std::string stored = ReadSetting(SystemSettingKey(5)).toStdString();
+  EXPECT_TRUE(IsHashedPassword(stored)) << stored;
+  EXPECT_TRUE(PasswordMatches("k3y", stored));
+  EXPECT_FALSE(PasswordMatches("8", stored));
+  EXPECT_EQ(readText("Warevane.ini").find("k3y"), std::string::npos);
+  EXPECT_EQ(shownAfterRestart()[5], "") << "the box never shows the stored value";
+
+  // An empty box keeps the stored password.
+  retype(forms::Get<SystemSettings>(), 0, Q("新名称"));
+  Click(forms::Get<SystemSettings>().Command1);
+  EXPECT_EQ(ReadSetting(SystemSettingKey(5)).toStdString(), stored);
+  EXPECT_EQ(CompanyName(), Q("新名称"));
+}
+
+TEST_F(SystemSettingsTest, SavingWithAnEmptyPasswordBoxCopiesTheInitialPassword) {
+  Click(open().Command1);
+  ASSERT_TRUE(HasSetting(SystemSettingKey(5)));
+  EXPECT_EQ(ReadSetting(SystemSettingKey(5)).toStdString(), InitialPasswordStored());
+}
+
+TEST_F(SystemSettingsTest, CancelKeepsNothingAndShowsTheSettingsMenu) {
+  SystemSettings& w = open();
+  retype(w, 0, Q("不要的名称"));
+  retype(w, 7, "N");
+  Type(w.Text1[5], "zz");
+  EXPECT_FALSE(w.close()) << "the close box is refused";
+  Click(w.Command2);
+  EXPECT_TRUE(w.isClosed());
+  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form3"});
+  EXPECT_EQ(CompanyName(), Q("澄岚库存管理系统"));
+  EXPECT_EQ(ExpenseNotesFlag(), "Y");
+  EXPECT_FALSE(HasSetting(SystemSettingKey(5)));
+  EXPECT_EQ(shownAfterRestart(), kDefaults);
+}
+
+TEST_F(SystemSettingsTest, EnterMovesToTheNextBoxAndFinallyToSave) {
+  SystemSettings& w = open();
+  w.showModeless();
+  QApplication::setActiveWindow(&w);
+  w.Text1[0]->setFocus();
+  for (int i = 0; i < kSystemSettingCount; ++i) {
+    ASSERT_TRUE(w.Text1[i]->hasFocus()) << i;
+    Press(w.Text1[i], Qt::Key_Return);
+  }
+  EXPECT_TRUE(w.Command1->hasFocus());
+  EXPECT_TRUE(desk_.modalShown().empty()) << "Enter in the boxes saves nothing";
+}
+
+TEST_F(SystemSettingsTest, UnwritableSettingsFileIsReportedAndTheWindowStays) {
+  SystemSettings& w = open();
+  retype(w, 0, Q("新名称"));
+  // The settings file cannot be written when a folder stands in its place.
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(path("Warevane.ini"))));
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(path("Warevane.ini"))));
+  Click(w.Command1);
+  ASSERT_EQ(desk_.messages().size(), 1u);
+  EXPECT_TRUE(desk_.messages()[0].text.contains(Q("设置没有保存"))) << desk_.messages()[0].text.toStdString();
+  EXPECT_FALSE(w.isClosed());
+  EXPECT_TRUE(desk_.modalShown().empty());
+  EXPECT_EQ(w.Text1[0]->text(), Q("新名称")) << "what was typed is not lost";
+}
+
+}  // namespace
+}  // namespace wv::testing
