@@ -174,7 +174,7 @@ bool LineMatchesKey(std::string_view line, int fieldCount, const RecordKey& key,
   return true;
 }
 
-RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const RecordKey& key,
+RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
                              const std::vector<std::string>* newFields) {
   std::optional<std::string> newLine;
   if (newFields) {
@@ -198,9 +198,11 @@ RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const 
   std::vector<std::string> fields;
   bool removedAny = false;
   ForEachLine(*data, [&](int, std::string_view line) {
-    if (LineMatchesKey(line, fieldCount, key, fields)) {
-      removedAny = true;
-      return;
+    for (const RecordKey& key : keys) {
+      if (LineMatchesKey(line, fieldCount, key, fields)) {
+        removedAny = true;
+        return;
+      }
     }
     out.append(line);
     out += "\r\n";
@@ -283,12 +285,17 @@ bool AppendLogLine(const std::string& fileName, const std::string& line) {
 }
 
 RewriteStatus RemoveKeyedLines(const std::string& fileName, int fieldCount, const RecordKey& key) {
-  return RewriteWithout(fileName, fieldCount, key, nullptr);
+  return RewriteWithout(fileName, fieldCount, {key}, nullptr);
 }
 
 RewriteStatus ReplaceKeyedRecord(const std::string& fileName, int fieldCount, const RecordKey& key,
                                  const std::vector<std::string>& fields) {
-  return RewriteWithout(fileName, fieldCount, key, &fields);
+  return RewriteWithout(fileName, fieldCount, {key}, &fields);
+}
+
+RewriteStatus ReplaceKeyedRecords(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+                                  const std::vector<std::string>& fields) {
+  return RewriteWithout(fileName, fieldCount, keys, &fields);
 }
 
 RewriteStatus RewriteFile(const std::string& fileName, const std::vector<std::string>& lines) {

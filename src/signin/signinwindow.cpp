@@ -18,8 +18,10 @@ SignInWindow::SignInWindow() : Window("Form0") {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setRefuseCloseBox(true);
   setClientTwips(7500, 4800);
-  setStyleSheet("SignInWindow { background: rgb(73,107,122); }");
-  setAttribute(Qt::WA_StyledBackground, true);
+  QPalette ground = palette();
+  ground.setColor(QPalette::Window, QColor(73, 107, 122));
+  setPalette(ground);
+  setAutoFillBackground(true);
   Image1 = add<ImageBox>("Image1", 210, 210, 7080, 705);
   Image1->setPicture(":/pictures/logo.png");
   Image2 = add<ImageBox>("Image2", 210, 1110, 2400, 2400);
@@ -29,6 +31,9 @@ SignInWindow::SignInWindow() : Window("Form0") {
   auto* prompt = add<Label>("Label3", 2850, 2580, 1500, 300);
   prompt->setText(QString::fromUtf8("密码："));
   prompt->setForeColor(Qt::white);
+  QFont bigger = prompt->font();
+  bigger.setPointSize(12);
+  prompt->setFont(bigger);
   txtSearch = add<TextBox>("txtSearch", 4050, 2520, 3000, 360);
   txtSearch->setPasswordMask();
   Label2 = add<Label>("Label2", 2850, 3150, 4440, 600);

@@ -83,7 +83,7 @@ TEST(PasswordTest, EmptyTextStoresTheEmptyField) {
   EXPECT_FALSE(PasswordMatches("a", MakeStoredPassword("")));
 }
 
-TEST(PasswordTest, CheckingAHundredHashedEmployeesTakesUnderASecond) {
+TEST(PasswordTiming, CheckingAHundredHashedEmployeesTakesUnderASecond) {
   std::vector<std::string> staff;
   for (int i = 0; i < 100; ++i) staff.push_back(MakeStoredPassword("pw" + std::to_string(i)));
   // The processor time of this thread: other programs busy on the same

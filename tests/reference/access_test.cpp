@@ -18,7 +18,9 @@ class AccessTest : public WindowTest {
       auto& a = static_cast<AccessPrompt&>(w);
       if (number) Enter(a.Text1, number);
       if (password && !a.isClosed()) {
-        if (number) EXPECT_EQ(a.focusWidget(), a.Text2) << "a passed number step moves on";
+        if (number) {
+          EXPECT_EQ(a.focusWidget(), a.Text2) << "a passed number step moves on";
+        }
         Enter(a.Text2, password);
       }
     });

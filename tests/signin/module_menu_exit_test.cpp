@@ -29,7 +29,9 @@ TEST_F(ModuleMenuTest, ButtonsInOrderWithTheirCaptions) {
     EXPECT_EQ(b->text(), Q(captions[i]));
     EXPECT_GT(b->y(), top);
     top = b->y();
-    if (i > 0) EXPECT_EQ(Ctl<CommandButton>(m, QString("Command%1").arg(i))->nextInFocusChain(), b);
+    if (i > 0) {
+      EXPECT_EQ(Ctl<CommandButton>(m, QString("Command%1").arg(i))->nextInFocusChain(), b);
+    }
   }
 }
 

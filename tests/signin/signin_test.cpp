@@ -152,7 +152,9 @@ TEST_F(SignInTest, ThePasswordBoxMasksWhatIsTyped) {
   EXPECT_EQ(w.objectName(), "Form0");
 }
 
-TEST_F(SignInTest, AHundredHashedEmployeesAreCheckedWithinASecond) {
+using SignInTiming = SignInTest;
+
+TEST_F(SignInTiming, AHundredHashedEmployeesAreCheckedWithinASecond) {
   std::vector<std::string> staff;
   for (int i = 0; i < 100; ++i)
     staff.push_back(Employee(std::to_string(i + 1), "e", "V", MakeStoredPassword("pw" + std::to_string(i))));
