@@ -12,44 +12,10 @@
 
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
+#include "datafiles/fileio.h"
 
 namespace wv {
 namespace {
-
-// Reads the whole file; nullopt when it cannot be opened or read.
-std::optional<std::string> ReadAll(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::string data;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
-  char buf[1 << 16];
-  while (true) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    data.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fd);
-  return data;
-}
-
-bool WriteAllFd(int fd, const char* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
-}
 
 // Calls fn(lineNumber, lineWithoutEnd) for every line of data.
 template <class Fn>
@@ -188,7 +154,7 @@ RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const 
   DataLock lock;
   if (!TemporaryFolderUsable()) return RewriteStatus::NoTempPath;
   EnsureFile(fileName);
-  auto data = ReadAll(DataPath(fileName));
+  auto data = ReadWholeFile(DataPath(fileName));
   if (!data) {
     ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
     return RewriteStatus::Failed;
@@ -237,7 +203,7 @@ bool EnsureFile(const std::string& fileName) {
 std::vector<TextRecord> LoadRecords(const std::string& fileName, int fieldCount) {
   std::vector<TextRecord> rows;
   EnsureFile(fileName);
-  auto data = ReadAll(DataPath(fileName));
+  auto data = ReadWholeFile(DataPath(fileName));
   if (!data) {
     if (errno != ENOENT) ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
     return rows;

@@ -9,24 +9,12 @@
 #include <cstring>
 
 #include "datafiles/datafolder.h"
+#include "datafiles/fileio.h"
 
 namespace wv {
 namespace {
 
 std::string Reason(const char* what, int err) { return std::string(what) + "（" + std::strerror(err) + "）"; }
-
-bool WriteAll(int fd, const char* p, size_t n) {
-  while (n > 0) {
-    ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += w;
-    n -= static_cast<size_t>(w);
-  }
-  return true;
-}
 
 // Copies every byte of in to out; "" or why not.
 std::string CopyBytes(int in, int out) {
@@ -38,7 +26,7 @@ std::string CopyBytes(int in, int out) {
       return Reason("读取源文件出错", errno);
     }
     if (n == 0) return "";
-    if (!WriteAll(out, buf, static_cast<size_t>(n))) return Reason("写入目标文件出错", errno);
+    if (!WriteAllFd(out, buf, static_cast<size_t>(n))) return Reason("写入目标文件出错", errno);
   }
 }
 

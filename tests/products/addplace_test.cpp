@@ -36,7 +36,7 @@ class AddPlaceTest : public ProductTest {
         Click(p.Command2);
         return;
       }
-      TypeText(p.Text1, q);
+      TypeKeys(p.Text1, q);
       Click(p.Command1);
     });
     d.List2->setListIndex(row);
@@ -87,7 +87,7 @@ TEST_F(AddPlaceTest, MovesFromTwoPlacesLowerThemAndFillTheNewRecord) {
     EXPECT_EQ(Rows(d.List2), (std::vector<QString>{"A", "B"}));
     desk_.onModal("Form49", [](Window& p) {
       EXPECT_EQ(p.windowTitle(), Q("从“A”库中调出多少数量，存入N库中！"));
-      TypeText(static_cast<QuantityPrompt&>(p).Text1, "5");
+      TypeKeys(static_cast<QuantityPrompt&>(p).Text1, "5");
       Click(static_cast<QuantityPrompt&>(p).Command1);
     });
     d.List2->setListIndex(0);
@@ -163,7 +163,7 @@ TEST_F(AddPlaceTest, AQuantityThatIsNotAPositiveNumberWithinTheBalanceIsRefused)
         SCOPED_TRACE(q);
         desk_.clearRecords();
         p.Text1->clear();
-        TypeText(p.Text1, q);
+        TypeKeys(p.Text1, q);
         Click(p.Command1);
         EXPECT_FALSE(p.isClosed());
         ASSERT_EQ(desk_.messages().size(), 1u);
@@ -173,7 +173,7 @@ TEST_F(AddPlaceTest, AQuantityThatIsNotAPositiveNumberWithinTheBalanceIsRefused)
       p.close();  // the close box does nothing
       EXPECT_FALSE(p.isClosed());
       p.Text1->clear();
-      TypeText(p.Text1, "10");
+      TypeKeys(p.Text1, "10");
       QTest::keyClick(p.Text1, Qt::Key_Return);
       EXPECT_TRUE(p.isClosed());
     });
@@ -195,7 +195,7 @@ TEST_F(AddPlaceTest, TheSourceRecordIsFoundByCodeAndWarehouseAndTheLaterOneCount
   open(3, [this](AddPlaceDialog& d) {
     desk_.onModal("Form49", [](Window& w) {
       EXPECT_EQ(static_cast<AddPlaceDialog&>(*forms::FindNamed("Form48")).currentSource()->balance, "8");
-      TypeText(static_cast<QuantityPrompt&>(w).Text1, "8");
+      TypeKeys(static_cast<QuantityPrompt&>(w).Text1, "8");
       Click(static_cast<QuantityPrompt&>(w).Command1);
     });
     d.List2->setListIndex(0);

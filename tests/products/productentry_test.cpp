@@ -224,7 +224,7 @@ TEST_F(ProductEntryTest, TheSupplierBoxOpensTheSupplierPicker) {
 TEST_F(ProductEntryTest, PlaceBoxesTakeNoTypingAndBackspaceEmptiesThem) {
   ProductTable& w = window();
   w.Text18->setText("AB");
-  TypeText(w.Text18, "x");
+  TypeKeys(w.Text18, "x");
   EXPECT_EQ(w.Text18->text(), "AB");
   QTest::keyClick(w.Text18, Qt::Key_Backspace);
   EXPECT_EQ(w.Text18->text(), "");

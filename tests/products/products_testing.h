@@ -64,23 +64,6 @@ inline std::string StockLine(const std::string& code, const std::string& warehou
   return QuotedLine({code, warehouse, balance, date, out, in, serial, dept, cat});
 }
 
-inline std::vector<QString> Rows(QListWidget* list) {
-  std::vector<QString> out;
-  for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text());
-  return out;
-}
-
-// Types any text, one key press per character (Chinese included).
-inline void TypeText(QWidget* widget, const QString& text) {
-  for (char32_t c : text.toUcs4()) {
-    QString ch = QString::fromUcs4(&c, 1);
-    if (c < 0x80)
-      QTest::keyClicks(widget, ch);
-    else
-      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, ch, Qt::NoModifier);
-  }
-}
-
 class ProductTest : public WindowTest {
  protected:
   // The signed-in employee's level, may-modify-system right and trainee flag.
@@ -100,7 +83,7 @@ class ProductTest : public WindowTest {
   // Clears the box, types the text and presses Enter.
   static void Enter(TextBox* box, const QString& text) {
     box->clear();
-    TypeText(box, text);
+    TypeKeys(box, text);
     QTest::keyClick(box, Qt::Key_Return);
   }
   // The 21 boxes of the product window, field 1 first.

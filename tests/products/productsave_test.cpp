@@ -32,7 +32,7 @@ class ProductSaveTest : public ProductTest {
   ProductTable& newProduct(const QString& name) {
     ProductTable& w = window();
     Enter(w.Text1, "");
-    TypeText(w.Text2, name);
+    TypeKeys(w.Text2, name);
     w.Text12->setText("D1");
     w.Text15->setText("C1");
     return w;
@@ -185,7 +185,7 @@ TEST_F(ProductSaveTest, ANewCodeNeverOverwritesAProductNorTurnsTheCounterBack) {
     SCOPED_TRACE(code);
     Enter(w.Text1, "");
     w.Text1->setText(code);
-    TypeText(w.Text2, Q("新品"));
+    TypeKeys(w.Text2, Q("新品"));
     save(w, Answer::Yes);
     EXPECT_EQ(readLines("Checks.lgr"), std::vector<std::string>{"1005"});
     EXPECT_EQ(readLines("Stockpile.lgr").back().substr(0, 2 + std::string(code).size()), "\"" + std::string(code) + "\"");

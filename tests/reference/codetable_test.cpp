@@ -87,7 +87,7 @@ TEST_F(CodeTableTest, AnUnknownCodeStartsANewRecordThatSavesAtTheEnd) {
   EXPECT_EQ(e.Text2->text(), "");
   EXPECT_EQ(e.listNames->listIndex(), -1);
   EXPECT_EQ(e.focusWidget(), e.Text2);
-  TypeText(e.Text2, Q("采购部"));
+  TypeKeys(e.Text2, Q("采购部"));
   Press(e.Text2, Qt::Key_Return);
   EXPECT_EQ(e.focusWidget(), e.cmdSave);
   desk_.answer(Answer::Yes);
@@ -121,7 +121,7 @@ TEST_F(CodeTableTest, SavingAStoredCodeLeavesOneLineAtTheEnd) {
 TEST_F(CodeTableTest, SaveNeedsACodeButNotAName) {
   writeLines("Dept.lgr", {Line({"01", "财务部"})});
   CodeTableEditor& e = open();
-  TypeText(e.Text2, Q("无代码"));
+  TypeKeys(e.Text2, Q("无代码"));
   e.cmdSave->setFocus();
   Click(e.cmdSave);
   EXPECT_TRUE(desk_.messages().empty());

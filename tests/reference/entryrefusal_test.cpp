@@ -72,7 +72,7 @@ TEST_F(EntryRefusalTest, EnterInAnyBoxRefuses) {
         mode->setText("mode");
         desk_.clearRecords();
         box->setFocus();
-        TypeText(box, Q(bad.text));
+        TypeKeys(box, Q(bad.text));
         box->setCursorPosition(0);
         Press(box, Qt::Key_Return);
         expectRefused(w, box, bad, where);
@@ -95,7 +95,7 @@ TEST_F(EntryRefusalTest, SaveWithoutEnterRefusesToo) {
         Ctl<TextBox>(w, "Text1")->setText("K1");
         TextBox* box = Ctl<TextBox>(w, name);
         box->clear();
-        TypeText(box, Q(bad.text));
+        TypeKeys(box, Q(bad.text));
         desk_.clearRecords();
         Click(Ctl<CommandButton>(w, "cmdSave"));
         expectRefused(w, box, bad, where);  // one message: the question is never asked

@@ -37,28 +37,10 @@ inline std::vector<QString> WindowTexts(QWidget& w) {
   return out;
 }
 
-// The rows of a list.
-inline std::vector<QString> Rows(QListWidget* list) {
-  std::vector<QString> out;
-  for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text());
-  return out;
-}
-
-// Types any text, one key press per character (Chinese included).
-inline void TypeText(QWidget* widget, const QString& text) {
-  for (char32_t c : text.toUcs4()) {
-    QString ch = QString::fromUcs4(&c, 1);
-    if (c < 0x80)
-      QTest::keyClicks(widget, ch);
-    else
-      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, ch, Qt::NoModifier);
-  }
-}
-
 // Types text into a box that holds something else, and presses Enter.
 inline void Enter(QLineEdit* box, const QString& text) {
   box->clear();
-  TypeText(box, text);
+  TypeKeys(box, text);
   Press(box, Qt::Key_Return);
 }
 

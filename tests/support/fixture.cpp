@@ -116,6 +116,22 @@ void Type(QWidget* widget, const QString& text) {
   }
 }
 
+void TypeKeys(QWidget* widget, const QString& text) {
+  for (char32_t c : text.toUcs4()) {
+    QString ch = QString::fromUcs4(&c, 1);
+    if (c < 0x80)
+      QTest::keyClicks(widget, ch);
+    else
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, ch, Qt::NoModifier);
+  }
+}
+
+std::vector<QString> Rows(QListWidget* list) {
+  std::vector<QString> out;
+  for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text());
+  return out;
+}
+
 void Press(QWidget* widget, int key, Qt::KeyboardModifiers mods) {
   QTest::keyClick(widget, static_cast<Qt::Key>(key), mods);
 }

@@ -56,9 +56,15 @@ T* Ctl(QWidget& window, const QString& name) {
 // Acting as a user.
 // ASCII as key presses, other text as an input method commits it.
 void Type(QWidget* widget, const QString& text);
+// Types any text as key presses, one per character (Chinese included), so
+// that the boxes' key handlers see every character.
+void TypeKeys(QWidget* widget, const QString& text);
 void Press(QWidget* widget, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void Click(QWidget* widget);  // a mouse click in the middle of it
 void DblClick(QWidget* widget);
+
+// The rows of a list, top to bottom.
+std::vector<QString> Rows(QListWidget* list);
 
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
