@@ -1,8 +1,6 @@
 #include "signin/signinwindow.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "datafiles/datafile.h"
 #include "datafiles/logs.h"
@@ -57,7 +55,7 @@ void SignInWindow::load() {
     Message(QString::fromUtf8("设置文件 Warevane.ini 中没有初始密码（signin/InitialPassword），"
                               "员工资料为空时无法进入系统。"),
             {}, Icon::Exclamation);
-  if (QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  centreOnScreen();
   txtSearch->setFocus();
 }
 
