@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include <QDir>
-#include <algorithm>
+#include <cstdio>
 
 #include "datafiles/record.h"
 #include "signin/backupcopy.h"
@@ -384,11 +384,69 @@ TEST_F(BackupTest, LeftOnlyThroughItsExitButtonBackToTheSettingsMenu) {
 
 TEST_F(BackupTest, OpenedFromElsewhereItsExitLeadsThroughTheAccessPrompt) {
   withWindow([](BackupWindow& w) { Click(w.Command4); });
-  const auto& shown = desk_.modalShown();
-  EXPECT_EQ(std::count(shown.begin(), shown.end(), "Form3"), 0) << "never the settings menu without the prompt";
-  bool prompt = std::count(shown.begin(), shown.end(), "Form47") == 1 ||
-                messageTexts() == std::vector<QString>{Q("此功能（Form47）尚未提供。")};
-  EXPECT_TRUE(prompt);
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form88", "Form47"}))
+      << "never the settings menu without the prompt";
+  EXPECT_EQ(desk_.maxModalDepth(), 1);
+}
+
+// A source that opens as a regular file but fails on the first read, so a
+// copy breaks off part-way, after its temporary file exists.
+class BrokenSourceTest : public BackupTest {
+ protected:
+  void SetUp() override {
+    BackupTest::SetUp();
+    if (!ReadsFail("/proc/self/mem")) GTEST_SKIP() << "no file here that fails on reading";
+  }
+  static bool ReadsFail(const char* file) {
+    FILE* f = std::fopen(file, "rb");
+    if (!f) return false;
+    char c;
+    bool failed = std::fread(&c, 1, 1, f) != 1 && std::ferror(f);
+    std::fclose(f);
+    return failed;
+  }
+  void breakSource(const std::string& rel) { ASSERT_EQ(::symlink("/proc/self/mem", path(rel).c_str()), 0) << rel; }
+};
+
+TEST_F(BrokenSourceTest, ABackupBrokenOffPartWayKeepsTheEarlierCopyWhole) {
+  writeText("Stackdata.lgr", content("Stackdata.lgr", "live"));
+  breakSource("Stodata.lgr");
+  makeFolder("Backup/040301");
+  writeText("Backup/040301/Stodata.lgr", content("Stodata.lgr", "earlier"));
+  const std::string earlier = readBytes("Backup/040301/Stodata.lgr");
+  desk_.answer(Answer::Yes);  // back up
+  desk_.answer(Answer::Yes);  // replace the earlier copy
+  withWindow([](BackupWindow& w) {
+    for (int row : {1, 0}) DblClickRow(w.List2, row);
+    Click(w.Command1);
+    EXPECT_EQ(w.List3->listCount(), 0);
+  });
+  EXPECT_EQ(readBytes("Backup/040301/Stodata.lgr"), earlier);
+  EXPECT_EQ(readBytes("Backup/040301/Stackdata.lgr"), readBytes("Stackdata.lgr"));
+  EXPECT_TRUE(tempFiles("Backup/040301").empty());
+  ASSERT_EQ(desk_.messages().size(), 3u);
+  EXPECT_TRUE(desk_.messages()[2].text.startsWith(Q("以下文件未能备份：\nStodata.lgr：读取源文件出错（")))
+      << desk_.messages()[2].text.toStdString();
+  EXPECT_EQ(operateLog(), (std::vector<std::string>{logLine("备份数据库失败:", "Stodata.lgr"),
+                                                    logLine("备份数据库", "Stackdata.lgr")}));
+}
+
+TEST_F(BrokenSourceTest, ARestoreBrokenOffPartWayLeavesTheLiveFileAsItWas) {
+  writeText("Redact.lgr", content("Redact.lgr", "live"));
+  const std::string live = readBytes("Redact.lgr");
+  makeFolder("Backup/030815");
+  breakSource("Backup/030815/Redact.lgr");
+  dateDialog("Command3", "030815");
+  desk_.answer(Answer::Yes);  // restore
+  desk_.answer(Answer::Yes);  // replace the live file
+  withWindow([](BackupWindow& w) {
+    DblClickRow(w.List2, 6);
+    Click(w.Command2);
+  });
+  EXPECT_EQ(readBytes("Redact.lgr"), live);
+  EXPECT_TRUE(tempFiles(".").empty());
+  EXPECT_TRUE(messageTexts().back().startsWith(Q("以下文件未能恢复，原有文件保持不变：\nRedact.lgr：读取源文件出错（")));
+  EXPECT_EQ(operateLog(), std::vector<std::string>{logLine("恢复数据库失败:", "Redact.lgr")});
 }
 
 using BackupCopyTest = DataFolderTest;

@@ -76,11 +76,19 @@ TEST_F(MaintenanceMenuTest, OtherTextsDoNothing) {
 }
 
 TEST_F(MaintenanceMenuTest, DoubleClickOpensTheEntry) {
-  withMenu([](MaintenanceMenu& m) { DblClickRow(m.List1, 2); });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", "Form91"}));
-  desk_.clearRecords();
-  withMenu([](MaintenanceMenu& m) { DblClickRow(m.List1, 1); });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", "Form88"}));
+  // The stock data modifier is not built yet: its entry says so and the menu stays.
+  withMenu([](MaintenanceMenu& m) {
+    DblClickRow(m.List1, 0);
+    EXPECT_FALSE(m.isClosed());
+  });
+  EXPECT_EQ(messageTexts(), std::vector<QString>{notYet("Form63")});
+  for (auto [row, opens] : {std::pair{1, "Form88"}, std::pair{2, "Form91"}}) {
+    SCOPED_TRACE(row);
+    desk_.clearRecords();
+    withMenu([row](MaintenanceMenu& m) { DblClickRow(m.List1, row); });
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", opens}));
+    EXPECT_EQ(desk_.maxModalDepth(), 1);
+  }
 }
 
 TEST_F(MaintenanceMenuTest, ClickSelectsAndFocusesTheNumberBoxOnly) {
