@@ -224,7 +224,7 @@ void LineShape::setLine(int x1, int y1, int x2, int y2, const QColor& color, int
 
 void LineShape::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setPen(QPen(color_, width_));
+  p.setPen(QPen(color_, width_, style_));
   p.drawLine(from_, to_);
 }
 

@@ -190,6 +190,12 @@ class LineShape : public QWidget {
  public:
   explicit LineShape(QWidget* parent = nullptr);
   void setLine(int x1, int y1, int x2, int y2, const QColor& color, int widthPx = 1);
+  // Solid unless set (a dotted rule: Qt::DotLine).
+  void setPenStyle(Qt::PenStyle style) {
+    style_ = style;
+    update();
+  }
+  Qt::PenStyle penStyle() const { return style_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -198,6 +204,7 @@ class LineShape : public QWidget {
   QPoint from_, to_;
   QColor color_;
   int width_ = 1;
+  Qt::PenStyle style_ = Qt::SolidLine;
 };
 
 }  // namespace wv

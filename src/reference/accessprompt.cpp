@@ -21,7 +21,9 @@ AccessPrompt::AccessPrompt() : Window("Form47") {
   add<Label>("Label3", 840, 1890, 720, 300)->setText(QString::fromUtf8("密码:"));
   Text2 = add<TextBox>("Text2", 1620, 1830, 2700, 330);
   Text2->setPasswordMask();
-  add<LineShape>("Line1", 0, 0, 0, 0)->setLine(240, 2880, 5220, 2880, Qt::gray);
+  auto* rule = add<LineShape>("Line1", 0, 0, 0, 0);
+  rule->setLine(240, 2880, 5220, 2880, Qt::gray);
+  rule->setPenStyle(Qt::DotLine);
   listNames = add<ListBox>("listNames", 0, 0, 600, 600);
   listNames->hide();
   setTabOrder(Text1, Text2);

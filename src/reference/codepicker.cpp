@@ -2,8 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "datafiles/datafile.h"
-#include "reference/rowsearch.h"
 #include "signin/sharedstate.h"
 
 namespace wv {
@@ -36,8 +34,6 @@ const CodeTarget* FindTarget(const QString& id) {
 
 }  // namespace
 
-QString CodePickerRow(const QString& code, const QString& name) { return code + QString(27, ' ') + name; }
-
 CodePicker::CodePicker() : Window("Form7") {
   setWindowTitle(QString::fromUtf8("选择"));
   setClientTwips(5400, 4800);
@@ -67,19 +63,12 @@ CodePicker::CodePicker() : Window("Form7") {
 
 void CodePicker::load() {
   const QString file = Shared().Label2->text();
-  if (!file.isEmpty()) records_ = LoadTyped<CodeRecord>(file.toStdString());
-  for (const CodeRecord& r : records_)
-    listNames->addItem(CodePickerRow(QString::fromStdString(r.code), QString::fromStdString(r.displayName)));
+  if (!file.isEmpty()) rows_.fill(file.toStdString(), listNames);
   listNames->setFocus();
 }
 
 void CodePicker::listNamesClick() {
-  int row = listNames->listIndex();
-  if (row < 0) return;
-  auto rowOf = [](const CodeRecord& r) {
-    return CodePickerRow(QString::fromStdString(r.code), QString::fromStdString(r.displayName));
-  };
-  if (const CodeRecord* r = LastRecordWithRow(records_, rowOf, listNames->itemText(row))) {
+  if (const CodeRecord* r = rows_.selected(listNames)) {
     Text1->setText(QString::fromStdString(r->code));
     Text2->setText(QString::fromStdString(r->displayName));
   }

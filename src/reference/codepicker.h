@@ -23,16 +23,11 @@
 // The receiving box is written with TextBox::setText.  Choosing with no row
 // selected writes the empty text.  "取消(&C)" and the close box write
 // nothing; Esc does nothing.
-#include <vector>
-
-#include "datafiles/coderecord.h"
 #include "desktop/controls.h"
 #include "desktop/window.h"
+#include "reference/coderows.h"
 
 namespace wv {
-
-// The list row of the picker: the code, 27 spaces, the name.
-QString CodePickerRow(const QString& code, const QString& name);
 
 class CodePicker : public Window {
   Q_OBJECT
@@ -58,7 +53,7 @@ class CodePicker : public Window {
 
  private:
   void choose();
-  std::vector<CodeRecord> records_;
+  CodeRows rows_{kCodePickerSpaces};
 };
 
 // Names the file, sets the target id and shows the picker modally.

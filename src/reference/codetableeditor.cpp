@@ -2,13 +2,12 @@
 
 #include <QKeyEvent>
 
+#include "reference/coderows.h"
 #include "reference/codetables.h"
 #include "reference/settingsmenu.h"
 #include "signin/sharedstate.h"
 
 namespace wv {
-
-QString CodeTableRow(const QString& code, const QString& name) { return code + QString(61, ' ') + name; }
 
 CodeTableEditor::CodeTableEditor() : RecordEditor("Form5", 2) {
   const CodeTableTexts& unit = kCodeTables[0];
@@ -51,7 +50,7 @@ void CodeTableEditor::load() {
 }
 
 QString CodeTableEditor::rowText(const TextRecord& rec) const {
-  return CodeTableRow(QString::fromStdString(rec[1]), QString::fromStdString(rec[2]));
+  return CodeRow(QString::fromStdString(rec[1]), QString::fromStdString(rec[2]), kCodeTableSpaces);
 }
 
 void CodeTableEditor::showRecord(const TextRecord& rec) {
@@ -87,7 +86,9 @@ void CodeTableEditor::listNamesClick() { showSelectedRow(); }
 
 void CodeTableEditor::cmdSaveClick() { saveBoxes(Text2->text()); }
 
-void CodeTableEditor::cmdDeleteClick() { deleteShown(CodeTableRow(Text1->text(), Text2->text()), Text2->text()); }
+void CodeTableEditor::cmdDeleteClick() {
+  deleteShown(CodeRow(Text1->text(), Text2->text(), kCodeTableSpaces), Text2->text());
+}
 
 void CodeTableEditor::command1Click() { closeThenShow<SettingsMenu>(); }
 

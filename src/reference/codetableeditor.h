@@ -7,9 +7,6 @@
 
 namespace wv {
 
-// The list row of a code record: the code, 61 spaces, the name.
-QString CodeTableRow(const QString& code, const QString& name);
-
 class CodeTableEditor : public RecordEditor {
   Q_OBJECT
  public:

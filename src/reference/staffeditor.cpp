@@ -1,6 +1,7 @@
 #include "reference/staffeditor.h"
 
 #include <QKeyEvent>
+#include <QValidator>
 
 #include "datafiles/employee.h"
 #include "datafiles/logs.h"
@@ -14,6 +15,23 @@
 namespace wv {
 
 namespace {
+
+// The level and flag boxes take one typed character.  Unlike a maximum
+// length, this leaves a longer value read from the file whole, so showing
+// and saving an employee never cuts a stored "AS" down to "A".  The
+// validator stops pasted and composed text; typed keys are stopped in
+// boxKey, also while the box holds such a longer stored value.
+class OneTypedCharacter : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& text, int&) const override { return text.size() <= 1 ? Acceptable : Invalid; }
+};
+
+bool TypesACharacter(const QKeyEvent* event) {
+  const QString typed = event->text();
+  return !typed.isEmpty() && typed[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 const char* const kLabels[10] = {"编号........：",     "姓名........：",   "地址........：", "联系电话........：",
                                  "级别........：",     "密码........：",   "编辑单据？....：", "实习操作？....：",
                                  "验货？....：",       "修改系统........："};
@@ -32,7 +50,7 @@ StaffEditor::StaffEditor() : RecordEditor("Form19", 10) {
     add<Label>(QString("Label1(%1)").arg(i), 2280, top + 30, 2100, 300)->setText(QString::fromUtf8(kLabels[i]));
     bool narrow = i == 4 || i >= 6;
     *boxes[i] = add<TextBox>(QString("Text%1").arg(i + 1), 4440, top, narrow ? 600 : 4200, 330);
-    if (narrow) (*boxes[i])->setMaxLength(1);
+    if (narrow) (*boxes[i])->setValidator(new OneTypedCharacter(*boxes[i]));
   }
   Text6->setPasswordMask();
   Text6->setGeometry(Text6->x(), Text6->y(), Px(3600), Text6->height());
@@ -82,6 +100,8 @@ bool StaffEditor::eventFilter(QObject* watched, QEvent* event) {
 
 bool StaffEditor::boxKey(TextBox* box, QKeyEvent* event) {
   if (box == Text4) Label4->setText(QString::fromUtf8(kLevelLegend));
+  const bool oneCharacter = box->validator() != nullptr;
+  if (oneCharacter && TypesACharacter(event) && box->text().size() - box->selectedText().size() >= 1) return true;
   if (!IsEnter(event)) return false;
   if (box == Text1)
     keyBoxEnter();

@@ -1,11 +1,6 @@
 #include "reference/warehouselookup.h"
 
-#include "datafiles/datafile.h"
-#include "reference/rowsearch.h"
-
 namespace wv {
-
-QString WarehouseRow(const QString& code, const QString& name) { return code + QString(5, ' ') + name; }
 
 WarehouseLookup::WarehouseLookup() : Window("Form23") {
   setClientTwips(4800, 3600);
@@ -17,28 +12,12 @@ WarehouseLookup::WarehouseLookup() : Window("Form23") {
   listNames->onClick = [this] { listNamesClick(); };
 }
 
-void WarehouseLookup::load() {
-  records_ = LoadTyped<CodeRecord>(kWarehouseFile);
-  for (const CodeRecord& r : records_)
-    listNames->addItem(WarehouseRow(QString::fromStdString(r.code), QString::fromStdString(r.displayName)));
-}
+void WarehouseLookup::load() { rows_.fill(kWarehouseFile, listNames); }
 
-void WarehouseLookup::txtSearchChange() {
-  std::vector<std::string> codes, rows;
-  for (int i = 0; i < listNames->listCount(); ++i) {
-    codes.push_back(records_[static_cast<size_t>(i)].code);
-    rows.push_back(listNames->itemText(i).toStdString());
-  }
-  listNames->setListIndex(FindRow(codes, rows, txtSearch->text().toStdString()));
-}
+void WarehouseLookup::txtSearchChange() { listNames->setListIndex(rows_.find(txtSearch->text().toStdString())); }
 
 void WarehouseLookup::listNamesClick() {
-  int row = listNames->listIndex();
-  if (row < 0) return;
-  auto rowOf = [](const CodeRecord& r) {
-    return WarehouseRow(QString::fromStdString(r.code), QString::fromStdString(r.displayName));
-  };
-  if (const CodeRecord* r = LastRecordWithRow(records_, rowOf, listNames->itemText(row))) {
+  if (const CodeRecord* r = rows_.selected(listNames)) {
     Text1->setText(QString::fromStdString(r->code));
     Text2->setText(QString::fromStdString(r->displayName));
   }

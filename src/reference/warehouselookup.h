@@ -8,14 +8,11 @@
 // tests found().  Setting listNames' selection selects by position.
 #include <vector>
 
-#include "datafiles/coderecord.h"
 #include "desktop/controls.h"
 #include "desktop/window.h"
+#include "reference/coderows.h"
 
 namespace wv {
-
-// The list row of the lookup: the code, 5 spaces, the name.
-QString WarehouseRow(const QString& code, const QString& name);
 
 class WarehouseLookup : public Window {
   Q_OBJECT
@@ -29,7 +26,9 @@ class WarehouseLookup : public Window {
   TextBox* Text2;  // displayName
 
   // The warehouses as read, in file order; row i of listNames is warehouse i.
-  const std::vector<CodeRecord>& warehouses() const { return records_; }
+  const std::vector<CodeRecord>& warehouses() const { return rows_.records(); }
+  // A warehouse's row: the code, 5 spaces, the name.
+  QString rowOf(const CodeRecord& r) const { return rows_.rowOf(r); }
   // True when the last search selected a row.
   bool found() const { return listNames->listIndex() >= 0; }
 
@@ -37,7 +36,7 @@ class WarehouseLookup : public Window {
   void listNamesClick();
 
  private:
-  std::vector<CodeRecord> records_;
+  CodeRows rows_{kWarehouseSpaces};
 };
 
 }  // namespace wv

@@ -32,10 +32,10 @@ void WarehousePicker::prepare(TextBox* warehouseBox, const ProductPlaces& places
     codes_.push_back(*place);
   }
   if (codes_.empty()) {
-    WarehouseLookup& lookup = forms::Get<WarehouseLookup>();
-    for (int i = 0; i < lookup.listNames->listCount(); ++i) {
-      captions.push_back(lookup.listNames->itemText(i));
-      codes_.push_back(QString::fromStdString(lookup.warehouses()[static_cast<size_t>(i)].code));
+    const WarehouseLookup& lookup = forms::Get<WarehouseLookup>();
+    for (const CodeRecord& w : lookup.warehouses()) {
+      captions.push_back(lookup.rowOf(w));
+      codes_.push_back(QString::fromStdString(w.code));
     }
   }
   int top = kFirstTop;

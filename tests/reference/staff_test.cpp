@@ -240,6 +240,32 @@ TEST_F(StaffTest, LevelAndFlagsTakeOneCharacter) {
   }
   Type(e.Text2, "long name");
   EXPECT_EQ(e.Text2->text(), "long name");
+  e.Text9->clear();
+  e.Text9->insert("YN");  // as a paste or an input method puts it
+  EXPECT_EQ(e.Text9->text(), "");
+}
+
+TEST_F(StaffTest, ALongerStoredLevelOrFlagIsShownAndSavedWhole) {
+  // Written by something other than this editor: "AS" acts as "V" and must
+  // not turn into "A" by being shown and saved.
+  std::vector<std::string> f{"5", "张三", "addr", "000", "AS", "", "YY", "N", "Y", "Yes"};
+  writeLines("Numbers.lgr", {Line(f)});
+  StaffEditor& e = open();
+  Enter(e.Text1, "5");
+  EXPECT_EQ(e.Text5->text(), "AS");
+  EXPECT_EQ(e.Text7->text(), "YY");
+  EXPECT_EQ(e.Text10->text(), "Yes");
+  e.Text5->end(false);
+  TypeKeys(e.Text5, "A");
+  EXPECT_EQ(e.Text5->text(), "AS") << "typing still stops at one character";
+  Enter(e.Text3, Q("新地址"));
+  saveYes(e);
+  auto s = staff();
+  ASSERT_EQ(s.size(), 1u);
+  EXPECT_EQ(s[0].level, "AS");
+  EXPECT_EQ(s[0].editRight, "YY");
+  EXPECT_EQ(s[0].modifySystemRight, "Yes");
+  EXPECT_EQ(s[0].address, Q("新地址").toStdString());
 }
 
 TEST_F(StaffTest, AWrongOldPasswordClosesTheDialogAndSaysSo) {
