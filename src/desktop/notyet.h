@@ -6,5 +6,7 @@
 namespace wv {
 
 void NotYetAvailable(const QString& windowName);
+// The text of that notice.
+QString NotYetText(const QString& windowName);
 
 }  // namespace wv

@@ -1,5 +1,6 @@
 #include "signin/emptysystem.h"
 
+#include "datafiles/coderecord.h"
 #include "datafiles/datafile.h"
 #include "signin/workwindows.h"
 
@@ -14,11 +15,14 @@ EmptySystemCheck::EmptySystemCheck() : Window("Form92") {
 }
 
 void EmptySystemCheck::load() {
-  const std::pair<ListBox*, const char*> tables[] = {
-      {List1, "Unitage.lgr"}, {List2, "Dept.lgr"}, {List3, "Rating.lgr"}, {List4, "Warehouse.lgr"}, {List5, "Classes.lgr"}};
+  const std::pair<ListBox*, const char*> tables[] = {{List1, kUnitFile},
+                                                     {List2, kDepartmentFile},
+                                                     {List3, kGradeFile},
+                                                     {List4, kWarehouseFile},
+                                                     {List5, kCategoryFile}};
   for (auto [list, file] : tables) {
     EnsureFile(file);
-    for (const TextRecord& record : LoadRecords(file, 2)) list->addItem(QString::fromStdString(record[1]));
+    for (const CodeRecord& record : LoadTyped<CodeRecord>(file)) list->addItem(QString::fromStdString(record.code));
   }
 }
 

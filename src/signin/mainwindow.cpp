@@ -150,6 +150,9 @@ void MainWindow::load() {
   Timer3->start();
 }
 
+// A closed main window no longer holds the program, so a fresh one can.
+void MainWindow::unload() { instance_.reset(); }
+
 void MainWindow::fitToScreen(QSize screen) {
   if (screen == QSize(800, 600)) {
     const int w = 12000, h = 9000;

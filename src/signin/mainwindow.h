@@ -22,6 +22,7 @@ class MainWindow : public Window {
   MainWindow();  // "Form30"
   ~MainWindow() override;
   void load() override;
+  void unload() override;
   bool formKey(QKeyEvent* event) override;
 
   // The menu bar, left to right.

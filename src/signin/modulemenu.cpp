@@ -1,30 +1,49 @@
 #include "signin/modulemenu.h"
 
+#include <QPainter>
+
 #include "signin/exitwindow.h"
 #include "signin/workwindows.h"
 
 namespace wv {
+namespace {
+
+constexpr int kButtonTop = 180, kButtonStep = 540, kButtonHeight = 495;
+
+// A label whose caption holds one number per button, separated by spaces; it
+// draws each number beside its button, at the buttons' pitch.
+class ButtonNumbers : public Label {
+ public:
+  using Label::Label;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QStringList numbers = text().split(' ', Qt::SkipEmptyParts);
+    for (int i = 0; i < numbers.size(); ++i)
+      p.drawText(QRect(0, Px(i * kButtonStep), width(), Px(kButtonHeight)), Qt::AlignCenter, numbers[i]);
+  }
+};
+
+}  // namespace
 
 ModuleMenu::ModuleMenu() : Window("Form2") {
   setWindowTitle(QString::fromUtf8("控制面版"));
   setClientTwips(4620, 4815);
-  Label1 = add<Label>("Label1", 60, 180, 195, 4275);
+  Label1 = add<ButtonNumbers>("Label1", 60, kButtonTop, 195, 4275);
   Label1->setForeColor(QColor(0, 0, 128));
-  Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Label1->setText("1     2     3     4     5     6     7     8");
   const std::array<const char*, 8> captions{"产品设置", "出库管理", "采购管理", "入库验收",
                                             "商品编辑", "报表管理", "POS管理",  "退出"};
   std::array<CommandButton**, 8> buttons{&Command1, &Command2, &Command3, &Command4,
                                          &Command5, &Command6, &Command7, &Command8};
   for (int i = 0; i < 8; ++i) {
-    CommandButton* b = add<CommandButton>(QString("Command%1").arg(i + 1), 300, 180 + i * 540, 4005, 495);
+    CommandButton* b =
+        add<CommandButton>(QString("Command%1").arg(i + 1), 300, kButtonTop + i * kButtonStep, 4005, kButtonHeight);
     b->setText(QString::fromUtf8(captions[i]));
     *buttons[i] = b;
   }
-  // The digits stand one beside each button.
-  QFont digits = Label1->font();
-  digits.setPixelSize(13);
-  Label1->setFont(digits);
-  Label1->setText("1\n\n2\n\n3\n\n4\n\n5\n\n6\n\n7\n\n8");
   for (int i = 0; i + 1 < 8; ++i) setTabOrder(*buttons[i], *buttons[i + 1]);
   Command1->onClick = [this] { command1Click(); };
   Command2->onClick = [this] { command2Click(); };

@@ -39,8 +39,12 @@ TEST_F(MainWindowInstanceTest, TheRunningMainWindowHoldsTheProgramAndComesForwar
   EXPECT_TRUE(later.askRunningCopyForward());
   QTRY_VERIFY(!w.isMinimized());
   EXPECT_TRUE(desk_.messages().empty());
-  forms::UnloadAll();
+  w.closeWindow();  // not yet destroyed
   EXPECT_TRUE(later.claim()) << "a closed main window lets go of the program";
+  later.release();
+  EXPECT_FALSE(forms::Get<MainWindow>().isClosed()) << "a fresh main window holds it again";
+  EXPECT_TRUE(desk_.messages().empty());
+  EXPECT_FALSE(later.claim());
 }
 
 }  // namespace

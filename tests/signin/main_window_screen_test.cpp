@@ -2,6 +2,7 @@
 // program again on it as a second process (the disabled test below), and
 // looks at the picture that process grabbed from the screen.
 #include <QCoreApplication>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -9,6 +10,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextLayout>
 
 #include "signin/mainwindow.h"
 #include "support/fixture.h"
@@ -23,6 +25,21 @@ int Colours(const QImage& image, const QRect& area) {
   for (int y = r.top(); y <= r.bottom(); ++y)
     for (int x = r.left(); x <= r.right(); ++x) seen.insert(image.pixel(x, y));
   return seen.size();
+}
+
+// Characters of text that no installed font can draw.
+int MissingGlyphs(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  int missing = 0, glyphs = 0;
+  for (const QGlyphRun& run : layout.glyphRuns())
+    for (quint32 glyph : run.glyphIndexes()) {
+      ++glyphs;
+      missing += glyph == 0;
+    }
+  return glyphs == 0 ? static_cast<int>(text.size()) : missing;
 }
 
 class XServer {
@@ -102,6 +119,13 @@ TEST_F(DISABLED_MainWindowOnX, GrabsTheWindow) {
   }
   EXPECT_EQ(captions, (QStringList{Q("基本设置(&Z)"), Q("采购管理(&Q)"), Q("出库管理(&O)"), Q("入库验收(&Y)"),
                                    Q("商品编辑(&E)"), Q("报表管理(&B)"), Q("帮助工具(&H)"), Q("退出系统(&C)")}));
+  // Every character of the captions has a glyph in the fonts the bar draws
+  // with: no empty boxes in place of the Chinese.
+  for (QAction* a : w.menuBar->actions()) {
+    const QString text = QString(a->text()).remove('&');
+    EXPECT_EQ(MissingGlyphs(text, w.menuBar->font()), 0) << text.toStdString();
+  }
+  EXPECT_GT(MissingGlyphs(QString::fromUcs4(U"\U0010FFFD"), w.menuBar->font()), 0) << "the glyph check itself";
   QImage image = w.screen()->grabWindow(w.winId()).toImage();
   ASSERT_FALSE(image.isNull());
   ASSERT_TRUE(image.save(shot));

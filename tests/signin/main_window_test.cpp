@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "desktop/notyet.h"
 #include "desktop/settings.h"
 #include "signin/mainwindow.h"
 #include "signin/sharedstate.h"
@@ -32,12 +33,13 @@ class MainWindowTest : public WindowTest {
     writeBytes(name, "#!/bin/sh\n");
     QFile::setPermissions(QString::fromStdString(path(name)), QFile::ReadOwner | QFile::ExeOwner);
   }
-  // The window that NotYetAvailable named in the last message, or "".
+  // The window named by the last message when it is the not-yet notice, or "".
   QString notYet() const {
     if (desk_.messages().empty()) return {};
     const QString text = desk_.messages().back().text;
     int open = text.indexOf(Q("（")), close = text.indexOf(Q("）"));
-    return open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QString();
+    const QString name = open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QString();
+    return text == NotYetText(name) ? name : QString();
   }
   void showActive(MainWindow& w) {
     w.showModeless();
@@ -117,17 +119,23 @@ TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
     const struct {
       QAction* entry;
       bool allowed;
-      const char* opened;  // the modal window, or the window named by the not-yet notice
-    } entries[] = {{w.tm13, c.backup, "Form88"}, {w.tm8, c.logViewer, "Form50"}, {w.tm10, c.proposals, "Form78"}};
+      const char* shown;    // the modal window it opens
+      const char* notYet;   // or the window named by the not-yet notice
+    } entries[] = {{w.tm13, c.backup, "Form88", ""}, {w.tm8, c.logViewer, "Form50", ""}, {w.tm10, c.proposals, "", "Form78"}};
     for (const auto& e : entries) {
       desk_.clearRecords();
       e.entry->trigger();
       if (e.allowed) {
-        const bool modal = desk_.modalShown() == std::vector<QString>{e.opened};
-        EXPECT_TRUE(modal || notYet() == e.opened) << e.opened;
+        if (*e.shown) {
+          EXPECT_EQ(desk_.modalShown(), std::vector<QString>{e.shown});
+          EXPECT_TRUE(desk_.messages().empty()) << e.shown;
+        } else {
+          EXPECT_TRUE(desk_.modalShown().empty()) << e.notYet;
+          EXPECT_EQ(notYet(), e.notYet);
+        }
       } else {
-        EXPECT_TRUE(desk_.modalShown().empty()) << e.opened;
-        ASSERT_EQ(desk_.messages().size(), 1u) << e.opened;
+        EXPECT_TRUE(desk_.modalShown().empty()) << e.shown << e.notYet;
+        ASSERT_EQ(desk_.messages().size(), 1u) << e.shown << e.notYet;
         EXPECT_EQ(desk_.messages()[0].text, Q(kRefusal));
         EXPECT_EQ(desk_.messages()[0].title, Q("警告："));
         EXPECT_EQ(desk_.messages()[0].icon, Icon::Exclamation);

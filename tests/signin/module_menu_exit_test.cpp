@@ -1,5 +1,9 @@
 // The module menu and the exit window.
+#include <QDir>
+#include <QImage>
+
 #include "datafiles/logs.h"
+#include "desktop/notyet.h"
 #include "signin/exitwindow.h"
 #include "signin/modulemenu.h"
 #include "signin/sharedstate.h"
@@ -35,6 +39,33 @@ TEST_F(ModuleMenuTest, ButtonsInOrderWithTheirCaptions) {
   }
 }
 
+TEST_F(ModuleMenuTest, NumbersStandBesideTheirButtons) {
+  ModuleMenu& m = forms::Get<ModuleMenu>();
+  EXPECT_EQ(m.Label1->text(), "1     2     3     4     5     6     7     8");
+  // Each number is drawn beside its button, and nothing between the buttons.
+  const QImage numbers = m.Label1->grab().toImage();
+  const QRgb ground = numbers.pixel(0, 0);
+  std::vector<int> inkRows(numbers.height(), 0);
+  for (int y = 0; y < numbers.height(); ++y)
+    for (int x = 0; x < numbers.width(); ++x) inkRows[y] += numbers.pixel(x, y) != ground;
+  std::vector<bool> besideButton(numbers.height(), false);
+  for (int i = 1; i <= 8; ++i) {
+    auto* b = Ctl<CommandButton>(m, QString("Command%1").arg(i));
+    const int from = b->y() - m.Label1->y(), to = from + b->height();
+    int ink = 0;
+    for (int y = std::max(from, 0); y < std::min(to, numbers.height()); ++y) {
+      ink += inkRows[y];
+      besideButton[y] = true;
+    }
+    EXPECT_GT(ink, 0) << "no number beside button " << i;
+  }
+  for (int y = 0; y < numbers.height(); ++y) {
+    if (!besideButton[y]) {
+      EXPECT_EQ(inkRows[y], 0) << "ink between the buttons at row " << y;
+    }
+  }
+}
+
 TEST_F(ModuleMenuTest, PracticeSwitchOfTheWorkButtons) {
   struct Case {
     const char* flag;
@@ -46,11 +77,11 @@ TEST_F(ModuleMenuTest, PracticeSwitchOfTheWorkButtons) {
     Shared().Label12->setText(c.flag);
     inMenu([&](ModuleMenu& m) {
       Click(m.Command2);
-      EXPECT_TRUE(lastMessage().contains(QString("（%1）").arg(c.stockOut))) << lastMessage().toStdString();
+      EXPECT_EQ(lastMessage(), NotYetText(c.stockOut));
       Click(m.Command3);
-      EXPECT_TRUE(lastMessage().contains(QString("（%1）").arg(c.purchase))) << lastMessage().toStdString();
+      EXPECT_EQ(lastMessage(), NotYetText(c.purchase));
       Click(m.Command4);
-      EXPECT_TRUE(lastMessage().contains(QString("（%1）").arg(c.acceptance))) << lastMessage().toStdString();
+      EXPECT_EQ(lastMessage(), NotYetText(c.acceptance));
       EXPECT_FALSE(m.isClosed()) << "the menu stays open beneath";
     });
   }
@@ -61,7 +92,7 @@ TEST_F(ModuleMenuTest, ProductAndLineSearchLeaveTheMenuOpenBeneath) {
     Press(m.Command1, Qt::Key_Return);
     EXPECT_FALSE(m.isClosed());
     Click(m.Command5);
-    EXPECT_TRUE(lastMessage().contains(Q("（Form13）")));
+    EXPECT_EQ(lastMessage(), NotYetText("Form13"));
     EXPECT_FALSE(m.isClosed());
   });
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form1"}));
@@ -71,7 +102,7 @@ TEST_F(ModuleMenuTest, ReportsAdministrationAndExitCloseTheMenuFirst) {
   inMenu([&](ModuleMenu& m) {
     Click(m.Command6);
     EXPECT_TRUE(m.isClosed());
-    EXPECT_TRUE(lastMessage().contains(Q("（Form31）")));
+    EXPECT_EQ(lastMessage(), NotYetText("Form31"));
   });
   inMenu([&](ModuleMenu& m) {
     Click(m.Command7);
@@ -95,6 +126,16 @@ TEST_F(ModuleMenuTest, ExitConfirmedWritesOneSignOutLineAndEnds) {
   EXPECT_EQ(readLines("Passexit.lgr"), (std::vector<std::string>{"进入系统:编号为：17   日期:2004年3月1日  08:00",
                                                                   "退出系统:编号为：17   日期:2004年3月1日  18:07"}));
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form33"}));
+}
+
+TEST_F(ModuleMenuTest, ExitEndsTheProgramEvenWhenTheSignOutCannotBeWritten) {
+  // A folder in place of the log file: the line cannot be written.
+  ASSERT_TRUE(QDir().mkdir(QString::fromStdString(path("Passexit.lgr"))));
+  desk_.onModal("Form33", [](Window& exit) { Click(Ctl<CommandButton>(exit, "Command1")); });
+  forms::Get<ExitWindow>().showModal();
+  EXPECT_TRUE(desk_.ended());
+  ASSERT_EQ(desk_.messages().size(), 1u);
+  EXPECT_TRUE(desk_.messages()[0].text.contains("Passexit.lgr")) << desk_.messages()[0].text.toStdString();
 }
 
 TEST_F(ModuleMenuTest, ExitCancelledShowsTheModuleMenuAndWritesNothing) {
