@@ -141,15 +141,17 @@ bool LineMatchesKey(std::string_view line, int fieldCount, const RecordKey& key,
 }
 
 RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
-                             const std::vector<std::string>* newFields) {
-  std::optional<std::string> newLine;
-  if (newFields) {
-    if (static_cast<int>(newFields->size()) != fieldCount || fieldCount > kRecordPositions) {
+                             const std::vector<std::vector<std::string>>& newRecords) {
+  std::string newLines;
+  for (const std::vector<std::string>& fields : newRecords) {
+    if (static_cast<int>(fields.size()) != fieldCount || fieldCount > kRecordPositions) {
       ReportProblem("记录的字段数不对，未写入数据文件 " + fileName + "。");
       return RewriteStatus::Refused;
     }
-    newLine = EncodeRecord(fileName, *newFields);
-    if (!newLine) return RewriteStatus::Refused;
+    auto line = EncodeRecord(fileName, fields);
+    if (!line) return RewriteStatus::Refused;
+    newLines += *line;
+    newLines += "\r\n";
   }
   DataLock lock;
   if (!TemporaryFolderUsable()) return RewriteStatus::NoTempPath;
@@ -160,7 +162,7 @@ RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const 
     return RewriteStatus::Failed;
   }
   std::string out;
-  out.reserve(data->size() + (newLine ? newLine->size() + 2 : 0));
+  out.reserve(data->size() + newLines.size());
   std::vector<std::string> fields;
   bool removedAny = false;
   ForEachLine(*data, [&](int, std::string_view line) {
@@ -173,12 +175,8 @@ RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const 
     out.append(line);
     out += "\r\n";
   });
-  if (newLine) {
-    out += *newLine;
-    out += "\r\n";
-  } else if (!removedAny) {
-    return RewriteStatus::Ok;  // nothing to remove: the file stays as it is
-  }
+  if (newRecords.empty() && !removedAny) return RewriteStatus::Ok;  // nothing to remove: the file stays as it is
+  out += newLines;
   return ReplaceContent(fileName, out);
 }
 
@@ -251,17 +249,22 @@ bool AppendLogLine(const std::string& fileName, const std::string& line) {
 }
 
 RewriteStatus RemoveKeyedLines(const std::string& fileName, int fieldCount, const RecordKey& key) {
-  return RewriteWithout(fileName, fieldCount, {key}, nullptr);
+  return RewriteWithout(fileName, fieldCount, {key}, {});
 }
 
 RewriteStatus ReplaceKeyedRecord(const std::string& fileName, int fieldCount, const RecordKey& key,
                                  const std::vector<std::string>& fields) {
-  return RewriteWithout(fileName, fieldCount, {key}, &fields);
+  return RewriteWithout(fileName, fieldCount, {key}, {fields});
 }
 
 RewriteStatus ReplaceKeyedRecords(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
                                   const std::vector<std::string>& fields) {
-  return RewriteWithout(fileName, fieldCount, keys, &fields);
+  return RewriteWithout(fileName, fieldCount, keys, {fields});
+}
+
+RewriteStatus ReplaceKeyedRecordSet(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+                                    const std::vector<std::vector<std::string>>& records) {
+  return RewriteWithout(fileName, fieldCount, keys, records);
 }
 
 RewriteStatus RewriteFile(const std::string& fileName, const std::vector<std::string>& lines) {

@@ -55,6 +55,11 @@ RewriteStatus ReplaceKeyedRecord(const std::string& fileName, int fieldCount, co
 // one rewrite.
 RewriteStatus ReplaceKeyedRecords(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
                                   const std::vector<std::string>& fields);
+// Several changed records at once: every line matching any key goes and the
+// records follow, in their order, at the end of the file, all in the one
+// rewrite, so either every change is made or none.
+RewriteStatus ReplaceKeyedRecordSet(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+                                    const std::vector<std::vector<std::string>>& records);
 
 // Writes the whole file anew with these lines (each without its line end),
 // in one step as above.

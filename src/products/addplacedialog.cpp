@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-#include "datafiles/datafolder.h"
 #include "datafiles/numbers.h"
 #include "desktop/desktop.h"
+#include "products/productrecord.h"
 #include "products/producttable.h"
 #include "signin/sharedstate.h"
 
@@ -44,14 +44,9 @@ AddPlaceDialog::AddPlaceDialog() : PlaceDialog("Form48", T("增加仓库"), &Sha
   Label13->hide();
   Label14 = add<Label>("Label14", 0, 0, 500, 255);
   Label14->hide();
-  Command1 = add<CommandButton>("Command1", 1500, 2900, 1300, 450);
-  Command1->setText(T("修改(&S)"));
-  Command2 = add<CommandButton>("Command2", 3300, 2900, 1300, 450);
-  Command2->setText(T("取消(&E)"));
+  addButtons(2900);
 
   List2->onClick = [this] { list2Click(); };
-  Command1->onClick = [this] { command1Click(); };
-  Command2->onClick = [this] { command2Click(); };
 }
 
 void AddPlaceDialog::load() {
@@ -61,17 +56,10 @@ void AddPlaceDialog::load() {
   Label1->setText(U("提示！如您建立新的仓库" + target +
                     "，需从其它仓库中库存余额，调部分商品到新仓库中，请从右边选择仓库,否则按修改确定" +
                     (k == 2 ? "" : "！")));
-  ProductTable& p = product();
   allWarehouses_ = true;
-  for (int place = 1; place <= 4; ++place)
-    if (!p.storedPlace(place)->text().isEmpty()) allWarehouses_ = false;
-  std::vector<WarehouseChoice> all;
-  if (allWarehouses_) {
-    all = AllWarehouses();
-  } else {
-    for (int i = 0; i < p.List3->listCount(); ++i)
-      all.push_back({p.List3->itemText(i), p.List3->itemText(i).toStdString()});
-  }
+  for (int place = 1; place <= kPlaceCount; ++place)
+    if (!product().storedPlace(place)->text().isEmpty()) allWarehouses_ = false;
+  std::vector<WarehouseChoice> all = choices(allWarehouses_);
   // Stock does not move from the new place into itself.
   choices_.clear();
   for (WarehouseChoice& c : all)
@@ -114,40 +102,23 @@ void AddPlaceDialog::RemoveSel(ListBox* list, bool clearAll) {
 
 // Each source gives its quantity (balance down, total out up, today's date);
 // the new place's record starts with what was moved in.  The figures are
-// those of the stock file at this moment.
+// those of the stock file at this moment, and every record is written in one
+// step: a failure leaves the stock file as it was and the dialog open.
 void AddPlaceDialog::command1Click() {
   if (committing_ || !place()) return;
-  const std::string code = productCode();
-  std::vector<std::pair<StockRecord, std::string>> changes;
-  DataLock lock;
-  const std::vector<StockRecord> stock = LoadStockRecords();
-  for (const Transfer& t : transfers_) {
-    auto source = FindStockRecord(stock, code, t.warehouse);
-    std::optional<std::string> balance, totalOut;
-    if (source) {
-      balance = SubtractAmounts(source->balance, t.quantity);
-      totalOut = AddAmounts(source->totalOut, t.quantity);
-    }
-    if (!balance || !totalOut) {
-      ReportBadAmounts(code, t.warehouse);
-      return;
-    }
-    StockRecord changed = *source;
-    changed.balance = *balance;
-    changed.totalOut = *totalOut;
-    changed.lastInDate = TodayText();
-    changes.emplace_back(changed, t.quantity);
-  }
   committing_ = true;
-  // What a source gave reaches the new place even when a later write fails.
-  std::string moved = "0";
-  for (const auto& [changed, quantity] : changes) {
-    if (!ReplaceStockRecord(changed)) break;
-    moved = AddAmounts(moved, quantity).value_or(moved);
-  }
-  CreateStockRecord(code, newPlace(), moved, department(), category());
+  const bool done = TransferStock(productCode(), newPlace(), transfers_, department(), category());
   committing_ = false;
-  closeWindow();
+  if (done) closeWindow();
+}
+
+std::optional<double> AddPlaceDialog::available() const {
+  if (!source_) return std::nullopt;
+  auto balance = ParseNumber(source_->balance);
+  if (!balance) return std::nullopt;
+  for (const StockTransfer& t : transfers_)
+    if (t.warehouse == source_->warehouse) *balance -= ParseNumber(t.quantity).value_or(0);
+  return ParseNumber(NumberText(*balance));  // as the stock file will hold it, without the binary residue
 }
 
 // ---- The quantity prompt ----
@@ -194,11 +165,11 @@ void QuantityPrompt::command1Click() {
   }
   AddPlaceDialog& d = forms::Get<AddPlaceDialog>();
   const std::optional<StockRecord>& source = d.currentSource();
-  const std::string balance = source ? source->balance : "";
-  auto quantity = ParseNumber(typed), available = ParseNumber(balance);
+  auto quantity = ParseNumber(typed), available = d.available();
   auto total = AddAmounts(d.Label9->text().toStdString(), typed);
   if (!source || !quantity || *quantity <= 0 || !available || *quantity > *available || !total) {
-    Message(U("调出数量必须是大于0、且不超过该仓库库存余额（" + balance + "）的数字，请重新输入！"), T("警告："),
+    const std::string left = available ? NumberText(*available) : source ? source->balance : "";
+    Message(U("调出数量必须是大于0、且不超过该仓库库存余额（" + left + "）的数字，请重新输入！"), T("警告："),
             Icon::Exclamation);
     Text1->setFocus();
     Text1->selectAllText();

@@ -27,27 +27,24 @@ class AddPlaceDialog : public PlaceDialog {
   Label* Label9;     // the moved total
   Label* Label13;    // the number of moves, "0" to "3"
   Label* Label14;    // the last quantity
-  CommandButton* Command1;  // "修改(&S)"
-  CommandButton* Command2;  // "取消(&E)"
 
   void list2Click();
-  void command1Click();
-  void command2Click() { cancelDialog(); }
+  void command1Click() override;
 
   // Empties the list, or removes its selected entry.
   void RemoveSel(ListBox* list, bool clearAll);
   // The product's record in the warehouse just picked.
   const std::optional<StockRecord>& currentSource() const { return source_; }
+  // What that warehouse may still give: its balance less the quantities
+  // already moved out of it in this dialog; nullopt when it is no number.
+  std::optional<double> available() const;
 
  private:
-  struct Transfer {
-    std::string warehouse, quantity;
-  };
   bool allWarehouses_ = false;
   std::vector<WarehouseChoice> choices_;  // what each entry of List2 stands for
   std::vector<StockRecord> stock_;        // Stackdata.lgr as read at the opening
   std::optional<StockRecord> source_;
-  std::vector<Transfer> transfers_;
+  std::vector<StockTransfer> transfers_;  // the confirmed moves, in order
 };
 
 class QuantityPrompt : public Window {

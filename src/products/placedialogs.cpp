@@ -1,8 +1,8 @@
 #include "products/placedialogs.h"
 
-#include "datafiles/datafolder.h"
 #include "datafiles/logs.h"
 #include "desktop/desktop.h"
+#include "products/productrecord.h"
 #include "products/producttable.h"
 #include "signin/sharedstate.h"
 
@@ -31,12 +31,7 @@ MoveDialog::MoveDialog(const QString& name, const QString& title, Label* SharedS
   Label6->setForeColor(Qt::blue);
   Label5 = add<Label>("Label5", 3960, 1560, 600, 300);
   Label5->setText(T("仓库"));
-  Command1 = add<CommandButton>("Command1", 1500, 2500, 1300, 450);
-  Command1->setText(T("修改(&S)"));
-  Command2 = add<CommandButton>("Command2", 3300, 2500, 1300, 450);
-  Command2->setText(T("取消(&E)"));
-  Command1->onClick = [this] { command1Click(); };
-  Command2->onClick = [this] { command2Click(); };
+  addButtons(2500);
 }
 
 QString MoveDialog::warning(const std::string& from, const std::string& to, const std::string& of,
@@ -60,31 +55,17 @@ void RenamePlaceDialog::load() {
 
 // The product's record of the old warehouse goes to the new one as it is,
 // with the product's department and category.  Should the product already
-// have a record there, the two become one, as when a place is removed.
+// have a record there, the two become one, as when a place is removed.  The
+// change of place is logged also when the product had no stock to move.
 void RenamePlaceDialog::command1Click() {
   if (committing_ || !place()) return;
   committing_ = true;
-  const std::string code = productCode(), from = oldPlace(), to = newPlace();
-  bool ok = true;
-  {
-    DataLock lock;
-    const std::vector<StockRecord> stock = LoadStockRecords();
-    if (auto source = FindStockRecord(stock, code, from)) {
-      std::optional<StockRecord> moved = *source;
-      moved->warehouse = to;
-      moved->department = department();
-      moved->category = category();
-      if (auto target = FindStockRecord(stock, code, to)) {
-        moved = MergedStock(*source, *target, department(), category());
-        if (!moved) ReportBadAmounts(code, from + "、" + to);
-      }
-      ok = moved && ReplaceStockRecord(*moved, {StockKey(code, from)});
-    }
-  }
+  const std::string from = oldPlace(), to = newPlace();
+  const StockMove result = MoveStockRecord(productCode(), from, to, department(), category(), false);
   committing_ = false;
-  if (!ok) return;
-  AppendLogLine(kOperateLog, OperateLine("更改基本设置商品:", productName() + "由仓库" + from + "转到" + to,
-                                         "仓库    操作员：", Shared().employeeNumber().toStdString(), Now()));
+  if (result == StockMove::Failed) return;
+  LogOperation("更改基本设置商品:", productName() + "由仓库" + from + "转到" + to,
+               Shared().employeeNumber().toStdString(), Now(), "仓库    操作员：");
   closeWindow();
 }
 
@@ -101,17 +82,10 @@ RemovePlaceDialog::RemovePlaceDialog() : MoveDialog("Form46", T("删除仓库"),
 }
 
 void RemovePlaceDialog::load() {
-  ProductTable& p = product();
   allWarehouses_ = true;
-  for (int k = 1; k <= 4; ++k)
-    if (!p.placeBox(k)->text().isEmpty()) allWarehouses_ = false;
-  choices_.clear();
-  if (allWarehouses_) {
-    choices_ = AllWarehouses();
-  } else {
-    for (int i = 0; i < p.List3->listCount(); ++i)
-      choices_.push_back({p.List3->itemText(i), p.List3->itemText(i).toStdString()});
-  }
+  for (int k = 1; k <= kPlaceCount; ++k)
+    if (!product().placeBox(k)->text().isEmpty()) allWarehouses_ = false;
+  choices_ = choices(allWarehouses_);
   for (const WarehouseChoice& c : choices_) List2->addItem(c.text);
   stock_ = LoadStockRecords();
   const std::string from = oldPlace();
@@ -146,26 +120,9 @@ void RemovePlaceDialog::command1Click() {
     return;
   }
   committing_ = true;
-  const std::string code = productCode(), from = oldPlace();
-  bool ok = true;
-  {
-    DataLock lock;
-    const std::vector<StockRecord> stock = LoadStockRecords();
-    if (auto source = FindStockRecord(stock, code, from)) {
-      std::optional<StockRecord> out = *source;
-      out->warehouse = target_;
-      out->lastInDate = TodayText();
-      out->department = department();
-      out->category = category();
-      if (auto target = FindStockRecord(stock, code, target_)) {
-        out = MergedStock(*source, *target, department(), category());
-        if (!out) ReportBadAmounts(code, from + "、" + target_);
-      }
-      ok = out && ReplaceStockRecord(*out, {StockKey(code, from)});
-    }
-  }
+  const StockMove result = MoveStockRecord(productCode(), oldPlace(), target_, department(), category(), true);
   committing_ = false;
-  if (ok) closeWindow();
+  if (result != StockMove::Failed) closeWindow();
 }
 
 }  // namespace wv

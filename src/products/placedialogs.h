@@ -24,11 +24,6 @@ class MoveDialog : public PlaceDialog {
   Label* Label4;  // "转到"
   Label* Label6;  // the warehouse it goes to (blue)
   Label* Label5;  // "仓库"
-  CommandButton* Command1;  // "修改(&S)"
-  CommandButton* Command2;  // "取消(&E)"
-
-  virtual void command1Click() = 0;
-  void command2Click() { cancelDialog(); }
 
  protected:
   MoveDialog(const QString& name, const QString& title, Label* SharedState::*request);

@@ -85,8 +85,8 @@ void ProductTable::cmdSaveClick() {
       if (CreateStockRecord(code, S(place), "0", S(Text12->text()), S(Text15->text())) == StockWrite::Failed)
         return;
     }
-  } else {
-    dispatchPlaces();
+  } else if (!dispatchPlaces()) {
+    return;
   }
   if (!writeProductLine()) return;
   logChange(isNew ? "新增基本设置商品:" : "修改基本设置商品:");
@@ -97,7 +97,9 @@ void ProductTable::cmdDeleteClick() {
   if (busy_) return;
   BusyGuard guard(busy_);
   if (!mayChange(true)) return;
-  if (Text1->text().isEmpty()) {
+  // Only the stored product the boxes show is deleted: not a code typed
+  // over it, nor a new product that was never saved.
+  if (Text1->text().isEmpty() || S(Text1->text()) != shownCode_ || !Label2->text().isEmpty()) {
     Text1->setFocus();
     return;
   }
@@ -105,8 +107,7 @@ void ProductTable::cmdDeleteClick() {
   Answer a = Message(QString::fromUtf8("    你真的确定要删除“") + Text2->text() +
                          QString::fromUtf8("”吗？如删除与这商品有关的信息将不能使用！    "),
                      {}, Icon::Question, Buttons::YesNo);
-  if (a != Answer::Yes) return;
-  dispatchPlaces();
+  if (a != Answer::Yes || !dispatchPlaces()) return;
   if (RemoveKeyedLines(kProductFile, kProductFields, {{1, S(Text1->text())}}) != RewriteStatus::Ok) return;
   logChange("删除基本设置商品:");
   resetWindow();
@@ -114,7 +115,8 @@ void ProductTable::cmdDeleteClick() {
 
 // Each changed place goes to its dialog, one place at a time in place
 // order; a place is read when its turn comes, after the dialog before it.
-void ProductTable::dispatchPlaces() {
+// False when the program is ending, so the action writes nothing more.
+bool ProductTable::dispatchPlaces() {
   for (int place = 1; place <= kPlaceCount; ++place) {
     const QString now = placeBox(place)->text(), stored = storedPlace(place)->text();
     if (now == stored) continue;
@@ -129,8 +131,9 @@ void ProductTable::dispatchPlaces() {
       Shared().Label20->setText(number);
       forms::Get<AddPlaceDialog>().showModal();
     }
-    if (TheDesktop().ending()) return;
+    if (TheDesktop().ending()) return false;
   }
+  return true;
 }
 
 // The product's line is replaced in one rewrite and becomes the last line.

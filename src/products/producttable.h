@@ -76,7 +76,7 @@ class ProductTable : public Window {
   // Saving and deleting (productsave.cpp).
   bool mayChange(bool forDelete);
   bool newProductRefused();
-  void dispatchPlaces();
+  bool dispatchPlaces();
   bool writeProductLine();
   void logChange(const char* action);
 

@@ -1,5 +1,7 @@
 #include "products/stockrecord.h"
 
+#include <algorithm>
+
 #include "datafiles/counters.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/dates.h"
@@ -50,32 +52,125 @@ void ReportBadAmounts(const std::string& productCode, const std::string& warehou
                 " 的库存记录中数量不是数字，无法转移库存，库存资料保持原样。");
 }
 
-StockWrite CreateStockRecord(const std::string& productCode, const std::string& warehouse,
-                             const std::string& openingQuantity, const std::string& department,
-                             const std::string& category) {
-  DataLock lock;  // the record check, the append and the counter as one step
-  if (auto existing = FindStockRecord(LoadStockRecords(), productCode, warehouse)) {
-    auto opening = ParseNumber(openingQuantity);
-    if (!opening || *opening == 0) return StockWrite::Kept;
-    StockRecord r = *existing;
-    auto balance = AddAmounts(r.balance, openingQuantity), totalIn = AddAmounts(r.totalIn, openingQuantity);
+namespace {
+
+// The product's record of warehouse `into` once `quantity` has come in: its
+// existing record with balance and total in raised (unchanged when the
+// quantity is 0), or a new record whose serial is the next of StoLined.lgr.
+struct Arrival {
+  StockRecord record;
+  bool fresh = false;    // a new record: its serial is to be written back to the counter
+  bool changed = false;  // there is something to write
+};
+
+std::optional<Arrival> Arrive(const std::vector<StockRecord>& stock, const std::string& productCode,
+                              const std::string& into, const std::string& quantity, const std::string& department,
+                              const std::string& category) {
+  if (auto existing = FindStockRecord(stock, productCode, into)) {
+    auto q = ParseNumber(quantity);
+    if (q && *q == 0) return Arrival{*existing, false, false};
+    auto balance = AddAmounts(existing->balance, quantity), totalIn = AddAmounts(existing->totalIn, quantity);
     if (!balance || !totalIn) {
-      ReportBadAmounts(productCode, warehouse);
-      return StockWrite::Failed;
+      ReportBadAmounts(productCode, into);
+      return std::nullopt;
     }
+    StockRecord r = *existing;
     r.balance = *balance;
     r.totalIn = *totalIn;
     r.lastInDate = TodayText();
     r.department = department;
     r.category = category;
-    return ReplaceStockRecord(r) ? StockWrite::Written : StockWrite::Failed;
+    return Arrival{r, false, true};
   }
   std::string serial = NextCounterValue(kLineSerialCounter, ReadCounter(kLineSerialCounter));
-  StockRecord r{productCode, warehouse, openingQuantity, TodayText(), "0", openingQuantity,
-                serial,      department, category};
-  if (!AppendRecord(kStockFile, ToFields(r))) return StockWrite::Failed;
-  if (!WriteCounter(kLineSerialCounter, serial)) return StockWrite::Failed;
+  return Arrival{{productCode, into, quantity, TodayText(), "0", quantity, serial, department, category}, true, true};
+}
+
+}  // namespace
+
+StockWrite CreateStockRecord(const std::string& productCode, const std::string& warehouse,
+                             const std::string& openingQuantity, const std::string& department,
+                             const std::string& category) {
+  DataLock lock;  // the record check, the append and the counter as one step
+  auto arrival = Arrive(LoadStockRecords(), productCode, warehouse, openingQuantity, department, category);
+  if (!arrival) return StockWrite::Failed;
+  if (!arrival->changed) return StockWrite::Kept;
+  if (!arrival->fresh) return ReplaceStockRecord(arrival->record) ? StockWrite::Written : StockWrite::Failed;
+  if (!AppendRecord(kStockFile, ToFields(arrival->record))) return StockWrite::Failed;
+  if (!WriteCounter(kLineSerialCounter, arrival->record.serial)) return StockWrite::Failed;
   return StockWrite::Written;
+}
+
+StockMove MoveStockRecord(const std::string& productCode, const std::string& from, const std::string& to,
+                          const std::string& department, const std::string& category, bool stampToday) {
+  DataLock lock;  // read and rewrite as one step
+  const std::vector<StockRecord> stock = LoadStockRecords();
+  auto source = FindStockRecord(stock, productCode, from);
+  if (!source) return StockMove::NoSource;
+  std::optional<StockRecord> moved = *source;
+  moved->warehouse = to;
+  if (stampToday) moved->lastInDate = TodayText();
+  moved->department = department;
+  moved->category = category;
+  if (auto target = FindStockRecord(stock, productCode, to)) {
+    moved = MergedStock(*source, *target, department, category);
+    if (!moved) {
+      ReportBadAmounts(productCode, from + "、" + to);
+      return StockMove::Failed;
+    }
+  }
+  return ReplaceStockRecord(*moved, {StockKey(productCode, from)}) ? StockMove::Moved : StockMove::Failed;
+}
+
+bool TransferStock(const std::string& productCode, const std::string& into, const std::vector<StockTransfer>& transfers,
+                   const std::string& department, const std::string& category) {
+  DataLock lock;  // read, rewrite and counter as one step
+  const std::vector<StockRecord> stock = LoadStockRecords();
+  std::vector<StockRecord> sources;  // each source once, in the order first moved from
+  std::string moved = "0";
+  for (const StockTransfer& t : transfers) {
+    if (t.warehouse == into) {
+      ReportProblem("库存不能从仓库 " + into + " 转入它自己，库存资料保持原样。");
+      return false;
+    }
+    auto sameWarehouse = [&](const StockRecord& r) { return r.warehouse == t.warehouse; };
+    auto it = std::find_if(sources.begin(), sources.end(), sameWarehouse);
+    if (it == sources.end()) {
+      auto found = FindStockRecord(stock, productCode, t.warehouse);
+      if (!found) {
+        ReportProblem("商品 " + productCode + " 在仓库 " + t.warehouse +
+                      " 已没有库存记录，无法转移库存，库存资料保持原样。");
+        return false;
+      }
+      sources.push_back(*found);
+      it = sources.end() - 1;
+    }
+    auto balance = SubtractAmounts(it->balance, t.quantity), totalOut = AddAmounts(it->totalOut, t.quantity);
+    auto total = AddAmounts(moved, t.quantity);
+    if (!balance || !totalOut || !total) {
+      ReportBadAmounts(productCode, t.warehouse);
+      return false;
+    }
+    it->balance = *balance;
+    it->totalOut = *totalOut;
+    it->lastInDate = TodayText();
+    moved = *total;
+  }
+  auto arrival = Arrive(stock, productCode, into, moved, department, category);
+  if (!arrival) return false;
+  std::vector<RecordKey> keys;
+  std::vector<std::vector<std::string>> records;
+  for (const StockRecord& r : sources) {
+    keys.push_back(StockKey(r.productCode, r.warehouse));
+    records.push_back(ToFields(r));
+  }
+  if (arrival->changed) {
+    keys.push_back(StockKey(productCode, into));
+    records.push_back(ToFields(arrival->record));
+  }
+  if (records.empty()) return true;
+  if (ReplaceKeyedRecordSet(kStockFile, kStockFields, keys, records) != RewriteStatus::Ok) return false;
+  return !arrival->fresh || WriteCounter(kLineSerialCounter, arrival->record.serial);
 }
 
 bool ReplaceStockRecord(const StockRecord& record, const std::vector<RecordKey>& otherKeys) {

@@ -67,6 +67,30 @@ StockWrite CreateStockRecord(const std::string& productCode, const std::string& 
                              const std::string& openingQuantity, const std::string& department,
                              const std::string& category);
 
+// Moves the product's record of warehouse `from` to warehouse `to`, with the
+// given department and category, in one rewrite that leaves it last.  When
+// the product already has a record in `to` the two become one (MergedStock);
+// otherwise the record keeps its figures and serial, and takes today's date
+// when stampToday is set.  NoSource: the product has no record in `from`, so
+// nothing was written.  Failed: the user has been told why, nothing changed.
+enum class StockMove { Moved, NoSource, Failed };
+StockMove MoveStockRecord(const std::string& productCode, const std::string& from, const std::string& to,
+                          const std::string& department, const std::string& category, bool stampToday);
+
+// One quantity moved out of one warehouse.
+struct StockTransfer {
+  std::string warehouse, quantity;
+};
+// Moves each quantity out of the product's record of its warehouse (balance
+// down, total out up, today's date), in order, and into the product's record
+// of warehouse `into`, which is created with the moved total when the product
+// has none there (as CreateStockRecord does).  Transfers from one warehouse
+// add up.  Every record is written in the one rewrite, the sources first and
+// `into` last; any problem (a source without a record, an amount that is not
+// a number, a failed write) is told to the user and changes nothing.
+bool TransferStock(const std::string& productCode, const std::string& into, const std::vector<StockTransfer>& transfers,
+                   const std::string& department, const std::string& category);
+
 // Writes the record in place of every record under the given keys, in one
 // rewrite: the record becomes the last line, and on failure the file stays
 // as it was.  The record's own key is always among those replaced.

@@ -224,5 +224,48 @@ TEST_F(AddPlaceTest, TheNewPlaceIsNoSourceAndAnExistingRecordThereIsKept) {
   EXPECT_EQ(readLines("StoLined.lgr"), std::vector<std::string>{"1300"});
 }
 
+TEST_F(AddPlaceTest, MovesFromAWarehouseListedTwiceAddUpAndStayWithinItsBalance) {
+  ProductTable& w = show({"1000", "螺丝", "", {"A", "", "A", ""}}, {StockLine("1000", "A", "10", "04-01-05", "0", "10", "1")});
+  w.Text19->setText("N");
+  open(2, [this](AddPlaceDialog& d) {
+    EXPECT_EQ(Rows(d.List2), (std::vector<QString>{"A", "A"}));
+    move(d, 0, "6");
+    desk_.onModal("Form49", [this](Window& w) {  // the second entry: 4 are left
+      auto& p = static_cast<QuantityPrompt&>(w);
+      TypeKeys(p.Text1, "5");
+      Click(p.Command1);
+      EXPECT_FALSE(p.isClosed());
+      ASSERT_EQ(desk_.messages().size(), 1u);
+      EXPECT_EQ(desk_.messages()[0].text, Q("调出数量必须是大于0、且不超过该仓库库存余额（4）的数字，请重新输入！"));
+      p.Text1->clear();
+      TypeKeys(p.Text1, "4");
+      Click(p.Command1);
+    });
+    d.List2->setListIndex(0);
+    EXPECT_EQ(d.Label9->text(), "10");
+    Click(d.Command1);
+  });
+  EXPECT_EQ(readLines("Stackdata.lgr"), (std::vector<std::string>{StockLine("1000", "A", "0", "04-03-01", "10", "10", "1"),
+                                                                  StockLine("1000", "N", "10", "04-03-01", "0", "10", "1301")}));
+}
+
+TEST_F(AddPlaceTest, AFailedWriteChangesNoRecordAndKeepsTheDialogOpen) {
+  ProductTable& w = show({"1000", "螺丝", "", {"A", "", "", ""}}, {StockLine("1000", "A", "10", "04-01-05", "0", "10", "1")});
+  const std::string stock = readBytes("Stackdata.lgr");
+  w.Text19->setText("N");
+  w.Text12->setText("D,1");  // a department the stock file cannot hold
+  open(2, [this](AddPlaceDialog& d) {
+    move(d, 0, "4");
+    desk_.clearRecords();
+    Click(d.Command1);
+    EXPECT_FALSE(d.isClosed());
+    EXPECT_EQ(desk_.messages().size(), 1u);
+    Click(d.Command2);
+  });
+  EXPECT_EQ(readBytes("Stackdata.lgr"), stock) << "the source keeps what it had";
+  EXPECT_EQ(readLines("StoLined.lgr"), std::vector<std::string>{"1300"});
+  EXPECT_EQ(w.Text19->text(), "");
+}
+
 }  // namespace
 }  // namespace wv::testing

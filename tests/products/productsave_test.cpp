@@ -1,6 +1,7 @@
 // Saving and deleting products: the rights, the numbering and stock records
 // of a new product, the place dialogs of a stored one, the product line and
 // the operation log.
+#include "desktop/desktop.h"
 #include "reference/codepicker.h"
 #include "products/placedialogs.h"
 #include "products_testing.h"
@@ -284,6 +285,40 @@ TEST_F(ProductSaveTest, DeletingAProductWithoutPlacesRemovesItsLineAndLogsIt) {
   EXPECT_EQ(readLines("Stockpile.lgr"), std::vector<std::string>{ProductLine({"1001", "垫片"})});
   EXPECT_EQ(readLines("Operate.lgr"), std::vector<std::string>{logLine("删除基本设置商品:", "螺丝")});
   EXPECT_EQ(Rows(w.listNames), std::vector<QString>{"1001"});
+}
+
+TEST_F(ProductSaveTest, DeleteActsOnlyOnTheStoredProductTheBoxesShow) {
+  admin();
+  writeLines("Stockpile.lgr", {ProductLine({"1000", "螺丝"}), ProductLine({"1001", "垫片"})});
+  ProductTable& w = window();
+  w.listNames->setListIndex(0);
+  w.Text1->setText("1001");  // typed over the shown product's code
+  const auto before = files();
+  Click(w.CmdDelete);
+  EXPECT_TRUE(desk_.messages().empty());
+  EXPECT_EQ(focus(w), w.Text1);
+  EXPECT_EQ(files(), before);
+
+  Enter(w.Text1, "");  // a new product, never saved
+  TypeKeys(w.Text2, Q("新品"));
+  Click(w.CmdDelete);
+  EXPECT_TRUE(desk_.messages().empty());
+  EXPECT_EQ(files(), before);
+}
+
+TEST_F(ProductSaveTest, AProgramEndingDuringAPlaceDialogSavesNothingMore) {
+  admin();
+  writeLines("Stockpile.lgr", {ProductLine({"1000", "螺丝", "", {"A", "B", "", ""}})});
+  ProductTable& w = window();
+  w.listNames->setListIndex(0);
+  QTest::keyClick(w.Text17, Qt::Key_Backspace);
+  QTest::keyClick(w.Text19, Qt::Key_Backspace);
+  desk_.onModal("Form46", [](Window&) { TheDesktop().endProgram(); });
+  const std::string products = readBytes("Stockpile.lgr");
+  save(w, Answer::Yes);
+  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form46"}) << "no dialog for place 2";
+  EXPECT_EQ(readBytes("Stockpile.lgr"), products);
+  EXPECT_FALSE(exists("Operate.lgr"));
 }
 
 TEST_F(ProductSaveTest, ADeleteAnsweredNoLeavesThePlacesEmptyAndTheFilesAlone) {

@@ -80,5 +80,37 @@ TEST_F(StockRecordTest, AReplacedRecordTakesThePlaceOfEveryKeyInOneRewrite) {
   EXPECT_EQ(readBytes("Stackdata.lgr"), before);
 }
 
+TEST_F(StockRecordTest, ATransferWritesTheSourcesAndTheNewRecordInOneRewrite) {
+  writeLines("StoLined.lgr", {"1500"});
+  writeLines("Stackdata.lgr", {StockLine("1000", "A", "10", "04-01-01", "1", "11", "1"), "\"broken\"",
+                               StockLine("1000", "B", "4", "04-01-02", "0", "4", "2"),
+                               StockLine("2000", "A", "9", "04-01-03", "0", "9", "3")});
+  EXPECT_TRUE(TransferStock("1000", "N", {{"A", "3"}, {"B", "1"}, {"A", "2.5"}}, "D2", "C2"));
+  EXPECT_EQ(readLines("Stackdata.lgr"), (std::vector<std::string>{"\"broken\"", StockLine("2000", "A", "9", "04-01-03", "0", "9", "3"),
+                                                                  StockLine("1000", "A", "4.5", "04-03-01", "6.5", "11", "1"),
+                                                                  StockLine("1000", "B", "3", "04-03-01", "1", "4", "2"),
+                                                                  StockLine("1000", "N", "6.5", "04-03-01", "0", "6.5", "1501", "D2", "C2")}));
+  EXPECT_EQ(readLines("StoLined.lgr"), std::vector<std::string>{"1501"});
+
+  // A source without a record, or the new place as its own source: nothing changes.
+  const std::string before = readBytes("Stackdata.lgr");
+  EXPECT_FALSE(TransferStock("1000", "M", {{"A", "1"}, {"C", "1"}}, "D2", "C2"));
+  EXPECT_FALSE(TransferStock("1000", "A", {{"A", "1"}}, "D2", "C2"));
+  EXPECT_EQ(readBytes("Stackdata.lgr"), before);
+  EXPECT_EQ(readLines("StoLined.lgr"), std::vector<std::string>{"1501"});
+}
+
+TEST_F(StockRecordTest, AMoveKeepsOrStampsTheDateAndMergesIntoAnExistingRecord) {
+  writeLines("Stackdata.lgr", {StockLine("1000", "A", "12", "04-01-01", "30", "42", "1"),
+                               StockLine("1000", "B", "5", "04-01-02", "0", "5", "2")});
+  EXPECT_EQ(MoveStockRecord("1000", "A", "C", "D2", "C2", false), StockMove::Moved);
+  EXPECT_EQ(readLines("Stackdata.lgr").back(), StockLine("1000", "C", "12", "04-01-01", "30", "42", "1", "D2", "C2"));
+  EXPECT_EQ(MoveStockRecord("1000", "C", "D", "D2", "C2", true), StockMove::Moved);
+  EXPECT_EQ(readLines("Stackdata.lgr").back(), StockLine("1000", "D", "12", "04-03-01", "30", "42", "1", "D2", "C2"));
+  EXPECT_EQ(MoveStockRecord("1000", "D", "B", "D3", "C3", false), StockMove::Moved);
+  EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{StockLine("1000", "B", "17", "04-03-01", "30", "47", "2", "D3", "C3")});
+  EXPECT_EQ(MoveStockRecord("1000", "A", "B", "D3", "C3", true), StockMove::NoSource);
+}
+
 }  // namespace
 }  // namespace wv::testing
