@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "desktop/controls.h"
 #include "desktop/desktop.h"
 
 namespace wv {
@@ -41,6 +42,20 @@ void Window::place(QWidget* control, const QString& name, int left, int top, int
   control->setObjectName(name);
   control->setGeometry(Px(left), Px(top), Px(width), Px(height));
   control->installEventFilter(this);
+}
+
+CommandButton* Window::addButton(const QString& name, const QString& caption, int left, int top, int width,
+                                 int height) {
+  auto* button = add<CommandButton>(name, left, top, width, height);
+  button->setText(caption);
+  return button;
+}
+
+void Window::setBackColor(const QColor& color) {
+  QPalette ground = palette();
+  ground.setColor(QPalette::Window, color);
+  setPalette(ground);
+  setAutoFillBackground(true);
 }
 
 void Window::setClientTwips(int width, int height) { setFixedSize(Px(width), Px(height)); }

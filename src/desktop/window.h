@@ -9,6 +9,8 @@
 
 namespace wv {
 
+class CommandButton;
+
 inline constexpr int kTwipsPerPixel = 15;
 inline int Px(int twips) { return twips / kTwipsPerPixel; }
 
@@ -54,6 +56,10 @@ class Window : public QWidget {
     return control;
   }
   void place(QWidget* control, const QString& name, int left, int top, int width, int height);
+  // A command button with its caption, placed by twips.
+  CommandButton* addButton(const QString& name, const QString& caption, int left, int top, int width, int height);
+  // The colour of the window's ground.
+  void setBackColor(const QColor& color);
   template <class T>
   T* control(const QString& name) const {
     return findChild<T*>(name);

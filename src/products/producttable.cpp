@@ -73,15 +73,10 @@ ProductTable::ProductTable() : Window("Form1") {
   List3 = add<ListBox>("List3", 0, 0, 1000, 1000);
   List3->hide();
 
-  auto button = [this](const char* name, const char* caption, int left) {
-    auto* b = add<CommandButton>(name, left, kTop + 6900, 1200, 450);
-    b->setText(QString::fromUtf8(caption));
-    return b;
-  };
-  cmdSave = button("cmdSave", "保存(&F)", 4040);
-  CmdDelete = button("CmdDelete", "删除(&D)", 5400);
-  clear = button("clear", "重填(&Q)", 6760);
-  Command1 = button("Command1", "退出(&C)", 8120);
+  cmdSave = addButton("cmdSave", QString::fromUtf8("保存(&F)"), 4040, kTop + 6900, 1200, 450);
+  CmdDelete = addButton("CmdDelete", QString::fromUtf8("删除(&D)"), 5400, kTop + 6900, 1200, 450);
+  clear = addButton("clear", QString::fromUtf8("重填(&Q)"), 6760, kTop + 6900, 1200, 450);
+  Command1 = addButton("Command1", QString::fromUtf8("退出(&C)"), 8120, kTop + 6900, 1200, 450);
 
   listNames->onClick = [this] { listNamesClick(); };
   listNames->onKey = [this](QKeyEvent* e) { return listNamesKey(e); };

@@ -30,19 +30,14 @@ BackupWindow::BackupWindow() : Window("Form88") {
     List2->addItem(U(e.displayName));
     List1->addItem(U(e.fileName));
   }
-  auto button = [this](const char* name, const char* caption, int left, int top, int width) {
-    CommandButton* b = add<CommandButton>(name, left, top, width, 435);
-    b->setText(U(caption));
-    return b;
-  };
-  Command5 = button("Command5", ">", 3375, 720, 1170);
-  Command7 = button("Command7", ">>", 3375, 1320, 1170);
-  Command6 = button("Command6", "<", 3375, 1920, 1170);
-  Command8 = button("Command8", "<<", 3375, 2520, 1170);
-  Command1 = button("Command1", "备份", 240, 4440, 1740);
-  Command2 = button("Command2", "恢复", 2180, 4440, 1740);
-  Command3 = button("Command3", "清除所有", 4120, 4440, 1740);
-  Command4 = button("Command4", "退出", 6060, 4440, 1620);
+  Command5 = addButton("Command5", U(">"), 3375, 720, 1170, 435);
+  Command7 = addButton("Command7", U(">>"), 3375, 1320, 1170, 435);
+  Command6 = addButton("Command6", U("<"), 3375, 1920, 1170, 435);
+  Command8 = addButton("Command8", U("<<"), 3375, 2520, 1170, 435);
+  Command1 = addButton("Command1", U("备份"), 240, 4440, 1740, 435);
+  Command2 = addButton("Command2", U("恢复"), 2180, 4440, 1740, 435);
+  Command3 = addButton("Command3", U("清除所有"), 4120, 4440, 1740, 435);
+  Command4 = addButton("Command4", U("退出"), 6060, 4440, 1620, 435);
   ProgressBar1 = add<ProgressBar>("ProgressBar1", 240, 3720, 7440, 375);
   ProgressBar1->hide();
   Label4 = add<Label>("Label4", 0, 0, 15, 15);
@@ -193,14 +188,9 @@ BackupDateDialog::BackupDateDialog() : Window("Form90") {
   Text1 = add<TextBox>("Text1", 1740, 240, 2655, 360);
   Label2 = add<Label>("Label2", 240, 840, 4155, 255);
   Label2->setText(U("提示：2003年8月15日＝030815"));
-  auto button = [this](const char* name, const char* caption, int left) {
-    CommandButton* b = add<CommandButton>(name, left, 1440, 1215, 435);
-    b->setText(U(caption));
-    return b;
-  };
-  Command3 = button("Command3", "确定", 240);
-  Command1 = button("Command1", "今天", 1710);
-  Command2 = button("Command2", "取消", 3180);
+  Command3 = addButton("Command3", U("确定"), 240, 1440, 1215, 435);
+  Command1 = addButton("Command1", U("今天"), 1710, 1440, 1215, 435);
+  Command2 = addButton("Command2", U("取消"), 3180, 1440, 1215, 435);
 
   Command3->onClick = [this] { command3Click(); };
   Command1->onClick = [this] { command1Click(); };

@@ -34,10 +34,7 @@ EmptySystemNotice::EmptySystemNotice() : Window("Form93") {
   setWindowTitle(QString::fromUtf8("通知"));
   setRefuseCloseBox(true);
   setClientTwips(7215, 4080);
-  QPalette ground = palette();
-  ground.setColor(QPalette::Window, QColor(73, 107, 122));
-  setPalette(ground);
-  setAutoFillBackground(true);
+  setBackColor(QColor(73, 107, 122));
   Image1 = add<ImageBox>("Image1", 360, 510, 1800, 1800);
   Image1->setPicture(":/pictures/notice.png");
   Label1 = add<Label>("Label1", 2430, 510, 4245, 2295);

@@ -26,15 +26,10 @@ LogViewer::LogViewer() : Window("Form50") {
   Label2 = add<Label>("Label2", 1215, 5880, 1200, 255);
   Label2->setText("0");
   Label3 = add<Label>("Label3", 2520, 5880, 1200, 255);
-  auto button = [this](const char* name, const char* caption, int left) {
-    CommandButton* b = add<CommandButton>(name, left, 5760, 1215, 495);
-    b->setText(U(caption));
-    return b;
-  };
-  Command1 = button("Command1", "刷新(&R)", 3840);
-  Command2 = button("Command2", "日常(&P)", 5250);
-  Command3 = button("Command3", "查询(&Q)", 6660);
-  Command4 = button("Command4", "退出(&C)", 8070);
+  Command1 = addButton("Command1", U("刷新(&R)"), 3840, 5760, 1215, 495);
+  Command2 = addButton("Command2", U("日常(&P)"), 5250, 5760, 1215, 495);
+  Command3 = addButton("Command3", U("查询(&Q)"), 6660, 5760, 1215, 495);
+  Command4 = addButton("Command4", U("退出(&C)"), 8070, 5760, 1215, 495);
 
   Command1->onClick = [this] { command1Click(); };
   Command2->onClick = [this] { command2Click(); };

@@ -16,10 +16,7 @@ SignInWindow::SignInWindow() : Window("Form0") {
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   setRefuseCloseBox(true);
   setClientTwips(7500, 4800);
-  QPalette ground = palette();
-  ground.setColor(QPalette::Window, QColor(73, 107, 122));
-  setPalette(ground);
-  setAutoFillBackground(true);
+  setBackColor(QColor(73, 107, 122));
   Image1 = add<ImageBox>("Image1", 210, 210, 7080, 705);
   Image1->setPicture(":/pictures/logo.png");
   Image2 = add<ImageBox>("Image2", 210, 1110, 2400, 2400);
