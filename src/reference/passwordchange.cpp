@@ -26,9 +26,10 @@ PasswordChange::PasswordChange() : Window("Form61") {
   Command2->onClick = [this] { command2Click(); };
 }
 
-bool PasswordChange::text1Key(QKeyEvent* event) {
+// Enter moves on to next; Esc closes the dialog without a change.
+bool PasswordChange::boxKey(QWidget* next, QKeyEvent* event) {
   if (IsEnter(event)) {
-    Text2->setFocus();
+    next->setFocus();
     return true;
   }
   if (IsEsc(event)) {
@@ -38,17 +39,9 @@ bool PasswordChange::text1Key(QKeyEvent* event) {
   return false;
 }
 
-bool PasswordChange::text2Key(QKeyEvent* event) {
-  if (IsEnter(event)) {
-    Command1->setFocus();
-    return true;
-  }
-  if (IsEsc(event)) {
-    closeWindow();
-    return true;
-  }
-  return false;
-}
+bool PasswordChange::text1Key(QKeyEvent* event) { return boxKey(Text2, event); }
+
+bool PasswordChange::text2Key(QKeyEvent* event) { return boxKey(Command1, event); }
 
 void PasswordChange::command1Click() {
   // The editor's password box refuses what no record may hold; so does this one.

@@ -24,6 +24,9 @@ class PasswordChange : public Window {
   bool text2Key(QKeyEvent* event);
   void command1Click();
   void command2Click();
+
+ private:
+  bool boxKey(QWidget* next, QKeyEvent* event);
 };
 
 }  // namespace wv

@@ -80,10 +80,9 @@ StaffEditor::StaffEditor() : RecordEditor("Form19", 10) {
 void StaffEditor::load() { readFile(); }
 
 void StaffEditor::showRecord(const TextRecord& rec) {
-  TextBox* boxes[10] = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10};
-  for (int i = 0; i < 10; ++i)
-    if (i != 5) boxes[i]->setText(QString::fromStdString(rec[i + 1]));
-  Text6->setText({});
+  // The password box never shows a stored field.
+  for (size_t i = 0; i < boxes_.size(); ++i)
+    boxes_[i]->setText(boxes_[i] == Text6 ? QString() : QString::fromStdString(rec[static_cast<int>(i) + 1]));
   held_ = rec[6];
 }
 

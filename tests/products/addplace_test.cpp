@@ -84,7 +84,7 @@ TEST_F(AddPlaceTest, MovesFromTwoPlacesLowerThemAndFillTheNewRecord) {
                           StockLine("2000", "A", "8", "04-01-07", "0", "8", "1103")});
   w.Text18->setText("N");
   open(3, [this](AddPlaceDialog& d) {
-    EXPECT_EQ(Rows(d.List2), (std::vector<QString>{"A", "B"}));
+    EXPECT_EQ(Rows(d.List2), (QStringList{"A", "B"}));
     desk_.onModal("Form49", [](Window& p) {
       EXPECT_EQ(p.windowTitle(), Q("从“A”库中调出多少数量，存入N库中！"));
       TypeKeys(static_cast<QuantityPrompt&>(p).Text1, "5");
@@ -116,12 +116,12 @@ TEST_F(AddPlaceTest, AtMostThreeMovesAndAFourthClickChangesNothing) {
                                             StockLine("1000", "N", "1", "04-01-05", "0", "1", "4")});
   w.Text20->setText("C");
   open(4, [this](AddPlaceDialog& d) {
-    EXPECT_EQ(Rows(d.List2), (std::vector<QString>{Q("A     一号库"), Q("AB     二号库"), Q("B     三号库"), Q("N     新库")}))
+    EXPECT_EQ(Rows(d.List2), (QStringList{Q("A     一号库"), Q("AB     二号库"), Q("B     三号库"), Q("N     新库")}))
         << "a product without places may take from every warehouse";
     for (int i = 0; i < 3; ++i) move(d, 0, "1");
     EXPECT_EQ(d.Label13->text(), "3");
     d.List2->setListIndex(0);  // the fourth: no prompt, the entry stays
-    EXPECT_EQ(Rows(d.List2), std::vector<QString>{Q("N     新库")});
+    EXPECT_EQ(Rows(d.List2), QStringList{Q("N     新库")});
     EXPECT_EQ(d.Label9->text(), "3");
     EXPECT_EQ(desk_.modalShown().size(), 4u);
     Click(d.Command1);
@@ -139,7 +139,7 @@ TEST_F(AddPlaceTest, ACancelledPromptDropsTheEntryAndKeepsEarlierMoves) {
   open(4, [this](AddPlaceDialog& d) {
     move(d, 0, "4");                  // A
     d.List2->setListIndex(0);         // B has no record: no prompt, it leaves the list
-    EXPECT_EQ(Rows(d.List2), std::vector<QString>{"AB"});
+    EXPECT_EQ(Rows(d.List2), QStringList{"AB"});
     move(d, 0, nullptr);              // AB, cancelled
     EXPECT_EQ(d.List2->count(), 0);
     EXPECT_EQ(d.Label13->text(), "1");
@@ -215,7 +215,7 @@ TEST_F(AddPlaceTest, TheNewPlaceIsNoSourceAndAnExistingRecordThereIsKept) {
   w.Text18->setText("");
   w.Text19->setText("A");
   open(2, [this](AddPlaceDialog& d) {
-    EXPECT_EQ(Rows(d.List2), std::vector<QString>{"B"});
+    EXPECT_EQ(Rows(d.List2), QStringList{"B"});
     move(d, 0, "1");
     Click(d.Command1);
   });
@@ -228,7 +228,7 @@ TEST_F(AddPlaceTest, MovesFromAWarehouseListedTwiceAddUpAndStayWithinItsBalance)
   ProductTable& w = show({"1000", "螺丝", "", {"A", "", "A", ""}}, {StockLine("1000", "A", "10", "04-01-05", "0", "10", "1")});
   w.Text19->setText("N");
   open(2, [this](AddPlaceDialog& d) {
-    EXPECT_EQ(Rows(d.List2), (std::vector<QString>{"A", "A"}));
+    EXPECT_EQ(Rows(d.List2), (QStringList{"A", "A"}));
     move(d, 0, "6");
     desk_.onModal("Form49", [this](Window& w) {  // the second entry: 4 are left
       auto& p = static_cast<QuantityPrompt&>(w);

@@ -169,7 +169,7 @@ TEST_F(MoveDialogTest, RemovalMergesIntoTheTargetRecord) {
   remove(1, [](RemovePlaceDialog& d) {
     EXPECT_EQ(d.windowTitle(), Q("删除仓库"));
     EXPECT_FALSE(d.allWarehouses());
-    EXPECT_EQ(Rows(d.List2), (std::vector<QString>{"A", "C"})) << "the places as loaded, the removed one too";
+    EXPECT_EQ(Rows(d.List2), (QStringList{"A", "C"})) << "the places as loaded, the removed one too";
     EXPECT_EQ(d.Label3->text(), "A");
     EXPECT_EQ(d.Label1->text(),
               Q("警告!如您选择“修改”确定,系统将现有在A仓库中的所有 “螺丝” 库存余数转入新修改的仓库中。库存余数为：12"));
@@ -194,7 +194,7 @@ TEST_F(MoveDialogTest, RemovalMovesTheRecordWhenTheTargetHasNone) {
   w.Text19->setText("");
   remove(2, [](RemovePlaceDialog& d) {
     EXPECT_TRUE(d.allWarehouses());
-    EXPECT_EQ(Rows(d.List2), (std::vector<QString>{Q("A     一号库"), Q("AB     二号库"), Q("C     三号库")}));
+    EXPECT_EQ(Rows(d.List2), (QStringList{Q("A     一号库"), Q("AB     二号库"), Q("C     三号库")}));
     d.List2->setListIndex(2);
     EXPECT_EQ(d.target(), "C");
     EXPECT_EQ(d.Label14->text(), Q("提示：此仓库在数据库中不存在余数，增加新仓库按“修改”确定！"));
@@ -214,7 +214,7 @@ TEST_F(MoveDialogTest, RemovalWithoutATargetAsksAndStaysOpen) {
   w.Text17->setText("");
   w.Text20->setText("AB");  // put there during the same edit: not offered
   remove(1, [this](RemovePlaceDialog& d) {
-    EXPECT_EQ(Rows(d.List2), (std::vector<QString>{"A", "C"}));
+    EXPECT_EQ(Rows(d.List2), (QStringList{"A", "C"}));
     for (Answer a : {Answer::Yes, Answer::No}) {
       desk_.answer(a);
       Click(d.Command1);

@@ -150,7 +150,7 @@ TEST_F(ProductSaveTest, ANewProductGetsItsNumberAndOneStockRecordPerPlace) {
   EXPECT_EQ(Boxes(w), std::vector<std::string>(21, ""));
   EXPECT_EQ(w.Label2->text(), "");
   EXPECT_EQ(focus(w), w.Text1);
-  EXPECT_EQ(Rows(w.listNames), std::vector<QString>{"1001"});
+  EXPECT_EQ(Rows(w.listNames), QStringList{"1001"});
 }
 
 TEST_F(ProductSaveTest, AnsweringNoWritesNothingAndALaterYesCreatesEachRecordOnce) {
@@ -269,7 +269,7 @@ TEST_F(ProductSaveTest, SavingAStoredProductMovesOnlyItsLineToTheEnd) {
   EXPECT_EQ(readLines("Stockpile.lgr"),
             (std::vector<std::string>{ProductLine({"2000", "其他", "", {}, "D1", "C1", "1000"}),
                                       ProductLine({"10000", "更多"}), QuotedLine(ToFields(r))}));
-  EXPECT_EQ(Rows(w.listNames), (std::vector<QString>{"2000", "10000", "1000"}));
+  EXPECT_EQ(Rows(w.listNames), (QStringList{"2000", "10000", "1000"}));
 }
 
 TEST_F(ProductSaveTest, DeletingAProductWithoutPlacesRemovesItsLineAndLogsIt) {
@@ -284,7 +284,7 @@ TEST_F(ProductSaveTest, DeletingAProductWithoutPlacesRemovesItsLineAndLogsIt) {
   EXPECT_TRUE(desk_.modalShown().empty());
   EXPECT_EQ(readLines("Stockpile.lgr"), std::vector<std::string>{ProductLine({"1001", "垫片"})});
   EXPECT_EQ(readLines("Operate.lgr"), std::vector<std::string>{logLine("删除基本设置商品:", "螺丝")});
-  EXPECT_EQ(Rows(w.listNames), std::vector<QString>{"1001"});
+  EXPECT_EQ(Rows(w.listNames), QStringList{"1001"});
 }
 
 TEST_F(ProductSaveTest, DeleteActsOnlyOnTheStoredProductTheBoxesShow) {
@@ -341,7 +341,7 @@ TEST_F(ProductSaveTest, ACancelledRemovalDuringADeleteKeepsTheStockRecord) {
                                StockLine("1000", "B", "2", "04-01-01", "0", "2", "901")});
   ProductTable& w = window();
   w.listNames->setListIndex(0);
-  std::vector<QString> targets;
+  QStringList targets;
   desk_.onModal("Form46", [&](Window& d) {
     auto& r = static_cast<RemovePlaceDialog&>(d);
     EXPECT_EQ(Shared().Label19->text(), "1");
@@ -358,7 +358,7 @@ TEST_F(ProductSaveTest, ACancelledRemovalDuringADeleteKeepsTheStockRecord) {
   });
   desk_.answer(Answer::Yes);
   Click(w.CmdDelete);
-  EXPECT_EQ(targets, (std::vector<QString>{Q("A     一号库"), Q("B     二号库"), Q("C     三号库")}));
+  EXPECT_EQ(targets, (QStringList{Q("A     一号库"), Q("B     二号库"), Q("C     三号库")}));
   EXPECT_TRUE(readLines("Stockpile.lgr").empty());
   EXPECT_EQ(readLines("Stackdata.lgr").size(), 2u);
 }
@@ -370,7 +370,7 @@ TEST_F(ProductSaveTest, ClearEmptiesTheWindowAndRereadsTheTable) {
   writeLines("Stockpile.lgr", {ProductLine({"1000", "螺丝"}), ProductLine({"1001", "垫片"})});
   Click(w.clear);
   EXPECT_EQ(Boxes(w), std::vector<std::string>(21, ""));
-  EXPECT_EQ(Rows(w.listNames), (std::vector<QString>{"1000", "1001"}));
+  EXPECT_EQ(Rows(w.listNames), (QStringList{"1000", "1001"}));
   EXPECT_EQ(w.selectedCode(), "");
   EXPECT_EQ(focus(w), w.Text1);
 }

@@ -91,7 +91,7 @@ TEST_F(ProductTableTest, TheSelectionFillsEveryBoxThePlacesListAndTheStoredValue
   EXPECT_EQ(Boxes(t), ToFields(Record(p)));
   EXPECT_EQ(t.Text17->text(), "A");
   EXPECT_EQ(t.Text20->text(), "D");
-  EXPECT_EQ(Rows(t.List3), (std::vector<QString>{"A", "D"}));
+  EXPECT_EQ(Rows(t.List3), (QStringList{"A", "D"}));
   std::vector<QString> stored;
   for (Label* l : t.Label6) stored.push_back(l->text());
   EXPECT_EQ(stored, (std::vector<QString>{"A", "", "", "D", "D9", "C7"}));
@@ -104,7 +104,7 @@ TEST_F(ProductTableTest, TheSelectionFillsEveryBoxThePlacesListAndTheStoredValue
   t.listNames->setListIndex(0);
   EXPECT_EQ(t.Text19->text(), "B");
   EXPECT_EQ(t.Text18->text(), "C");
-  EXPECT_EQ(Rows(t.List3), (std::vector<QString>{"A", "B", "C"}));
+  EXPECT_EQ(Rows(t.List3), (QStringList{"A", "B", "C"}));
   EXPECT_EQ(t.storedPlace(2)->text(), "B");
   EXPECT_EQ(t.storedPlace(3)->text(), "C");
 }
@@ -117,14 +117,14 @@ TEST_F(ProductTableTest, TheTableIsReadWhenLoadedAndAfreshOnlyAfterItWasClosed) 
   EXPECT_EQ(forms::Get<ProductTable>().selectedCode(), "");
   forms::Get<ProductTable>().closeWindow();
   EXPECT_EQ(lookup("1001"), "1001");
-  EXPECT_EQ(Rows(forms::Get<ProductTable>().listNames), (std::vector<QString>{"1000", "1001"}));
+  EXPECT_EQ(Rows(forms::Get<ProductTable>().listNames), (QStringList{"1000", "1001"}));
 }
 
 TEST_F(ProductTableTest, MalformedLinesAreReportedAndSkipped) {
   writeLines("Stockpile.lgr", {ProductLine({"1000", "螺丝"}), "\"only\",\"three\",\"fields\"",
                                ProductLine({"1001", "垫片"})});
   ProductTable& t = forms::Get<ProductTable>();
-  EXPECT_EQ(Rows(t.listNames), (std::vector<QString>{"1000", "1001"}));
+  EXPECT_EQ(Rows(t.listNames), (QStringList{"1000", "1001"}));
   ASSERT_EQ(desk_.messages().size(), 1u);
   EXPECT_NE(desk_.messages()[0].text.indexOf("Stockpile.lgr"), -1);
 }

@@ -132,7 +132,7 @@ TEST_F(AccessTest, ThePromptNeverShowsAStoredPassword) {
   writeLines("Numbers.lgr", {StaffLine("7", "甲", "A", hash), StaffLine("8", "乙", "A", "clear8")});
   desk_.onModal("Form47", [&](Window& w) {
     auto& a = static_cast<AccessPrompt&>(w);
-    EXPECT_EQ(Rows(a.listNames), (std::vector<QString>{"7", "8"}));
+    EXPECT_EQ(Rows(a.listNames), (QStringList{"7", "8"}));
     Enter(a.Text1, "7");
     ASSERT_FALSE(a.isClosed());
     for (const QString& t : WindowTexts(a)) {

@@ -54,7 +54,7 @@ TEST_F(CodePickerTest, ListsTheNamedFileWithCodeSpacesAndName) {
   pick("Unitage.lgr", "4", [](CodePicker& p) {
     EXPECT_EQ(p.windowTitle(), Q("选择"));
     EXPECT_EQ(p.Label2->text(), Q("代码") + QString(23, ' ') + Q("描述"));
-    EXPECT_EQ(Rows(p.listNames), (std::vector<QString>{"01" + kSpaces27 + Q("箱"), "02" + kSpaces27 + Q("件")}));
+    EXPECT_EQ(Rows(p.listNames), (QStringList{"01" + kSpaces27 + Q("箱"), "02" + kSpaces27 + Q("件")}));
     EXPECT_EQ(p.Label1->text(), "4");
     QApplication::processEvents();
     EXPECT_EQ(p.listNames->listIndex(), -1) << "no row is selected at opening";

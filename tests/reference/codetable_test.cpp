@@ -27,7 +27,7 @@ class CodeTableTest : public WindowTest {
 TEST_F(CodeTableTest, RowsAreCodeSixtyOneSpacesAndName) {
   writeLines("Dept.lgr", {Line({"01", "财务部"}), Line({"A2", ""})});
   CodeTableEditor& e = open();
-  EXPECT_EQ(Rows(e.listNames), (std::vector<QString>{"01" + kSpaces61 + Q("财务部"), "A2" + kSpaces61}));
+  EXPECT_EQ(Rows(e.listNames), (QStringList{"01" + kSpaces61 + Q("财务部"), "A2" + kSpaces61}));
   EXPECT_EQ(e.Label2->text(), "");
   e.listNames->setListIndex(0);
   EXPECT_EQ(e.Text1->text(), "01");
@@ -159,7 +159,7 @@ TEST_F(CodeTableTest, DeleteRemovesExactlyTheShownCode) {
   Click(e.CmdDelete);
   EXPECT_EQ(messageTexts(), std::vector<QString>{Q("    你真的确定要删除“一”吗？如删除将不能恢复！    ")});
   EXPECT_EQ(readLines("Dept.lgr"), (std::vector<std::string>{Line({"10", "十"}), Line({"21", "1"})}));
-  EXPECT_EQ(Rows(e.listNames), (std::vector<QString>{"10" + kSpaces61 + Q("十"), "21" + kSpaces61 + "1"}));
+  EXPECT_EQ(Rows(e.listNames), (QStringList{"10" + kSpaces61 + Q("十"), "21" + kSpaces61 + "1"}));
   EXPECT_EQ(e.Text1->text(), "");
   EXPECT_EQ(e.focusWidget(), e.Text1);
 }
@@ -235,7 +235,7 @@ TEST_F(CodeTableTest, EachSettingsMenuButtonOpensItsTable) {
       EXPECT_EQ(e.windowTitle(), Q(c.title));
       EXPECT_EQ(Ctl<Label>(w, "Label1(0)")->text(), Q(c.codeLabel));
       EXPECT_EQ(Ctl<Label>(w, "Label1(1)")->text(), Q(c.nameLabel));
-      EXPECT_EQ(Rows(e.listNames), std::vector<QString>{Q(c.file) + kSpaces61 + "x"});
+      EXPECT_EQ(Rows(e.listNames), QStringList{Q(c.file) + kSpaces61 + "x"});
       EXPECT_FALSE(forms::Loaded<SettingsMenu>()) << "the menu closes before the editor shows";
     });
     forms::Get<SettingsMenu>().showModal();

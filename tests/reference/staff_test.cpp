@@ -76,7 +76,7 @@ TEST_F(StaffTest, ShowingARecordNeverShowsItsPassword) {
   const std::string hash = MakeStoredPassword("geheim");
   writeLines("Numbers.lgr", {StaffLine("5", "张三", "A", hash), StaffLine("6", "李四", "V", "clear6")});
   StaffEditor& e = open();
-  EXPECT_EQ(Rows(e.listNames), (std::vector<QString>{"5", "6"}));
+  EXPECT_EQ(Rows(e.listNames), (QStringList{"5", "6"}));
   e.listNames->setListIndex(0);
   EXPECT_EQ(e.Text6->text(), "");
   EXPECT_EQ(e.Text6->echoMode(), QLineEdit::Password);
@@ -154,7 +154,7 @@ TEST_F(StaffTest, ANewEmployeeIsAddedWithTheTypedPasswordHashed) {
   EXPECT_TRUE(PasswordMatches("s3cret", s[0].password));
   EXPECT_EQ(readLines("Operate.lgr"), std::vector<std::string>{operateLine("新增人员:", "王五")});
   EXPECT_EQ(e.Label2->text(), "");
-  EXPECT_EQ(Rows(e.listNames), std::vector<QString>{"8"});
+  EXPECT_EQ(Rows(e.listNames), QStringList{"8"});
   expectNoSecretShown(e, {"s3cret", s[0].password});
 
   // Without a password the field stays empty.
@@ -192,7 +192,7 @@ TEST_F(StaffTest, DeletingOneRemovesOnlyThatNumber) {
   EXPECT_EQ(s[1].employeeNumber, "21");
   EXPECT_EQ(s[1].phone, "111");
   EXPECT_EQ(readLines("Operate.lgr"), std::vector<std::string>{operateLine("删除人员名称:", "一号")});
-  EXPECT_EQ(Rows(e.listNames), (std::vector<QString>{"10", "21"}));
+  EXPECT_EQ(Rows(e.listNames), (QStringList{"10", "21"}));
   EXPECT_EQ(e.Text1->text(), "");
 }
 

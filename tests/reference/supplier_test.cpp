@@ -65,7 +65,7 @@ TEST_F(SupplierTest, SaveKeepsWhateverTheTypeBoxHolds) {
   EXPECT_EQ(readLines("Provider.lgr"), std::vector<std::string>{Line({"S9", "联系人", "地址", "公司", "货品", "123", "X"})});
   EXPECT_EQ(e.Label2->text(), "");
   EXPECT_EQ(e.focusWidget(), e.Text1);
-  EXPECT_EQ(Rows(e.listNames), std::vector<QString>{"S9"});
+  EXPECT_EQ(Rows(e.listNames), QStringList{"S9"});
 }
 
 TEST_F(SupplierTest, SaveWithAnEmptyCodeOnlyTakesTheFocusBack) {
@@ -103,7 +103,7 @@ TEST_F(SupplierTest, DeleteRemovesOnlyTheSelectedCode) {
   EXPECT_EQ(messageTexts(), std::vector<QString>{Q("    你真的确定要删除“甲”吗？如删除将不能恢复！    ")});
   EXPECT_EQ(readLines("Provider.lgr"),
             (std::vector<std::string>{Supplier("S2", "S1"), Supplier("S10", "乙", "B", "S1")}));
-  EXPECT_EQ(Rows(e.listNames), (std::vector<QString>{"S2", "S10"}));
+  EXPECT_EQ(Rows(e.listNames), (QStringList{"S2", "S10"}));
   EXPECT_EQ(e.Label2->text(), Q(kNewRecordNote)) << "the delete leaves the mode label alone";
   EXPECT_EQ(e.focusWidget(), e.Text1);
 }
@@ -147,8 +147,8 @@ class SupplierPickerTest : public SupplierTest {
 TEST_F(SupplierPickerTest, ListsEverySupplierWithItsCodesBehind) {
   SupplierPicker& p = forms::Get<SupplierPicker>();
   EXPECT_EQ(p.windowTitle(), Q("供货商"));
-  EXPECT_EQ(Rows(p.listNames), (std::vector<QString>{Q("S1\t甲\t\t螺丝\t\t一厂"), Q("S2\t乙\t\t螺母\t\t二厂")}));
-  EXPECT_EQ(Rows(p.List1), (std::vector<QString>{"S1", "S2"}));
+  EXPECT_EQ(Rows(p.listNames), (QStringList{Q("S1\t甲\t\t螺丝\t\t一厂"), Q("S2\t乙\t\t螺母\t\t二厂")}));
+  EXPECT_EQ(Rows(p.List1), (QStringList{"S1", "S2"}));
   EXPECT_TRUE(p.List1->isHidden());
 }
 

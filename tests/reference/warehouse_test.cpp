@@ -32,7 +32,7 @@ class WarehouseTest : public WindowTest {
 TEST_F(WarehouseTest, TheLookupRowsAndItsSearch) {
   WarehouseLookup& l = forms::Get<WarehouseLookup>();
   EXPECT_FALSE(l.isVisible());
-  EXPECT_EQ(Rows(l.listNames), (std::vector<QString>{Q("10     总仓"), Q("1     一仓"), Q("A2     二仓"), "3     Aa"}));
+  EXPECT_EQ(Rows(l.listNames), (QStringList{Q("10     总仓"), Q("1     一仓"), Q("A2     二仓"), "3     Aa"}));
   struct Case {
     const char* search;
     const char* code;

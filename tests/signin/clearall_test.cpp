@@ -21,8 +21,7 @@ namespace {
 class ClearAllTest : public WindowTest {
  protected:
   void withWindow(std::function<void(ClearAllData&)> step) {
-    desk_.onModal("Form91", [step](Window& w) { step(static_cast<ClearAllData&>(w)); });
-    forms::Get<ClearAllData>().showModal();
+    runInside<ClearAllData>(step);
   }
   // Every data file filled, plus the files that are not data files.
   void fillFolder() {

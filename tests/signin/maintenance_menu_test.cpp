@@ -10,8 +10,7 @@ class MaintenanceMenuTest : public WindowTest {
  protected:
   // Shows the menu and runs the step inside it.
   void withMenu(std::function<void(MaintenanceMenu&)> step) {
-    desk_.onModal("Form89", [step](Window& w) { step(static_cast<MaintenanceMenu&>(w)); });
-    forms::Get<MaintenanceMenu>().showModal();
+    runInside<MaintenanceMenu>(step);
   }
   void enterNumber(MaintenanceMenu& m, const QString& text) {
     Type(m.Text1, text);

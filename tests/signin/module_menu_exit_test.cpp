@@ -16,8 +16,7 @@ class ModuleMenuTest : public WindowTest {
  protected:
   // Shows the module menu and runs step inside it.
   void inMenu(std::function<void(ModuleMenu&)> step) {
-    desk_.onModal("Form2", [step](Window& w) { step(static_cast<ModuleMenu&>(w)); });
-    forms::Get<ModuleMenu>().showModal();
+    runInside<ModuleMenu>(step);
   }
   QString lastMessage() const { return desk_.messages().empty() ? QString() : desk_.messages().back().text; }
 };

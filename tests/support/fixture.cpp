@@ -126,9 +126,9 @@ void TypeKeys(QWidget* widget, const QString& text) {
   }
 }
 
-std::vector<QString> Rows(QListWidget* list) {
-  std::vector<QString> out;
-  for (int i = 0; i < list->count(); ++i) out.push_back(list->item(i)->text());
+QStringList Rows(const QListWidget* list) {
+  QStringList out;
+  for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ class WindowTest : public DataFolderTest {
 
   // The texts of the message boxes shown so far.
   std::vector<QString> messageTexts() const;
+  // Shows window F modally and runs step inside it, as the user's actions.
+  template <class F>
+  void runInside(std::function<void(F&)> step) {
+    F& window = forms::Get<F>();
+    desk_.onModal(window.objectName(), [step](Window& w) { step(static_cast<F&>(w)); });
+    window.showModal();
+  }
   // Writes the settings file with an initial password (stored form of "8").
   void writeSettings(const QString& extra = {}) const;
 
@@ -64,7 +72,7 @@ void Click(QWidget* widget);  // a mouse click in the middle of it
 void DblClick(QWidget* widget);
 
 // The rows of a list, top to bottom.
-std::vector<QString> Rows(QListWidget* list);
+QStringList Rows(const QListWidget* list);
 
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
