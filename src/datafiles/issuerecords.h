@@ -1,0 +1,33 @@
+#pragma once
+// The stock-out records: a voucher header (ShickCode.lgr, ShickTemp.lgr and
+// their practice twins) and an issued line (Stackfull.lgr, StackfullY.lgr).
+#include <array>
+#include <string>
+
+#include "datafiles/record.h"
+
+namespace wv {
+
+struct IssueVoucherRecord {
+  std::string voucherNumber, issueClerk, issueDate, entryTime, operatorName;
+
+  static constexpr auto kFields =
+      std::to_array({&IssueVoucherRecord::voucherNumber, &IssueVoucherRecord::issueClerk,
+                     &IssueVoucherRecord::issueDate, &IssueVoucherRecord::entryTime, &IssueVoucherRecord::operatorName});
+};
+static_assert(FieldCount<IssueVoucherRecord>() == 5);
+
+struct IssueLineRecord {
+  std::string productCode, warehouse, issueDate, voucherNumber, productName, issueClerk, quantity, unit, unitPrice,
+      operatorName, serial, entryTime, grade, department, category;
+
+  static constexpr auto kFields = std::to_array(
+      {&IssueLineRecord::productCode, &IssueLineRecord::warehouse, &IssueLineRecord::issueDate,
+       &IssueLineRecord::voucherNumber, &IssueLineRecord::productName, &IssueLineRecord::issueClerk,
+       &IssueLineRecord::quantity, &IssueLineRecord::unit, &IssueLineRecord::unitPrice,
+       &IssueLineRecord::operatorName, &IssueLineRecord::serial, &IssueLineRecord::entryTime,
+       &IssueLineRecord::grade, &IssueLineRecord::department, &IssueLineRecord::category});
+};
+static_assert(FieldCount<IssueLineRecord>() == 15);
+
+}  // namespace wv
