@@ -8,6 +8,7 @@
 #include "reference/accessprompt.h"
 #include "reference/settingsmenu.h"
 #include "signin/sharedstate.h"
+#include "stockout/stockoutwindow.h"
 
 namespace wv {
 
@@ -17,7 +18,12 @@ void ShowProductWindow() { forms::Get<ProductTable>().showModal(); }
 
 void ShowPurchaseWindow() { NotYetAvailable(IsTrainee() ? "Form51" : "Form10"); }
 
-void ShowStockOutWindow() { NotYetAvailable(IsTrainee() ? "Form84" : "Form25"); }
+void ShowStockOutWindow() {
+  if (IsTrainee())
+    forms::Get<PracticeStockOutWindow>().showModal();
+  else
+    forms::Get<StockOutWindow>().showModal();
+}
 
 void ShowAcceptanceWindow() { NotYetAvailable(IsTrainee() ? "Form82" : "Form17"); }
 

@@ -64,12 +64,13 @@ TEST_F(MainWindowTest, PracticeSwitchFollowsTheTraineeFlagExactly) {
     Shared().Label12->setText(c.flag);
     w.Q2->trigger();
     EXPECT_EQ(notYet(), c.purchase);
+    desk_.onModal(c.stockOut, [](Window& stockOut) { stockOut.close(); });
     w.Q3->trigger();
-    EXPECT_EQ(notYet(), c.stockOut);
+    EXPECT_EQ(desk_.modalShown().back(), c.stockOut);
     w.q4->trigger();
     EXPECT_EQ(notYet(), c.acceptance);
   }
-  EXPECT_EQ(desk_.messages().size(), 15u);
+  EXPECT_EQ(desk_.messages().size(), 10u);
 }
 
 TEST_F(MainWindowTest, MenuBarCarriesTheCaptionsAndAccessKeysInOrder) {

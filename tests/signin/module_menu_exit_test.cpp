@@ -75,8 +75,9 @@ TEST_F(ModuleMenuTest, PracticeSwitchOfTheWorkButtons) {
     SCOPED_TRACE(c.flag);
     Shared().Label12->setText(c.flag);
     inMenu([&](ModuleMenu& m) {
+      desk_.onModal(c.stockOut, [](Window& stockOut) { stockOut.close(); });
       Click(m.Command2);
-      EXPECT_EQ(lastMessage(), NotYetText(c.stockOut));
+      EXPECT_EQ(desk_.modalShown().back(), c.stockOut);
       Click(m.Command3);
       EXPECT_EQ(lastMessage(), NotYetText(c.purchase));
       Click(m.Command4);

@@ -1,0 +1,358 @@
+// The stock-out windows driven as a clerk would: the voucher header, the
+// product entry and the commit of lines, on the real and practice files.
+#include "reference/warehousepickers.h"
+#include "stockout_testing.h"
+
+namespace wv::testing {
+namespace {
+
+class StockOutWindowTest : public StockOutTest {
+ protected:
+  void SetUp() override {
+    StockOutTest::SetUp();
+    writeLines("Stockpile.lgr", {ProductLine({"A12", "螺丝", "6901"}), ProductLine({"B7", "垫片", "6902", "", "10"}),
+                                 ProductLine({"C5", "扳手", "6903", "2"})});
+    writeLines("Stackdata.lgr", {StockLine("A12", "01", "10", "4"), StockLine("B7", "01", "12", "0"),
+                                 StockLine("C5", "01", "9", "1")});
+  }
+};
+
+TEST_F(StockOutWindowTest, ANewVoucherIsDrawnThenSavedOnce) {
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    EXPECT_EQ(w.windowTitle(), Q("出库管理"));
+    EXPECT_EQ(w.Text1->text(), "");
+    EXPECT_EQ(w.Text8->text(), ".00");
+    EXPECT_EQ(w.Label4->text(), "");
+    Press(w.Text1, Qt::Key_Return);
+    EXPECT_EQ(w.Text1->text(), "5001");
+    EXPECT_EQ(w.Text2->text(), "7");
+    EXPECT_EQ(w.Text3->text(), "04-03-01");
+    EXPECT_EQ(w.Text8->text(), "");
+    EXPECT_EQ(w.Label4->text(), Q("增加新出库单..."));
+    EXPECT_EQ(w.focusWidget(), w.Text3);
+    EXPECT_EQ(readLines("Shichecks.lgr"), std::vector<std::string>{"5000"}) << "drawing writes nothing";
+    EXPECT_FALSE(exists("ShickCode.lgr"));
+
+    desk_.setNow(QDateTime(QDate(2004, 3, 1), QTime(14, 15)));
+    Press(w.Text3, Qt::Key_Return);
+    const std::vector<std::string> header{QuotedLine({"5001", "7", "04-03-01", "14:15", "张三"})};
+    EXPECT_EQ(readLines("ShickCode.lgr"), header);
+    EXPECT_EQ(readLines("ShickTemp.lgr"), header);
+    EXPECT_EQ(readLines("Shichecks.lgr"), std::vector<std::string>{"5001"});
+    EXPECT_EQ(w.focusWidget(), w.Text20);
+
+    w.Text3->setFocus();
+    Press(w.Text3, Qt::Key_Return);
+    EXPECT_EQ(readLines("ShickCode.lgr"), header) << "a second Enter writes nothing";
+    EXPECT_EQ(w.focusWidget(), w.Text3);
+
+    Press(w.Text1, Qt::Key_Return);
+    EXPECT_EQ(w.Text1->text(), "5001") << "Enter in a filled number box does nothing";
+    Press(w.Text1, Qt::Key_Backspace);
+    Press(w.Text1, Qt::Key_Return);
+    EXPECT_EQ(w.Text1->text(), "5002");
+  });
+}
+
+TEST_F(StockOutWindowTest, ANumberAbandonedBeforeItsHeaderIsDrawnAgain) {
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    Press(w.Text1, Qt::Key_Return);
+    EXPECT_EQ(w.Text1->text(), "5001");
+    Press(w.Text1, Qt::Key_Backspace);
+    EXPECT_EQ(w.Text1->text(), "");
+    Press(w.Text3, Qt::Key_Return);  // reached with the mouse
+    EXPECT_EQ(w.focusWidget(), w.Text1);
+    EXPECT_FALSE(exists("ShickCode.lgr"));
+    Press(w.Text1, Qt::Key_Escape);
+    EXPECT_TRUE(w.isClosed());
+  });
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    Press(w.Text1, Qt::Key_Return);
+    EXPECT_EQ(w.Text1->text(), "5001");
+  });
+  EXPECT_EQ(readLines("Shichecks.lgr"), std::vector<std::string>{"5000"});
+}
+
+TEST_F(StockOutWindowTest, HeaderBoxesTakeKeysButNoTypedText) {
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    Press(w.Text1, Qt::Key_Return);
+    Type(w.Text3, "x");
+    Type(w.Text1, "9");
+    EXPECT_EQ(w.Text1->text(), "5001");
+    EXPECT_EQ(w.Text3->text(), "04-03-01");
+    Press(w.Text2, Qt::Key_Backspace);
+    EXPECT_EQ(w.Text2->text(), "");
+    Press(w.Text3, Qt::Key_Escape);
+    EXPECT_EQ(w.Text3->text(), "") << "Esc empties a filled date box";
+    Press(w.Text3, Qt::Key_Escape);
+    EXPECT_EQ(w.focusWidget(), w.Text1) << "and on an empty one clears the voucher";
+    EXPECT_EQ(w.Text1->text(), "5001");
+    Press(w.Text2, Qt::Key_Escape);
+    EXPECT_EQ(w.focusWidget(), w.Text1);
+  });
+}
+
+TEST_F(StockOutWindowTest, ALineLowersTheBalanceAndIsStored) {
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    enterProduct(w, "A12");
+    EXPECT_EQ(w.Text4->text(), "A12");
+    EXPECT_EQ(w.Text5->text(), Q("螺丝"));
+    EXPECT_EQ(w.Text6->text(), "01");
+    EXPECT_EQ(w.Text8->text(), "2.50");
+    EXPECT_EQ(w.Text9->text(), Q("个"));
+    EXPECT_EQ(w.Text7->text(), "");
+    EXPECT_EQ(w.focusWidget(), w.Text7);
+    EXPECT_EQ(w.Label9->text(), "3001");
+    const int rowTop = w.Text20->y();
+    Type(w.Text7, "3");
+    Press(w.Text7, Qt::Key_Return);
+    EXPECT_EQ(w.Label12->text(), "7");
+    EXPECT_EQ(w.Label11->text(), Q("库存余数...:"));
+    EXPECT_EQ(Rows(w.List1), QStringList{Q("A12\t\t螺丝\t\t\t01\t\t3\t个\t2.50")});
+    EXPECT_EQ(w.Label7->text(), "1");
+    EXPECT_EQ(w.focusWidget(), w.Text20);
+    EXPECT_EQ(rowTop, Px(2220));
+    EXPECT_EQ(w.Text20->y(), Px(2220 + 245));
+    for (TextBox* b : {w.Text20, w.Text4, w.Text5, w.Text6, w.Text7, w.Text8, w.Text9}) EXPECT_EQ(b->text(), "");
+  });
+  EXPECT_EQ(readLines("Stackdata.lgr"), (std::vector<std::string>{StockLine("B7", "01", "12", "0"),
+                                                                  StockLine("C5", "01", "9", "1"),
+                                                                  QuotedLine({"A12", "01", "7", "04-01-05", "7", "20",
+                                                                              "1001", "D1", "C1"})}));
+  EXPECT_EQ(readLines("Stackfull.lgr"),
+            std::vector<std::string>{QuotedLine({"A12", "01", "04-03-01", "5001", "螺丝", "7", "3", "个", "2.50",
+                                                 "张三", "3001", "09:05", "G", "D3", "C4"})});
+  EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3001"});
+}
+
+TEST_F(StockOutWindowTest, TheMinimumStockWarningFollowsTheNewBalance) {
+  struct Case {
+    const char* quantity;
+    const char* balance;
+    bool warns;
+  } cases[] = {{"1", "11", false}, {"1", "10", true}, {"1", "9", true}, {"9", "0", true}};
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    for (const Case& c : cases) {
+      enterProduct(w, "B7");
+      Type(w.Text7, c.quantity);
+      Press(w.Text7, Qt::Key_Return);
+      EXPECT_EQ(w.Label12->text(), c.balance);
+      EXPECT_EQ(w.Label11->text(), Q(c.warns ? "最低余数已到...:" : "库存余数...:")) << c.balance;
+      EXPECT_EQ(w.Label12->palette().color(QPalette::WindowText), c.warns ? QColor(255, 0, 0) : QColor(0, 0, 0))
+          << c.balance;
+    }
+    // A product without a minimum never warns, even below zero.
+    enterProduct(w, "A12");
+    Type(w.Text7, "12");
+    Press(w.Text7, Qt::Key_Return);
+    EXPECT_EQ(w.Label12->text(), "-2");
+    EXPECT_EQ(w.Label11->text(), Q("库存余数...:"));
+  });
+}
+
+TEST_F(StockOutWindowTest, ADefaultQuantityCommitsAsSoonAsTheProductIsEntered) {
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    enterProduct(w, "C5");
+    EXPECT_EQ(Rows(w.List1), QStringList{Q("C5\t\t扳手\t\t\t01\t\t2\t个\t2.50")});
+    EXPECT_EQ(w.Label12->text(), "7");
+    EXPECT_EQ(w.focusWidget(), w.Text20);
+  });
+  EXPECT_EQ(readLines("Stackfull.lgr").size(), 1u);
+}
+
+TEST_F(StockOutWindowTest, NoStockRecordAsksAndChangesNoFile) {
+  writeLines("Stockpile.lgr", {ProductLine({"A1", "螺母", "", "", "", {"201", "", "", ""}}),
+                               ProductLine({"A12", "螺丝", "6901", "", "", {"01", "", "", ""}})});
+  writeLines("Stackdata.lgr", {StockLine("A12", "01", "10", "4")});  // joins to "A1201" as A1 in 201 would
+  const std::string before = readBytes("Stackdata.lgr");
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    for (Answer a : {Answer::No, Answer::Yes}) {
+      desk_.answer(a);
+      enterProduct(w, "A1");
+      EXPECT_EQ(w.Text4->text(), "A1");
+      Type(w.Text7, "1");
+      Press(w.Text7, Qt::Key_Return);
+      ASSERT_FALSE(desk_.messages().empty());
+      const auto& m = desk_.messages().back();
+      EXPECT_EQ(m.text, Q("      这商品在库存不存在余额，请增加后继续        "));
+      EXPECT_EQ(m.icon, Icon::Question);
+      EXPECT_EQ(m.buttons, Buttons::YesNo);
+      EXPECT_EQ(m.title, Q("澄岚库存管理系统1.0V"));
+      for (TextBox* b : {w.Text20, w.Text4, w.Text5, w.Text6, w.Text7, w.Text8, w.Text9}) EXPECT_EQ(b->text(), "");
+      EXPECT_EQ(w.focusWidget(), a == Answer::Yes ? w.Text20 : w.Text7);
+      EXPECT_EQ(w.Label12->text(), "0");
+    }
+  });
+  EXPECT_EQ(readBytes("Stackdata.lgr"), before);
+  EXPECT_FALSE(exists("Stackfull.lgr"));
+  EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3000"});
+}
+
+TEST_F(StockOutWindowTest, AProductIsTakenOnlyByItsWholeCodeBarcodeOrName) {
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    struct Case {
+      const char* key;
+      const char* code;  // "" when not taken
+    } cases[] = {{"6901", "A12"}, {"垫片", "B7"}, {"A1", ""}, {"a12", ""},
+                 {"l", ""},       {"zz", ""},   {"B7", "B7"}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.key);
+      enterProduct(w, QString::fromUtf8(c.key));
+      EXPECT_EQ(w.Text4->text(), c.code);
+      EXPECT_EQ(w.Text20->text(), *c.code ? QString::fromUtf8(c.key) : QString()) << "the typed key stays";
+      if (*c.code) Press(w.Text7, Qt::Key_Escape);
+    }
+  });
+  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form25"}) << "a lower-case l opens no picker";
+}
+
+TEST_F(StockOutWindowTest, AnIncompleteOrUnsavedHeaderRefusesTheProduct) {
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    desk_.answer(Answer::No);
+    enterProduct(w, "A12");
+    EXPECT_EQ(desk_.messages().back().text, Q("           请填写出库单后再出库产品!!             "));
+    EXPECT_EQ(desk_.messages().back().icon, Icon::Exclamation);
+    EXPECT_EQ(desk_.messages().back().buttons, Buttons::YesNo);
+    EXPECT_EQ(w.Text20->text(), "A12");
+
+    Press(w.Text1, Qt::Key_Return);  // drawn, not saved
+    desk_.answer(Answer::Yes);
+    enterProduct(w, "A12");
+    EXPECT_EQ(desk_.messages().size(), 2u);
+    EXPECT_EQ(w.Text20->text(), "");
+    EXPECT_EQ(w.focusWidget(), w.Text3) << "where Enter saves the header";
+    Press(w.Text3, Qt::Key_Return);
+    Press(w.Text2, Qt::Key_Backspace);
+    desk_.answer(Answer::Yes);
+    enterProduct(w, "A12");
+    EXPECT_EQ(w.focusWidget(), w.Text1);
+  });
+  EXPECT_FALSE(exists("Stackfull.lgr"));
+}
+
+TEST_F(StockOutWindowTest, AQuantityThatIsNotANumberIsRefused) {
+  const std::string before = readBytes("Stackdata.lgr");
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    enterProduct(w, "A12");
+    Type(w.Text7, "3a");
+    Press(w.Text7, Qt::Key_Return);
+    EXPECT_EQ(desk_.messages().back().text, Q("出库数量必须是数字，请重新输入。"));
+    EXPECT_EQ(w.Text4->text(), "A12") << "the row stays for a correction";
+    EXPECT_EQ(w.focusWidget(), w.Text7);
+    Press(w.Text7, Qt::Key_Return);  // empty: nothing
+  });
+  EXPECT_EQ(readBytes("Stackdata.lgr"), before);
+  EXPECT_FALSE(exists("Stackfull.lgr"));
+}
+
+TEST_F(StockOutWindowTest, EscStepsBackAlongTheEntryRow) {
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    enterProduct(w, "A12");
+    Press(w.Text7, Qt::Key_Escape);
+    EXPECT_EQ(w.focusWidget(), w.Text20);
+    EXPECT_EQ(w.Text20->selectedText(), "A12");
+    Press(w.Text5, Qt::Key_Enter);
+    EXPECT_EQ(w.focusWidget(), w.Text6);
+    Press(w.Text6, Qt::Key_Enter);
+    EXPECT_EQ(w.focusWidget(), w.Text7);
+    Press(w.Text6, Qt::Key_Escape);
+    EXPECT_EQ(w.focusWidget(), w.Text5);
+    Press(w.Text9, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.Text8);
+    Press(w.Text20, Qt::Key_Escape);
+    EXPECT_EQ(w.focusWidget(), w.Text1);
+  });
+  EXPECT_FALSE(exists("Stackfull.lgr"));
+}
+
+TEST_F(StockOutWindowTest, TheFifteenthLineStartsANewPage) {
+  writeLines("Stackdata.lgr", {StockLine("C5", "01", "100", "0")});
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    const int firstTop = w.Text20->y();
+    for (int i = 1; i <= 14; ++i) enterProduct(w, "C5");
+    EXPECT_EQ(w.List1->count(), 14);
+    EXPECT_EQ(w.Text20->y(), Px(2220 + 14 * 245));
+    Press(w.Text1, Qt::Key_Backspace);
+    Press(w.Text1, Qt::Key_Return);  // a new voucher keeps the page
+    EXPECT_EQ(w.List1->count(), 14);
+    Press(w.Text3, Qt::Key_Return);
+    enterProduct(w, "C5");
+    EXPECT_EQ(w.List1->count(), 0);
+    EXPECT_EQ(w.Text20->y(), firstTop);
+    EXPECT_EQ(w.Label7->text(), "15");
+    enterProduct(w, "C5");
+    EXPECT_EQ(w.Label7->text(), "16");
+    EXPECT_EQ(w.List1->count(), 1);
+  });
+  EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{QuotedLine({"C5", "01", "68", "04-01-05", "32", "20", "1001", "D1", "C1"})});
+  EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3016"});
+}
+
+TEST_F(StockOutWindowTest, AProductWithFurtherPlacesAsksForTheWarehouse) {
+  writeLines("Stockpile.lgr", {ProductLine({"M1", "电钻", "", "", "", {"01", "", "03", ""}})});
+  writeLines("Stackdata.lgr", {StockLine("M1", "01", "5", "0"), StockLine("M1", "03", "8", "0")});
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    desk_.onModal("Form29", [](Window& p) {
+      auto& picker = static_cast<StockOutWarehousePicker&>(p);
+      ASSERT_EQ(picker.buttons.size(), 2u);
+      EXPECT_EQ(picker.buttons[1]->text(), "03");
+      Click(picker.buttons[1]);
+    });
+    // Closed by its close box: the first place stays.
+    desk_.onModal("Form29", [](Window& p) { p.close(); });
+    enterProduct(w, "M1");
+    Type(w.Text7, "2");
+    Press(w.Text7, Qt::Key_Return);
+    EXPECT_EQ(w.Label12->text(), "6");
+    enterProduct(w, "M1");
+    Type(w.Text7, "1");
+    Press(w.Text7, Qt::Key_Return);
+    EXPECT_EQ(w.Label12->text(), "4");
+  });
+  EXPECT_EQ(readLines("Stackdata.lgr"), (std::vector<std::string>{QuotedLine({"M1", "03", "6", "04-01-05", "2", "20", "1001", "D1", "C1"}),
+                                                                  QuotedLine({"M1", "01", "4", "04-01-05", "1", "20", "1001", "D1", "C1"})}));
+}
+
+TEST_F(StockOutWindowTest, ThePracticeWindowWorksOnlyOnThePracticeFiles) {
+  writeLines("StackdataY.lgr", {StockLine("A12", "01", "10", "4")});
+  const std::string real = readBytes("Stackdata.lgr");
+  runInside<PracticeStockOutWindow>([&](PracticeStockOutWindow& w) {
+    EXPECT_EQ(w.windowTitle(), Q("***出库管理***"));
+    EXPECT_EQ(w.Text1->text(), Q("直接按<Enter>键"));
+    Press(w.Text1, Qt::Key_Return);
+    EXPECT_EQ(w.Text1->text(), Q("直接按<Enter>键")) << "the design text is text: Enter does nothing";
+    Press(w.Text1, Qt::Key_Backspace);
+    Press(w.Text1, Qt::Key_Return);
+    EXPECT_EQ(w.Text1->text(), "5001");
+    EXPECT_EQ(w.Text3->text(), "04-03-01");
+    Press(w.Text3, Qt::Key_Return);
+    enterProduct(w, "A12");
+    Type(w.Text7, "3");
+    Press(w.Text7, Qt::Key_Return);
+    EXPECT_EQ(w.Label12->text(), "7");
+    // Its header boxes take typed text.
+    Press(w.Text2, Qt::Key_Backspace);
+    Type(w.Text2, "9");
+    EXPECT_EQ(w.Text2->text(), "9");
+  });
+  EXPECT_EQ(readLines("StackdataY.lgr"), std::vector<std::string>{StockLine("A12", "01", "7", "7")});
+  for (const char* f : {"ShickCodeY.lgr", "ShickTempY.lgr", "StackfullY.lgr"}) EXPECT_EQ(readLines(f).size(), 1u) << f;
+  EXPECT_EQ(readLines("ShichecksY.lgr"), std::vector<std::string>{"5001"});
+  EXPECT_EQ(readLines("ShiLinedY.lgr"), std::vector<std::string>{"3001"});
+  EXPECT_EQ(readBytes("Stackdata.lgr"), real);
+  EXPECT_EQ(readLines("Shichecks.lgr"), std::vector<std::string>{"5000"});
+  EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3000"});
+  for (const char* f : {"ShickCode.lgr", "ShickTemp.lgr", "Stackfull.lgr"}) EXPECT_FALSE(exists(f)) << f;
+}
+
+}  // namespace
+}  // namespace wv::testing
