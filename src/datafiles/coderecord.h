@@ -3,17 +3,18 @@
 #include <array>
 #include <string>
 
+#include "datafiles/filenames.h"
 #include "datafiles/record.h"
 
 namespace wv {
 
-inline constexpr const char* kUnitFile = "Unitage.lgr";
-inline constexpr const char* kGradeFile = "Rating.lgr";
-inline constexpr const char* kDepartmentFile = "Dept.lgr";
-inline constexpr const char* kWarehouseFile = "Warehouse.lgr";
-inline constexpr const char* kSpecificationFile = "Standard.lgr";
-inline constexpr const char* kCategoryFile = "Classes.lgr";
-inline constexpr const char* kDeliveryFile = "Manner.lgr";
+inline constexpr const char* kUnitFile = files::kUnits;
+inline constexpr const char* kGradeFile = files::kGrades;
+inline constexpr const char* kDepartmentFile = files::kDepartments;
+inline constexpr const char* kWarehouseFile = files::kWarehouses;
+inline constexpr const char* kSpecificationFile = files::kSpecifications;
+inline constexpr const char* kCategoryFile = files::kCategories;
+inline constexpr const char* kDeliveryFile = files::kDeliveryMethods;
 
 struct CodeRecord {
   std::string code, displayName;

@@ -1,21 +1,25 @@
 #include "datafiles/counters.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
 
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
+#include "datafiles/fileio.h"
+#include "datafiles/filenames.h"
+#include "datafiles/lines.h"
 #include "datafiles/numbers.h"
 #include "datafiles/record.h"
 
 namespace wv {
 
 const std::vector<CounterFile>& Counters() {
+  using namespace files;
   static const std::vector<CounterFile> table = {
-      {"Checks.lgr", "1000"},    {"StoLined.lgr", "1000"},   {"StoLinedY.lgr", "1000"},
-      {"Stochecks.lgr", "2000"}, {"StochecksY.lgr", "2000"}, {"ShiLined.lgr", "3000"},
-      {"ShiLinedY.lgr", "3000"}, {"Shichecks.lgr", "5000"},  {"ShichecksY.lgr", "5000"},
-      {"Redactcks.lgr", "6000"},
+      {kProductCounter, "1000"}, {kPurchaseSerials, "1000"}, {kPurchaseSerialsY, "1000"},
+      {kOrderCounter, "2000"},   {kOrderCounterY, "2000"},   {kIssueSerials, "3000"},
+      {kIssueSerialsY, "3000"},  {kVoucherCounter, "5000"},  {kVoucherCounterY, "5000"},
+      {kLineEditCounter, "6000"},
   };
   return table;
 }
@@ -26,23 +30,31 @@ std::string CounterStart(const std::string& fileName) {
   return "0";
 }
 
-std::string ReadCounter(const std::string& fileName) {
+std::optional<std::string> ReadCounter(const std::string& fileName) {
   EnsureFile(fileName);
-  std::ifstream in(DataPath(fileName), std::ios::binary);
-  std::string line, last;
+  std::optional<std::string> data;
+  int err = 0;
+  {
+    DataLock lock(LockMode::Shared);
+    data = ReadWholeFile(DataPath(fileName));
+    err = errno;
+  }
+  if (!data) {
+    if (err == ENOENT) return CounterStart(fileName);
+    ReportProblem("无法读取计数文件 " + fileName + "：" + std::strerror(err) + "。没有发出新的编号。");
+    return std::nullopt;
+  }
+  std::string last;
   bool any = false;
   std::vector<std::string> fields;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    if (!SplitLine(line, fields)) {
-      fields.assign(1, line);
-    }
+  ForEachLine(*data, [&](int, std::string_view line, std::string_view) {
+    if (IsBlank(line)) return;
+    if (!SplitLine(line, fields)) fields.assign(1, std::string(line));
     for (const std::string& f : fields) {
       last = f;
       any = true;
     }
-  }
+  });
   return any ? last : CounterStart(fileName);
 }
 
@@ -60,11 +72,21 @@ std::string NextCounterValue(const std::string& fileName, const std::string& las
   return NumberText(*n + 1);
 }
 
+std::optional<std::string> NextNumber(const std::string& fileName) {
+  auto last = ReadCounter(fileName);
+  if (!last) return std::nullopt;
+  return NextCounterValue(fileName, *last);
+}
+
 std::string TakeNextNumber(const std::string& fileName) {
   DataLock lock;
-  std::string next = NextCounterValue(fileName, ReadCounter(fileName));
-  if (!WriteCounter(fileName, next)) return "";
-  return next;
+  if (!lock.held()) {
+    ReportLockProblem(fileName, lock);
+    return "";
+  }
+  auto next = NextNumber(fileName);
+  if (!next || !WriteCounter(fileName, *next)) return "";
+  return *next;
 }
 
 }  // namespace wv

@@ -1,7 +1,18 @@
 #pragma once
 // Reading, appending and rewriting the data files of the data folder.
 // Every function takes a bare file name ("Stockpile.lgr") and works on the
-// file of that name in the data folder.
+// file of that name in the data folder.  Each takes the data lock itself
+// (readers shared, writers exclusive); a write that cannot take it does not
+// happen and says why.  Every write is flushed to disk before it returns
+// true or Ok.
+//
+// Large files: read them through WalkRecords or RecordTable
+// (recordtable.h); LoadRecords is the same read into full rows, for the
+// small files of the windows.  A change of one record by key that depends
+// on what the record holds goes through ModifyRecord, so no other
+// program's change falls between the read and the write.
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,22 +39,22 @@ std::vector<R> LoadTyped(const std::string& fileName) {
 // Adds one record line at the end of the file, creating the file when missing.
 // A field that cannot be stored (a comma, a double quote, a line break, or a
 // character outside code page 936) refuses the whole record.  Returns false,
-// having told the user, when nothing was written.
+// having told the user, when nothing was written; a write that fails half
+// way is cut back, so the file never keeps part of a line.
 bool AppendRecord(const std::string& fileName, const std::vector<std::string>& fields);
 
 // Adds one line of free text at the end of a log file.
 bool AppendLogLine(const std::string& fileName, const std::string& line);
 
-// A key: record positions (1-based) with the texts they must hold exactly.
-using RecordKey = std::vector<std::pair<int, std::string>>;
-
-enum class RewriteStatus { Ok, NoTempPath, NoTempName, Refused, Failed };
+// Missing: no record of the key was there, so nothing was written.
+enum class RewriteStatus { Ok, NoTempPath, NoTempName, Refused, Failed, Missing };
 
 // Removes every record line whose key fields equal the key exactly.  Lines
 // that are not records of fieldCount fields are kept as they are.  The new
 // content is written to a temporary file in the data folder and put in place
 // in one step: on any failure the file keeps its old content byte for byte
-// and the user is told.
+// and the user is told.  Every kept line is written back as it was, with
+// CR LF as its line end.
 RewriteStatus RemoveKeyedLines(const std::string& fileName, int fieldCount, const RecordKey& key);
 
 // A changed record: the same rewrite, with the new record line as the last
@@ -60,10 +71,50 @@ RewriteStatus ReplaceKeyedRecords(const std::string& fileName, int fieldCount, c
 // rewrite, so either every change is made or none.
 RewriteStatus ReplaceKeyedRecordSet(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
                                     const std::vector<std::vector<std::string>>& records);
+// ReplaceKeyedRecord only while a record of the key is still in the file
+// (another program may have removed it since it was read): Missing, and
+// nothing written, when none is.
+RewriteStatus ReplaceIfPresent(const std::string& fileName, int fieldCount, const RecordKey& key,
+                               const std::vector<std::string>& fields);
+
+// What a read-modify-write does with the record of a key once it has seen it.
+struct RecordChange {
+  enum class Kind { Nothing, Write, Remove };
+  Kind kind = Kind::Nothing;
+  std::vector<std::string> fields;  // for Write
+
+  static RecordChange Nothing() { return {}; }
+  // Every line of the key goes; this record becomes the last line.
+  static RecordChange Write(std::vector<std::string> fields) { return {Kind::Write, std::move(fields)}; }
+  // Every line of the key goes.
+  static RecordChange Remove() { return {Kind::Remove, {}}; }
+};
+
+// Locked read-modify-write of one record.  Under one hold of the data lock:
+// reads the file, hands `change` the last record of the key in file order
+// (nullopt when there is none) and writes what it returns in one rewrite
+// (nothing at all for Nothing).  `change` runs under the lock and may
+// itself write other data files (a counter, a history line); those writes
+// join the same hold.  The status is that of the rewrite (Ok for Nothing).
+using ChangeOne = std::function<RecordChange(const std::optional<TextRecord>& current)>;
+RewriteStatus ModifyRecord(const std::string& fileName, int fieldCount, const RecordKey& key, const ChangeOne& change);
+
+// The same for several keys in one rewrite: `change` gets the last record of
+// each key (in the order of keys) and returns one change per key; the
+// written records go to the end of the file in the order of keys.  A
+// result of another length is refused and nothing is written.
+using ChangeMany =
+    std::function<std::vector<RecordChange>(const std::vector<std::optional<TextRecord>>& current)>;
+RewriteStatus ModifyRecords(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+                            const ChangeMany& change);
 
 // Writes the whole file anew with these lines (each without its line end),
 // in one step as above.
 RewriteStatus RewriteFile(const std::string& fileName, const std::vector<std::string>& lines);
+
+// Deletes the data file under the lock (a missing file is already deleted).
+// false, having told the user, when it could not be deleted.
+bool DeleteDataFile(const std::string& fileName);
 
 // Why a field cannot be stored, if it cannot.
 enum class FieldProblem { None, Comma, Quote, LineBreak, NotInCodePage };

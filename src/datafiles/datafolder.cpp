@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
+
 
 namespace wv {
 namespace {
@@ -21,8 +24,43 @@ DataNotices& Notices() {
   return notices;
 }
 
-int lockDepth = 0;
-int lockFd = -1;
+// The one lock of this process: its file, and how many holders of each
+// mode are alive.
+struct ProcessLock {
+  int fd = -1;
+  int shared = 0;
+  int exclusive = 0;
+};
+ProcessLock lockState;
+
+int Flock(int fd, int op) {
+  int r;
+  do {
+    r = ::flock(fd, op);
+  } while (r != 0 && errno == EINTR);
+  return r;
+}
+
+// Opens the lock file: read-write, creating it, where we may; read-only
+// where it exists but belongs to someone else (flock needs no write
+// access).  Only a plain file will do.
+int OpenLockFile(std::string& error) {
+  const std::string path = DataPath(kLockFileName);
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) {
+    error = std::string(kLockFileName) + "：" + std::strerror(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = std::string(kLockFileName) + " 不是普通文件";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
 
 }  // namespace
 
@@ -48,32 +86,63 @@ void ShowBusy(bool busy) {
   if (Notices().busy) Notices().busy(busy);
 }
 
-DataLock::DataLock() {
-  if (lockDepth == 0) {
-    std::string path = DataPath(kLockFileName);
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;  // a folder we cannot write to: the write itself will fail and say so
-    int r;
-    do {
-      r = ::flock(fd, LOCK_EX);
-    } while (r != 0 && errno == EINTR);
-    if (r != 0) {
+DataLock::DataLock(LockMode mode) : mode_(mode) {
+  ProcessLock& s = lockState;
+  if (s.fd < 0) {
+    int fd = OpenLockFile(error_);
+    if (fd < 0) return;
+    if (Flock(fd, mode == LockMode::Exclusive ? LOCK_EX : LOCK_SH) != 0) {
+      error_ = std::string(kLockFileName) + "：" + std::strerror(errno);
       ::close(fd);
       return;
     }
-    lockFd = fd;
+    s.fd = fd;
+  } else if (mode == LockMode::Exclusive && s.exclusive == 0) {
+    // Raised from shared to exclusive for as long as this holder lives.
+    if (Flock(s.fd, LOCK_EX) != 0) {
+      error_ = std::string(kLockFileName) + "：" + std::strerror(errno);
+      return;
+    }
   }
-  ++lockDepth;
+  (mode == LockMode::Exclusive ? s.exclusive : s.shared)++;
   held_ = true;
 }
 
 DataLock::~DataLock() {
   if (!held_) return;
-  if (--lockDepth == 0 && lockFd >= 0) {
-    ::flock(lockFd, LOCK_UN);
-    ::close(lockFd);
-    lockFd = -1;
+  ProcessLock& s = lockState;
+  (mode_ == LockMode::Exclusive ? s.exclusive : s.shared)--;
+  if (s.exclusive == 0 && s.shared == 0) {
+    Flock(s.fd, LOCK_UN);
+    ::close(s.fd);
+    s.fd = -1;
+  } else if (mode_ == LockMode::Exclusive && s.exclusive == 0) {
+    Flock(s.fd, LOCK_SH);  // back to the shared holders outside
   }
+}
+
+std::string DataFolderProblem() {
+  struct stat st {};
+  if (::stat(DataFolder().c_str(), &st) != 0) return std::strerror(errno);
+  if (!S_ISDIR(st.st_mode)) return std::strerror(ENOTDIR);
+  return "";
+}
+
+std::string TempPathProblem(const std::string& fileName, const std::string& cause) {
+  return "Error getting temporary file path.\n数据文件 " + fileName + "：" + cause;
+}
+
+std::string TempNameProblem(const std::string& fileName, const std::string& cause) {
+  return "Error getting temporary file name.\n数据文件 " + fileName + "：" + cause;
+}
+
+void ReportLockProblem(const std::string& fileName, const DataLock& lock) {
+  if (std::string why = DataFolderProblem(); !why.empty()) {
+    ReportProblem(TempPathProblem(fileName, why));
+    return;
+  }
+  ReportProblem("无法锁定数据文件夹 " + DataFolder() + "（" + lock.error() + "），数据文件 " + fileName +
+                " 未写入，保持原样。");
 }
 
 }  // namespace wv

@@ -1,7 +1,15 @@
 #pragma once
-// Where the data files live, the advisory lock every writer takes, and the
-// two notices the data-file layer may need to give (it shows nothing itself:
-// the program that links it decides how a notice reaches the user).
+// Where the data files live, the advisory lock every reader and writer
+// takes, and the two notices the data-file layer may need to give (it shows
+// nothing itself: the program that links it decides how a notice reaches
+// the user).
+//
+// Usage: SetDataFolder(folder) once at start; DataPath("Stockpile.lgr") is
+// the full path of a data file.  Hold a DataLock (exclusive, the default)
+// across a read-modify-write made of several calls; the layer's own calls
+// take it themselves, so only a caller that spans several of them needs one.
+// Check held() before writing: a write that cannot take the lock must not
+// happen (ReportLockProblem says why).
 #include <functional>
 #include <string>
 
@@ -22,20 +30,43 @@ void SetDataNotices(DataNotices notices);
 void ReportProblem(const std::string& text);
 void ShowBusy(bool busy);
 
-// Holds the data folder's advisory lock for the life of the object.  Nested
-// holders in one process share the one lock, so a read-modify-write made of
-// several calls can hold it across all of them.
+enum class LockMode { Shared, Exclusive };
+
+// Holds the data folder's advisory lock (the file Warevane.lock) for the
+// life of the object.  Readers hold it shared, writers exclusive, so a
+// reader never sees half of another program's append.  Nested holders in
+// one process share the one lock: an exclusive holder covers shared ones
+// inside it, and an exclusive holder inside a shared one raises the lock to
+// exclusive until it ends.  held() is false when the lock could not be
+// taken; error() then says why.  The lock belongs to the data folder set
+// when the outermost holder took it.
 class DataLock {
  public:
-  DataLock();
+  explicit DataLock(LockMode mode = LockMode::Exclusive);
   ~DataLock();
   DataLock(const DataLock&) = delete;
   DataLock& operator=(const DataLock&) = delete;
   bool held() const { return held_; }
+  const std::string& error() const { return error_; }
 
  private:
+  LockMode mode_;
   bool held_ = false;
+  std::string error_;
 };
+
+// Tells the user that fileName was not written because the lock could not
+// be taken.  A data folder that is missing or is not a folder gets the
+// rewrite's message "Error getting temporary file path." instead, since
+// nothing can be written there at all.
+void ReportLockProblem(const std::string& fileName, const DataLock& lock);
+
+// Why nothing can be written in the data folder ("" when it is a folder).
+std::string DataFolderProblem();
+// The two messages of a rewrite that cannot make its temporary file, with
+// the data file and the cause added on a second line.
+std::string TempPathProblem(const std::string& fileName, const std::string& cause);
+std::string TempNameProblem(const std::string& fileName, const std::string& cause);
 
 inline constexpr const char* kLockFileName = "Warevane.lock";
 

@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
+#include "datafiles/filenames.h"
 #include "datafiles/record.h"
 
 namespace wv {
 
-inline constexpr const char* kStaffFile = "Numbers.lgr";
+inline constexpr const char* kStaffFile = files::kStaff;
 
 struct EmployeeRecord {
   std::string employeeNumber, employeeName, address, phone, level, password, editRight, traineeFlag,

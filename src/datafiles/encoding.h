@@ -11,6 +11,11 @@ namespace wv {
 std::optional<std::string> ToCp936(std::string_view utf8);
 // code page 936 bytes -> UTF-8; nullopt when the bytes are not valid there.
 std::optional<std::string> FromCp936(std::string_view bytes);
+// Appends the UTF-8 of code page 936 bytes to out; false (out as it was)
+// when the bytes are not valid there.
+bool AppendFromCp936(std::string_view bytes, std::string& out);
+// True when every byte is below 0x80 (the same text in both encodings).
+bool IsAscii(std::string_view text);
 // True when the text can be stored in a data file as it is.
 bool StorableInCp936(std::string_view utf8);
 

@@ -1,8 +1,11 @@
 #pragma once
-// Whole reads and writes on file descriptors, retried when interrupted.
+// Whole reads and writes on file descriptors, retried when interrupted, and
+// the flushes that make a write survive a power cut.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace wv {
 
@@ -10,5 +13,17 @@ namespace wv {
 bool WriteAllFd(int fd, const char* data, size_t n);
 // The whole content of the file; nullopt (errno set) when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Flushes a written file (fsync) or a folder's entries (after a rename or
+// a file created in it) to the disk.  false (errno set) when that failed.
+bool SyncFd(int fd, const std::string& path);
+bool SyncFolder(const std::string& folder);
+// Told the path of every successful flush; for tests that check what is
+// flushed.  An empty function stops it.
+void SetSyncObserver(std::function<void(const std::string& path)> observer);
+
+// The folder part and the name part of a path ("." for a bare name).
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
 
 }  // namespace wv

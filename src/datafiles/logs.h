@@ -3,11 +3,12 @@
 #include <string>
 
 #include "datafiles/dates.h"
+#include "datafiles/filenames.h"
 
 namespace wv {
 
-inline constexpr const char* kOperateLog = "Operate.lgr";
-inline constexpr const char* kPassexitLog = "Passexit.lgr";
+inline constexpr const char* kOperateLog = files::kOperateLog;
+inline constexpr const char* kPassexitLog = files::kPassexitLog;
 
 // "进入系统:编号为：<n>   日期:<long date>  <hh:mm>"
 std::string SignInLine(const std::string& employeeNumber, const Stamp& when);

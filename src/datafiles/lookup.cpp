@@ -47,7 +47,14 @@ void HiddenLookup::Load(std::vector<TextRecord> rows, KeyOf keyOf) {
   rows_ = std::move(rows);
   keys_.clear();
   keys_.reserve(rows_.size());
-  for (const TextRecord& r : rows_) keys_.push_back(keyOf(r));
+  firstFolded_.clear();
+  lastExact_.clear();
+  for (const TextRecord& r : rows_) {
+    const int row = static_cast<int>(keys_.size());
+    keys_.push_back(keyOf(r));
+    firstFolded_.try_emplace(FoldCase(keys_.back()), row);
+    lastExact_[keys_.back()] = row;
+  }
   selected_ = -1;
   loaded_ = true;
 }
@@ -55,17 +62,25 @@ void HiddenLookup::Load(std::vector<TextRecord> rows, KeyOf keyOf) {
 void HiddenLookup::Clear() {
   rows_.clear();
   keys_.clear();
+  firstFolded_.clear();
+  lastExact_.clear();
   fields_ = TextRecord();
   selected_ = -1;
   loaded_ = false;
 }
 
 bool HiddenLookup::Search(std::string_view text) {
-  selected_ = FindText(keys_, text);
+  selected_ = -1;
+  if (text.empty()) {
+    selected_ = FindText(keys_, text);
+  } else if (auto hit = firstFolded_.find(FoldCase(text)); hit != firstFolded_.end()) {
+    selected_ = hit->second;
+  } else {
+    for (size_t i = 0; i < keys_.size() && selected_ < 0; ++i)
+      if (ContainsFolded(keys_[i], text)) selected_ = static_cast<int>(i);
+  }
   if (selected_ < 0) return false;
-  const std::string& key = keys_[static_cast<size_t>(selected_)];
-  for (size_t i = 0; i < rows_.size(); ++i)
-    if (keys_[i] == key) fields_ = rows_[i];
+  fields_ = rows_[static_cast<size_t>(lastExact_.at(keys_[static_cast<size_t>(selected_)]))];
   return true;
 }
 

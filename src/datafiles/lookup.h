@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "datafiles/record.h"
@@ -19,7 +20,9 @@ bool EqualsFolded(std::string_view a, std::string_view b);
 int FindText(const std::vector<std::string>& entries, std::string_view text);
 
 // A lookup that is never shown: rows of one file, one key per row, a search
-// text, and the fields of the row found.
+// text, and the fields of the row found.  An exact hit is answered from an
+// index built at Load; only a text that equals no key scans the keys for
+// one that contains it.
 class HiddenLookup {
  public:
   using KeyOf = std::function<std::string(const TextRecord&)>;
@@ -40,6 +43,8 @@ class HiddenLookup {
  private:
   std::vector<TextRecord> rows_;
   std::vector<std::string> keys_;
+  std::unordered_map<std::string, int> firstFolded_;  // key ignoring case -> first row
+  std::unordered_map<std::string, int> lastExact_;    // key -> last row
   TextRecord fields_;
   int selected_ = -1;
   bool loaded_ = false;

@@ -69,4 +69,37 @@ std::string MoneyText(const std::string& text) {
   return text + ".00";
 }
 
+std::optional<int> CompareNumbers(std::string_view a, std::string_view b) {
+  auto x = ParseNumber(a), y = ParseNumber(b);
+  if (!x || !y) return std::nullopt;
+  return *x < *y ? -1 : (*x > *y ? 1 : 0);
+}
+
+bool NumberBelow(std::string_view value, std::string_view limit) {
+  auto c = CompareNumbers(value, limit);
+  return c && *c < 0;
+}
+
+bool NumberAbove(std::string_view value, std::string_view limit) {
+  auto c = CompareNumbers(value, limit);
+  return c && *c > 0;
+}
+
+bool NumberWithin(std::string_view value, std::string_view low, std::string_view high) {
+  auto lo = CompareNumbers(value, low), hi = CompareNumbers(value, high);
+  return lo && hi && *lo >= 0 && *hi <= 0;
+}
+
+std::string AmountText(std::string_view quantity, std::string_view price) {
+  auto q = ParseNumber(quantity), p = ParseNumber(price);
+  if (!q || !p) return "";
+  return MoneyText(NumberText(*q * *p));
+}
+
+std::string AddNumber(std::string_view total, std::string_view more) {
+  const double sum = ParseNumber(total).value_or(0);
+  auto m = ParseNumber(more);
+  return NumberText(m ? sum + *m : sum);
+}
+
 }  // namespace wv

@@ -1,6 +1,11 @@
 #pragma once
 // Numbers are stored as text.  They are read strictly (C locale, "." as the
 // point, nothing else on the text) and written back in their shortest form.
+//
+// The one rule for a text that is not a number (an empty text included):
+// it is no number.  It passes no numeric test (CompareNumbers gives
+// nullopt, so every limit or range test on it is false), adds nothing to a
+// sum, and has no amount.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,5 +20,24 @@ bool IsNumber(std::string_view text);
 std::string NumberText(double value);
 // A money text gets ".00" when it holds no point.
 std::string MoneyText(const std::string& text);
+
+// The order of two number texts compared as numbers: -1, 0 or 1; nullopt
+// when either is not a number.  Stock limits and quantity ranges compare
+// only through this.
+std::optional<int> CompareNumbers(std::string_view a, std::string_view b);
+// value < limit, value > limit, low <= value <= high, as numbers; false
+// when any side is not a number.
+bool NumberBelow(std::string_view value, std::string_view limit);
+bool NumberAbove(std::string_view value, std::string_view limit);
+bool NumberWithin(std::string_view value, std::string_view low, std::string_view high);
+
+// Quantity times price as a money text (shortest form, ".00" when whole):
+// "3" x "1.5" gives "4.5", "2" x "10.00" gives "20.00".  An empty text when
+// either is not a number: it shows nothing and adds nothing to a sum.
+std::string AmountText(std::string_view quantity, std::string_view price);
+// A running total with one more number added, in shortest form; a text
+// that is not a number adds nothing.  A total that is not a number counts
+// as 0.
+std::string AddNumber(std::string_view total, std::string_view more);
 
 }  // namespace wv

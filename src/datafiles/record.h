@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wv {
@@ -20,6 +21,10 @@ struct TextRecord {
   std::string& operator[](int position) { return values.at(static_cast<size_t>(position)); }
 };
 
+// A key: record positions (1-based) with the texts they must hold exactly,
+// each compared on its own ("A1"+"201" is not "A12"+"01").
+using RecordKey = std::vector<std::pair<int, std::string>>;
+
 // The text of one record line without its line end (UTF-8 in, UTF-8 out).
 std::string QuotedLine(const std::vector<std::string>& fields);
 
@@ -29,6 +34,14 @@ std::string QuotedLine(const std::vector<std::string>& fields);
 // Works on code page 936 bytes as well as on UTF-8: neither the comma nor the
 // quote ever occurs inside a multi-byte character of either.
 bool SplitLine(std::string_view line, std::vector<std::string>& fields);
+
+// The same split as positions in the line: field k is
+// line.substr(spans[k].begin, spans[k].size).  Allocates nothing once
+// spans has grown to the field count.
+struct FieldSpan {
+  size_t begin = 0, size = 0;
+};
+bool SplitSpans(std::string_view line, std::vector<FieldSpan>& spans);
 
 // A typed view over a record: R lists its fields, in file order, as
 //   static constexpr auto kFields = std::to_array({&R::a, &R::b, ...});

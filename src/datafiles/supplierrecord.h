@@ -3,11 +3,12 @@
 #include <array>
 #include <string>
 
+#include "datafiles/filenames.h"
 #include "datafiles/record.h"
 
 namespace wv {
 
-inline constexpr const char* kSupplierFile = "Provider.lgr";
+inline constexpr const char* kSupplierFile = files::kSuppliers;
 
 struct SupplierRecord {
   // supplierType: "I" temporary, "B" long-term.

@@ -133,8 +133,8 @@ void ProductTable::text1Enter() {
 void ProductTable::startNewProduct() {
   listNames->setListIndex(-1);
   Label2->setText(QString::fromUtf8(kNewRecordMode));
-  std::string code = NextCounterValue(kProductCounter, ReadCounter(kProductCounter));
-  while (catalog_.HasCode(code)) code = NumberText(ParseNumber(code).value_or(0) + 1);
+  std::string code = NextNumber(kProductCounter).value_or("");  // "" when the counter cannot be read
+  while (!code.empty() && catalog_.HasCode(code)) code = NumberText(ParseNumber(code).value_or(0) + 1);
   Text1->setText(U(code));
   clearForm(true);
 }

@@ -4,12 +4,13 @@
 #include <array>
 #include <string>
 
+#include "datafiles/filenames.h"
 #include "datafiles/record.h"
 
 namespace wv {
 
-inline constexpr const char* kProductFile = "Stockpile.lgr";
-inline constexpr const char* kProductCounter = "Checks.lgr";
+inline constexpr const char* kProductFile = files::kProducts;
+inline constexpr const char* kProductCounter = files::kProductCounter;
 
 struct ProductRecord {
   std::string productCode, productName, barcodeNumber, unit, purchasePrice, rawUnit, rawQuantity, issueUnit,

@@ -77,7 +77,9 @@ void ProductTable::cmdSaveClick() {
     // a number, leaves it as it is.
     const std::string code = S(Text1->text());
     auto typed = ParseNumber(code);
-    auto last = ParseNumber(ReadCounter(kProductCounter));
+    auto stored = ReadCounter(kProductCounter);
+    if (!stored) return;  // the user has been told; nothing is saved
+    auto last = ParseNumber(*stored);
     if (typed && (!last || *typed > *last) && !WriteCounter(kProductCounter, code)) return;
     for (int position : {17, 18, 19, 20}) {
       QString place = field(position)->text();

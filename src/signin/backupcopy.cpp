@@ -10,6 +10,7 @@
 
 #include "datafiles/datafolder.h"
 #include "datafiles/fileio.h"
+#include "datafiles/filenames.h"
 
 namespace wv {
 namespace {
@@ -30,21 +31,14 @@ std::string CopyBytes(int in, int out) {
   }
 }
 
-void SyncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 const std::vector<BackupEntry>& BackupFiles() {
   static const std::vector<BackupEntry> files = {
-      {"总库存数据库", "Stackdata.lgr"},   {"采购验收数据库", "Stodata.lgr"},
-      {"采购明细数据库", "Stofull.lgr"},   {"采购单据数据库", "StockCode.lgr"},
-      {"出库明细数据库", "Stackfull.lgr"}, {"出库单据数据库", "ShickCode.lgr"},
-      {"修改单据数据库", "Redact.lgr"},
+      {"总库存数据库", files::kStock},           {"采购验收数据库", files::kPendingLines},
+      {"采购明细数据库", files::kAcceptedLines},  {"采购单据数据库", files::kOrderHeaders},
+      {"出库明细数据库", files::kIssueLines},     {"出库单据数据库", files::kVoucherHeaders},
+      {"修改单据数据库", files::kLineEdits},
   };
   return files;
 }

@@ -10,6 +10,7 @@
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/employee.h"
+#include "datafiles/filenames.h"
 #include "datafiles/passwords.h"
 #include "desktop/desktop.h"
 #include "signin/exitwindow.h"
@@ -23,20 +24,7 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
-const std::vector<std::string>& ClearedDataFiles() {
-  static const std::vector<std::string> files = {
-      "Append.lgr",     "Checks.lgr",     "Classes.lgr",    "Comebac.lgr",    "Comelist.lgr",
-      "Dept.lgr",       "Manner.lgr",     "Operate.lgr",    "Passexit.lgr",   "Provider.lgr",
-      "Rating.lgr",     "Redact.lgr",     "Redactcks.lgr",  "Shichecks.lgr",  "ShichecksY.lgr",
-      "ShickCode.lgr",  "ShickCodeY.lgr", "ShickTemp.lgr",  "ShickTempY.lgr", "ShiLined.lgr",
-      "ShiLinedY.lgr",  "ShiLineY.lgr",   "Stackdata.lgr",  "StackdataY.lgr", "Stackfull.lgr",
-      "StackfullY.lgr", "Standard.lgr",   "Stochecks.lgr",  "StochecksY.lgr", "StockCode.lgr",
-      "StockCodeY.lgr", "Stockpile.lgr",  "Stodata.lgr",    "StodataY.lgr",   "Stofull.lgr",
-      "StofullY.lgr",   "StoLined.lgr",   "StoLinedY.lgr",  "TempCode.lgr",   "TempCodeY.lgr",
-      "Unitage.lgr",    "Warehouse.lgr",  "Waste.lgr",      "Wastelist.lgr",
-  };
-  return files;
-}
+const std::vector<std::string>& ClearedDataFiles() { return files::ClearedFiles(); }
 
 ClearAllData::ClearAllData() : Window("Form91") {
   setWindowTitle(U("清除文件"));
@@ -92,6 +80,10 @@ QStringList ClearAllData::clearFiles(const std::string& storedInitialPassword) {
   QStringList problems;
   // One lock for the whole clear: no other program writes in between.
   DataLock lock;
+  if (!lock.held()) {
+    problems << U("无法锁定数据文件夹（") + QString::fromStdString(lock.error()) + U("），没有清除任何文件");
+    return problems;
+  }
   for (const std::string& name : ClearedDataFiles()) {
     if (::unlink(DataPath(name).c_str()) != 0 && errno != ENOENT) {
       const int err = errno;

@@ -9,7 +9,7 @@
 namespace wv {
 
 std::string DrawVoucherNumber(const StockOutFiles& files) {
-  return NextCounterValue(files.voucherCounter, ReadCounter(files.voucherCounter));
+  return NextNumber(files.voucherCounter).value_or("");  // "" when the counter cannot be read
 }
 
 bool SaveVoucherHeader(const StockOutFiles& files, const IssueVoucherRecord& header) {
@@ -22,7 +22,7 @@ bool SaveVoucherHeader(const StockOutFiles& files, const IssueVoucherRecord& hea
 }
 
 std::string PeekLineSerial(const StockOutFiles& files) {
-  return NextCounterValue(files.lineCounter, ReadCounter(files.lineCounter));
+  return NextNumber(files.lineCounter).value_or("");
 }
 
 bool AtOrBelowMinimum(const std::string& balance, const std::string& minStock) {
@@ -45,7 +45,9 @@ IssueCommit CommitIssueLine(const StockOutFiles& files, IssueLineRecord line, co
     result.outcome = IssueCommit::Outcome::NotANumber;
     return result;
   }
-  line.serial = NextCounterValue(files.lineCounter, ReadCounter(files.lineCounter));
+  auto serial = NextNumber(files.lineCounter);
+  if (!serial) return result;  // the user has been told; nothing is issued
+  line.serial = *serial;
   const std::vector<std::string> lineFields = ToFields(line);
   for (const std::string& f : lineFields)
     if (CheckStorable(f) != FieldProblem::None) {

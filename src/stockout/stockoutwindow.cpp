@@ -139,8 +139,10 @@ bool StockOutEntry::text1Key(QKeyEvent* e) {
 
 void StockOutEntry::drawNewVoucher() {
   Label4->setText(QString::fromUtf8(kNewVoucherNote));
-  Label5->setText(U(ReadCounter(set_.files.voucherCounter)));
-  Text1->setText(U(NextCounterValue(set_.files.voucherCounter, S(Label5->text()))));
+  // A counter that cannot be read (the user has been told) gives no number.
+  const auto lastVoucher = ReadCounter(set_.files.voucherCounter);
+  Label5->setText(U(lastVoucher.value_or("")));
+  Text1->setText(lastVoucher ? U(NextCounterValue(set_.files.voucherCounter, *lastVoucher)) : QString());
   drawn_ = Text1->text();
   drawnSaved_ = false;
   clearVoucherBoxes();
@@ -258,8 +260,9 @@ void StockOutEntry::productEnter() {
     }
     return;
   }
-  Label8->setText(U(ReadCounter(set_.files.lineCounter)));
-  Label9->setText(U(NextCounterValue(set_.files.lineCounter, S(Label8->text()))));
+  const auto lastSerial = ReadCounter(set_.files.lineCounter);
+  Label8->setText(U(lastSerial.value_or("")));
+  Label9->setText(lastSerial ? U(NextCounterValue(set_.files.lineCounter, *lastSerial)) : QString());
   if (OpensPicker(Text20->text())) {
     set_.showProductPicker();
     afterProductPicker();

@@ -16,7 +16,7 @@ TEST_F(CounterTest, NextNumberIsTheLastPlusOneWrittenAlone) {
   writeBytes("Stochecks.lgr", "2005\r\n");
   EXPECT_EQ(ReadCounter("Stochecks.lgr"), "2005");
   EXPECT_EQ(readBytes("Stochecks.lgr"), "2005\r\n");  // reading changes nothing
-  const std::string next = NextCounterValue("Stochecks.lgr", ReadCounter("Stochecks.lgr"));
+  const std::string next = NextCounterValue("Stochecks.lgr", *ReadCounter("Stochecks.lgr"));
   EXPECT_EQ(next, "2006");
   ASSERT_TRUE(WriteCounter("Stochecks.lgr", next));
   EXPECT_EQ(readBytes("Stochecks.lgr"), "2006\r\n");
@@ -79,7 +79,9 @@ TEST_F(CounterTest, CounterThatCannotBeWrittenSaysSoAndHandsOutNothing) {
   SetDataFolder(path("vanished"));
   EXPECT_FALSE(WriteCounter("Checks.lgr", "1001"));
   EXPECT_EQ(TakeNextNumber("Checks.lgr"), "");
-  EXPECT_EQ(problems_, (Lines{"Error getting temporary file path.", "Error getting temporary file path."}));
+  ASSERT_EQ(problems_.size(), 2u);
+  for (const std::string& p : problems_)
+    EXPECT_EQ(p, "Error getting temporary file path.\n数据文件 Checks.lgr：No such file or directory");
   EXPECT_FALSE(exists("vanished"));
 }
 

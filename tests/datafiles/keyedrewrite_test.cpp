@@ -25,7 +25,7 @@ class KeyedRewriteTest : public DataFolderTest {
     std::vector<std::string> out;
     QDir dir(dir_.path());
     for (const QString& name : dir.entryList(QDir::Files))
-      if (name.startsWith("tmp")) out.push_back(name.toStdString());
+      if (name.contains("tmp")) out.push_back(name.toStdString());
     return out;
   }
 };
@@ -176,23 +176,24 @@ TEST_F(KeyedRewriteTest, DataFolderThatIsNotAFolderGivesTheTemporaryPathMessage)
   SetDataFolder(notAFolder);
   EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "01"}}), RewriteStatus::NoTempPath);
   EXPECT_EQ(ReplaceKeyedRecord("Units.lgr", 2, {{1, "01"}}, {"01", "箱"}), RewriteStatus::NoTempPath);
-  EXPECT_EQ(problems_, (Lines{"Error getting temporary file path.", "Error getting temporary file path."}));
+  EXPECT_EQ(problems_, (Lines{"Error getting temporary file path.\n数据文件 Units.lgr：Not a directory",
+                              "Error getting temporary file path.\n数据文件 Units.lgr：Not a directory"}));
   EXPECT_EQ(readBytes("plain-file"), "keep me");
 
   problems_.clear();
   SetDataFolder(path("vanished"));
   EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "01"}}), RewriteStatus::NoTempPath);
-  EXPECT_EQ(problems_, (Lines{"Error getting temporary file path."}));
+  EXPECT_EQ(problems_, (Lines{"Error getting temporary file path.\n数据文件 Units.lgr：No such file or directory"}));
   EXPECT_FALSE(exists("vanished"));
 }
 
-// A data folder whose path is so long that its files still open but no
-// temporary name ("tmpXXXXXX", longer than the data file's name) fits under
-// PATH_MAX: the system cannot make the temporary file.
+// A data folder whose path is so long that its files and its lock file
+// still open but no temporary name ("Pr.lgr.tmpXXXXXX", longer than both
+// names) fits under PATH_MAX: the system cannot make the temporary file.
 TEST_F(KeyedRewriteTest, NoTemporaryFileLeavesTheDataFileByteForByte) {
   const std::string fileName = "Pr.lgr";
   std::string folder = dir_.path().toStdString();
-  const size_t want = PATH_MAX - 1 - std::string("/tmpXXXXXX").size() + 1;  // longest that fails
+  const size_t want = PATH_MAX - 1 - std::string("/").size() - std::string(kLockFileName).size();
   while (folder.size() < want) {
     size_t room = want - folder.size() - 1;
     folder += "/" + std::string(std::min<size_t>(room, 200), 'd');
@@ -206,7 +207,8 @@ TEST_F(KeyedRewriteTest, NoTemporaryFileLeavesTheDataFileByteForByte) {
 
   EXPECT_EQ(RemoveKeyedLines(fileName, 2, {{1, "1"}}), RewriteStatus::NoTempName);
   EXPECT_EQ(ReplaceKeyedRecord(fileName, 2, {{1, "2"}}, {"2", "c"}), RewriteStatus::NoTempName);
-  EXPECT_EQ(problems_, (Lines{"Error getting temporary file name.", "Error getting temporary file name."}));
+  EXPECT_EQ(problems_, (Lines{"Error getting temporary file name.\n数据文件 Pr.lgr：File name too long",
+                              "Error getting temporary file name.\n数据文件 Pr.lgr：File name too long"}));
   auto rows = LoadRecords(fileName, 2);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0][1] + rows[0][2] + rows[1][1] + rows[1][2], "1a2b");

@@ -95,7 +95,7 @@ TEST_F(ClearAllTest, AnsweredYesLeavesANewSystemAndEndsAtTheExitWindow) {
       EXPECT_FALSE(exists(f)) << f;
   }
   for (const CounterFile& c : Counters())
-    EXPECT_EQ(NextCounterValue(c.fileName, ReadCounter(c.fileName)), NumberText(std::stod(c.startValue) + 1));
+    EXPECT_EQ(NextNumber(c.fileName), NumberText(std::stod(c.startValue) + 1));
 
   auto staff = readLines("Numbers.lgr");
   ASSERT_EQ(staff.size(), 1u);

@@ -1,0 +1,61 @@
+#pragma once
+// Lines of a data file as the readers and the rewrites of this layer see
+// them; shared by their implementations, not meant for the windows.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafiles/record.h"
+
+namespace wv {
+
+// Calls fn(lineNumber, lineWithoutEnd, lineWithEnd) for every line of data.
+// A line ends at LF; one CR before it is part of the line end.  A last line
+// without a line end is still a line.  Numbers follow on from `number`;
+// returns the last one given.
+template <class Fn>
+int ForEachLine(std::string_view data, Fn fn, int number = 0) {
+  size_t pos = 0;
+  while (pos < data.size()) {
+    const void* hit = std::char_traits<char>::find(data.data() + pos, data.size() - pos, '\n');
+    size_t end = hit ? static_cast<size_t>(static_cast<const char*>(hit) - data.data()) : data.size();
+    size_t next = hit ? end + 1 : end;
+    std::string_view line = data.substr(pos, end - pos);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    fn(++number, line, data.substr(pos, next - pos));
+    pos = next;
+  }
+  return number;
+}
+
+bool IsBlank(std::string_view line);
+
+// "数据文件 X 中有 n 行无法读取（第 a、b … 行），已跳过。…", the one report of
+// the bad lines of a read.
+std::string BadLinesMessage(const std::string& fileName, const std::vector<int>& lines);
+
+// Reads record lines of code page 936 into UTF-8 fields.  A line with bytes
+// outside the ASCII range is converted whole, once: comma, quote, blank and
+// line ends are the same bytes in both encodings and never part of a
+// two-byte character, so the fields are the same as when each is converted
+// on its own, and a line is bad exactly when one of its fields would be.
+class LineParser {
+ public:
+  // False for a line that is not a record of fieldCount fields (a stray
+  // quote, a wrong field count, bytes that are not code page 936).  On
+  // true, text() is the line in UTF-8 and spans() its fields.
+  bool parse(std::string_view raw, int fieldCount);
+  std::string_view text() const { return text_; }
+  const std::vector<FieldSpan>& spans() const { return spans_; }
+  std::string_view field(int position) const {
+    const FieldSpan& s = spans_[static_cast<size_t>(position - 1)];
+    return text_.substr(s.begin, s.size);
+  }
+
+ private:
+  std::string utf8_;
+  std::string_view text_;
+  std::vector<FieldSpan> spans_;
+};
+
+}  // namespace wv

@@ -1,0 +1,128 @@
+#pragma once
+// Reading records at the speed of the file: a walk over a file's records,
+// a compact table of them, and an exact index on one or two fields.
+//
+//   WalkRecords("Stackdata.lgr", kStockFields, [&](const RecordView& r) {
+//     if (auto q = r.number(3)) total += *q;     // only the columns it needs
+//   });
+//
+//   RecordTable stock;
+//   stock.load("Stackdata.lgr", kStockFields);  // same rows as LoadRecords
+//   ExactIndex byPlace(stock, {1, 2});          // product code and warehouse
+//   if (auto row = byPlace.last({code, warehouse})) use(stock.record(*row));
+//
+// Fields are UTF-8 views; they live as long as the table (for a walk, until
+// the visit returns).  Lines that are not records of the field count are
+// skipped and reported once per read, naming the file and line numbers,
+// exactly as LoadRecords reports them; they stay in the file as they are.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "datafiles/record.h"
+
+namespace wv {
+
+// One record of a walk.
+class RecordView {
+ public:
+  RecordView(std::string_view text, const std::vector<FieldSpan>& spans, int lineNumber)
+      : text_(text), spans_(&spans), line_(lineNumber) {}
+  int fieldCount() const { return static_cast<int>(spans_->size()); }
+  // Field at position 1..fieldCount, UTF-8.
+  std::string_view operator[](int position) const {
+    const FieldSpan& s = (*spans_)[static_cast<size_t>(position - 1)];
+    return text_.substr(s.begin, s.size);
+  }
+  // The field as a number; nullopt for an empty text or one that is not a number.
+  std::optional<double> number(int position) const;
+  int lineNumber() const { return line_; }  // 1-based line of the file
+  TextRecord record() const;
+  std::vector<std::string> fields() const;
+
+ private:
+  std::string_view text_;
+  const std::vector<FieldSpan>* spans_;
+  int line_;
+};
+
+// Visits each record of the file once, in file order, as a loop.  The file
+// is read whole under the shared data lock, which is let go before the
+// first visit, so a visit may write data files.  Returns false when the
+// file could not be read (the user has been told); a missing file is
+// created empty and has no records.
+bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit);
+
+// Every record of a file in one buffer of field texts and one table of
+// field ends: about the size of the file, however many records it holds.
+class RecordTable {
+ public:
+  // Reads the file (under the shared data lock); false when it could not
+  // be read (the user has been told), which leaves the table empty.
+  bool load(const std::string& fileName, int fieldCount);
+  void clear();
+
+  size_t size() const { return starts_.size(); }
+  bool empty() const { return starts_.empty(); }
+  int fieldCount() const { return fieldCount_; }
+  // Field at position 1..fieldCount of a row, UTF-8.
+  std::string_view field(size_t row, int position) const {
+    const size_t at = row * static_cast<size_t>(fieldCount_);
+    const uint32_t b = position == 1 ? 0 : ends_[at + static_cast<size_t>(position) - 2];
+    return std::string_view(text_).substr(starts_[row] + b, ends_[at + static_cast<size_t>(position) - 1] - b);
+  }
+  TextRecord record(size_t row) const;
+  template <class R>
+  R typed(size_t row) const {
+    R r{};
+    int k = 1;
+    for (auto member : R::kFields) r.*member = std::string(field(row, k++));
+    return r;
+  }
+
+ private:
+  friend class TableBuilder;
+  int fieldCount_ = 0;
+  std::string text_;               // the fields of every record, one after another
+  std::vector<uint64_t> starts_;   // where each row's first field starts in text_
+  std::vector<uint32_t> ends_;     // per row and field: its end, from the row's start
+};
+
+// An exact index on one or two fields of a table, built in one pass:
+// the rows whose fields equal the values, each field compared on its own
+// and exactly (case counts).  The table must outlive the index and stay
+// unchanged.
+class ExactIndex {
+ public:
+  ExactIndex(const RecordTable& table, std::vector<int> positions);
+  std::optional<size_t> first(std::initializer_list<std::string_view> values) const;
+  std::optional<size_t> last(std::initializer_list<std::string_view> values) const;
+  std::vector<size_t> all(std::initializer_list<std::string_view> values) const;  // in file order
+
+ private:
+  uint64_t hashOf(const std::string_view* values) const;
+  bool rowEquals(size_t row, const std::string_view* values) const;
+  // The slot of the key's chain, or the empty slot where it would go.
+  size_t slotOf(const std::string_view* values, uint64_t hash) const;
+  const std::string_view* checked(std::initializer_list<std::string_view> values) const;
+
+  const RecordTable& table_;
+  std::vector<int> positions_;
+  std::vector<uint32_t> head_, tail_;  // per slot: first and last row of one key, plus 1 (0 = empty)
+  std::vector<uint32_t> next_;         // per row: the next row of its key, plus 1
+  size_t mask_ = 0;
+};
+
+// The first, the last or every record of a key, compared field by field,
+// read through the walk.
+std::optional<TextRecord> FirstRecordOf(const std::string& fileName, int fieldCount, const RecordKey& key);
+std::optional<TextRecord> LastRecordOf(const std::string& fileName, int fieldCount, const RecordKey& key);
+std::vector<TextRecord> RecordsOf(const std::string& fileName, int fieldCount, const RecordKey& key);
+// True when the record's key fields equal the key's texts.
+bool KeyMatches(const TextRecord& record, const RecordKey& key);
+
+}  // namespace wv

@@ -1,0 +1,129 @@
+#include "datafiles/replace.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "datafiles/datafolder.h"
+#include "datafiles/fileio.h"
+
+namespace wv {
+namespace {
+
+constexpr const char* kTempMark = ".tmp";
+constexpr size_t kTempRandom = 6;  // the XXXXXX of mkstemp
+
+// The file a rewrite replaces: the data file, or the target of the link
+// the data file is.
+bool ResolveTarget(const std::string& fileName, std::string& target, std::string& cause) {
+  target = DataPath(fileName);
+  struct stat st {};
+  if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+  char* real = ::realpath(target.c_str(), nullptr);
+  if (!real) {
+    cause = std::strerror(errno);
+    return false;
+  }
+  target = real;
+  std::free(real);
+  return true;
+}
+
+// Removes what killed rewrites of this file left: "<name>.tmpXXXXXX".
+void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const std::string prefix = name + kTempMark;
+  while (dirent* e = ::readdir(dir)) {
+    std::string_view entry = e->d_name;
+    if (entry.size() == prefix.size() + kTempRandom && entry.substr(0, prefix.size()) == prefix)
+      ::unlinkat(::dirfd(dir), e->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// Small pieces are gathered, large ones written as they are.
+class PieceWriter {
+ public:
+  explicit PieceWriter(int fd) : fd_(fd) { buf_.reserve(kBuffer); }
+  bool write(std::string_view piece) {
+    if (buf_.size() + piece.size() > kBuffer && !flush()) return false;
+    if (piece.size() >= kBuffer) return WriteAllFd(fd_, piece.data(), piece.size());
+    buf_.append(piece);
+    return true;
+  }
+  bool flush() {
+    bool ok = WriteAllFd(fd_, buf_.data(), buf_.size());
+    buf_.clear();
+    return ok;
+  }
+
+ private:
+  static constexpr size_t kBuffer = 1 << 20;
+  int fd_;
+  std::string buf_;
+};
+
+}  // namespace
+
+RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std::string_view>& pieces) {
+  if (std::string why = DataFolderProblem(); !why.empty()) {
+    ReportProblem(TempPathProblem(fileName, why));
+    return RewriteStatus::NoTempPath;
+  }
+  std::string target, cause;
+  if (!ResolveTarget(fileName, target, cause)) {
+    ReportProblem("无法改写数据文件 " + fileName + "，文件保持原样：" + cause);
+    return RewriteStatus::Failed;
+  }
+  const std::string folder = FolderOf(target);
+  RemoveStaleTemporaries(folder, NameOf(target));
+  std::string tmpl = target + kTempMark + std::string(kTempRandom, 'X');
+  int fd = tmpl.size() < PATH_MAX ? ::mkstemp(tmpl.data()) : (errno = ENAMETOOLONG, -1);
+  if (fd < 0) {
+    ReportProblem(TempNameProblem(fileName, std::strerror(errno)));
+    return RewriteStatus::NoTempName;
+  }
+  // The new file takes the place of the old one with its mode and owner.
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) {
+    ::fchmod(fd, old.st_mode & 07777);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // Only the owner's own files can be given away; the mode still holds.
+    }
+  } else {
+    ::fchmod(fd, 0644);
+  }
+  ShowBusy(true);
+  PieceWriter out(fd);
+  bool ok = true;
+  for (std::string_view piece : pieces)
+    if (!(ok = out.write(piece))) break;
+  ok = ok && out.flush() && SyncFd(fd, tmpl);
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) ::unlink(tmpl.c_str());
+  // Once renamed, the change is only safe when the folder entry is on disk.
+  if (ok && !SyncFolder(folder)) err = errno;
+  ShowBusy(false);
+  if (!ok) {
+    ReportProblem("无法改写数据文件 " + fileName + "，文件保持原样：" + std::strerror(err));
+    return RewriteStatus::Failed;
+  }
+  return RewriteStatus::Ok;
+}
+
+}  // namespace wv

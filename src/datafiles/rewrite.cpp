@@ -1,0 +1,276 @@
+// Keyed rewrites: the file read once under the exclusive lock, each line's
+// key compared on the raw line, the kept lines copied through as they are.
+#include <cerrno>
+#include <cstring>
+
+#include "datafiles/datafile.h"
+#include "datafiles/datafolder.h"
+#include "datafiles/encoding.h"
+#include "datafiles/fileio.h"
+#include "datafiles/lines.h"
+#include "datafiles/replace.h"
+
+namespace wv {
+namespace {
+
+// Finds the record lines of a set of keys.  A line matches only when it is
+// a record LoadRecords would read (so a bad line is never removed) and the
+// key fields equal the key's texts.  The key is compared on the raw line
+// first: an ASCII field is the same text in both encodings, so only a field
+// with other bytes is converted to compare it, and only a matching line is
+// converted whole to make sure it is a record.
+class KeyMatcher {
+ public:
+  KeyMatcher(int fieldCount, const std::vector<RecordKey>& keys) : n_(fieldCount), keys_(keys) {}
+
+  // Index of the first key the line matches, -1 for none.
+  int match(std::string_view line) {
+    if (keys_.empty() || n_ > kRecordPositions || IsBlank(line)) return -1;
+    if (!SplitSpans(line, spans_) || static_cast<int>(spans_.size()) != n_) return -1;
+    for (size_t i = 0; i < keys_.size(); ++i)
+      if (rawKeyEquals(line, keys_[i])) return parser_.parse(line, n_) ? static_cast<int>(i) : -1;
+    return -1;
+  }
+  // The record of the line last matched.
+  TextRecord record() const {
+    TextRecord rec;
+    for (int k = 1; k <= n_; ++k) rec[k] = std::string(parser_.field(k));
+    return rec;
+  }
+
+ private:
+  bool rawKeyEquals(std::string_view line, const RecordKey& key) {
+    if (key.empty()) return false;
+    for (const auto& [pos, value] : key) {
+      if (pos < 1 || pos > n_) return false;
+      const FieldSpan& s = spans_[static_cast<size_t>(pos - 1)];
+      std::string_view raw = line.substr(s.begin, s.size);
+      if (IsAscii(raw)) {
+        if (raw != value) return false;
+      } else {
+        decoded_.clear();
+        if (!AppendFromCp936(raw, decoded_) || decoded_ != value) return false;
+      }
+    }
+    return true;
+  }
+
+  int n_;
+  const std::vector<RecordKey>& keys_;
+  std::vector<FieldSpan> spans_;
+  std::string decoded_;
+  LineParser parser_;
+};
+
+// The new content of a file: ranges of the old bytes, and lines that had to
+// be given a CR LF end, in order.
+class NewContent {
+ public:
+  explicit NewContent(std::string_view old) : old_(old) {}
+  // A kept line goes back as it was, with CR LF as its end.
+  void keep(std::string_view line, std::string_view withEnd) {
+    if (withEnd.size() >= 2 && withEnd.substr(withEnd.size() - 2) == "\r\n") {
+      const size_t at = static_cast<size_t>(withEnd.data() - old_.data());
+      if (!pieces_.empty() && !pieces_.back().own && pieces_.back().begin + pieces_.back().size == at)
+        pieces_.back().size += withEnd.size();
+      else
+        pieces_.push_back({false, at, withEnd.size()});
+      return;
+    }
+    add(line);
+    add("\r\n");
+  }
+  void add(std::string_view bytes) {
+    if (!pieces_.empty() && pieces_.back().own && pieces_.back().begin + pieces_.back().size == own_.size()) {
+      pieces_.back().size += bytes.size();
+    } else {
+      pieces_.push_back({true, own_.size(), bytes.size()});
+    }
+    own_.append(bytes);
+  }
+  std::vector<std::string_view> views() const {
+    std::vector<std::string_view> out;
+    for (const Piece& p : pieces_) out.push_back((p.own ? std::string_view(own_) : old_).substr(p.begin, p.size));
+    return out;
+  }
+
+ private:
+  struct Piece {
+    bool own;
+    size_t begin, size;
+  };
+  std::string_view old_;
+  std::string own_;
+  std::vector<Piece> pieces_;
+};
+
+// The lines of the new records, or nullopt (the user told) when one cannot
+// be stored.
+std::optional<std::string> EncodeRecords(const std::string& fileName, int fieldCount,
+                                         const std::vector<std::vector<std::string>>& records) {
+  std::string lines;
+  for (const std::vector<std::string>& fields : records) {
+    if (static_cast<int>(fields.size()) != fieldCount || fieldCount > kRecordPositions) {
+      ReportProblem("记录的字段数不对，未写入数据文件 " + fileName + "。");
+      return std::nullopt;
+    }
+    for (const std::string& f : fields) {
+      if (CheckStorable(f) != FieldProblem::None) {
+        ReportProblem("记录中有不能保存的字符，未写入数据文件 " + fileName + "。");
+        return std::nullopt;
+      }
+    }
+    lines += *ToCp936(QuotedLine(fields));
+    lines += "\r\n";
+  }
+  return lines;
+}
+
+// Under the exclusive lock: the folder usable, the lock held, the file read.
+std::optional<std::string> ReadForRewrite(const std::string& fileName, const DataLock& lock, RewriteStatus& status) {
+  if (std::string why = DataFolderProblem(); !why.empty()) {
+    ReportProblem(TempPathProblem(fileName, why));
+    status = RewriteStatus::NoTempPath;
+    return std::nullopt;
+  }
+  if (!lock.held()) {
+    ReportLockProblem(fileName, lock);
+    status = RewriteStatus::Failed;
+    return std::nullopt;
+  }
+  EnsureFile(fileName);
+  auto data = ReadWholeFile(DataPath(fileName));
+  if (!data) {
+    ReportProblem("无法读取数据文件 " + fileName + "，文件保持原样：" + std::strerror(errno));
+    status = RewriteStatus::Failed;
+  }
+  return data;
+}
+
+// The one rewrite behind every keyed change: the lines of the keys go, the
+// other lines stay in order, and `decide` (given the last record of each
+// key) says which records follow at the end.  An empty `decide` result
+// with nothing removed leaves the file untouched.
+using Decide = std::function<std::optional<std::vector<std::vector<std::string>>>(
+    const std::vector<std::optional<TextRecord>>& current, bool& write)>;
+
+RewriteStatus RewriteKeyed(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+                           const Decide& decide) {
+  DataLock lock;
+  RewriteStatus status = RewriteStatus::Ok;
+  auto data = ReadForRewrite(fileName, lock, status);
+  if (!data) return status;
+  KeyMatcher matcher(fieldCount, keys);
+  std::vector<std::optional<TextRecord>> current(keys.size());
+  NewContent out(*data);
+  bool removedAny = false;
+  ForEachLine(*data, [&](int, std::string_view line, std::string_view withEnd) {
+    const int k = matcher.match(line);
+    if (k < 0) {
+      out.keep(line, withEnd);
+      return;
+    }
+    removedAny = true;
+    current[static_cast<size_t>(k)] = matcher.record();
+  });
+  bool write = false;
+  auto records = decide(current, write);
+  if (!records) return RewriteStatus::Refused;
+  if (!write) return RewriteStatus::Ok;
+  auto lines = EncodeRecords(fileName, fieldCount, *records);
+  if (!lines) return RewriteStatus::Refused;
+  if (records->empty() && !removedAny) return RewriteStatus::Ok;  // nothing to remove: the file stays as it is
+  out.add(*lines);
+  return ReplaceContent(fileName, out.views());
+}
+
+RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+                             const std::vector<std::vector<std::string>>& newRecords) {
+  // Refused before the lock and the read, as before any change is looked at.
+  if (!EncodeRecords(fileName, fieldCount, newRecords)) return RewriteStatus::Refused;
+  return RewriteKeyed(fileName, fieldCount, keys, [&](const auto&, bool& write) {
+    write = true;
+    return std::optional(newRecords);
+  });
+}
+
+}  // namespace
+
+RewriteStatus RemoveKeyedLines(const std::string& fileName, int fieldCount, const RecordKey& key) {
+  return RewriteWithout(fileName, fieldCount, {key}, {});
+}
+
+RewriteStatus ReplaceKeyedRecord(const std::string& fileName, int fieldCount, const RecordKey& key,
+                                 const std::vector<std::string>& fields) {
+  return RewriteWithout(fileName, fieldCount, {key}, {fields});
+}
+
+RewriteStatus ReplaceKeyedRecords(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+                                  const std::vector<std::string>& fields) {
+  return RewriteWithout(fileName, fieldCount, keys, {fields});
+}
+
+RewriteStatus ReplaceKeyedRecordSet(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+                                    const std::vector<std::vector<std::string>>& records) {
+  return RewriteWithout(fileName, fieldCount, keys, records);
+}
+
+RewriteStatus ModifyRecords(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
+                            const ChangeMany& change) {
+  return RewriteKeyed(fileName, fieldCount, keys,
+                      [&](const std::vector<std::optional<TextRecord>>& current, bool& write)
+                          -> std::optional<std::vector<std::vector<std::string>>> {
+                        std::vector<RecordChange> changes = change(current);
+                        if (changes.size() != keys.size()) {
+                          ReportProblem("记录的改动与关键字数目不符，未写入数据文件 " + fileName + "。");
+                          return std::nullopt;
+                        }
+                        std::vector<std::vector<std::string>> records;
+                        for (RecordChange& c : changes) {
+                          if (c.kind != RecordChange::Kind::Nothing) write = true;
+                          if (c.kind == RecordChange::Kind::Write) records.push_back(std::move(c.fields));
+                        }
+                        return records;
+                      });
+}
+
+RewriteStatus ModifyRecord(const std::string& fileName, int fieldCount, const RecordKey& key, const ChangeOne& change) {
+  return ModifyRecords(fileName, fieldCount, {key}, [&](const std::vector<std::optional<TextRecord>>& current) {
+    return std::vector<RecordChange>{change(current[0])};
+  });
+}
+
+RewriteStatus ReplaceIfPresent(const std::string& fileName, int fieldCount, const RecordKey& key,
+                               const std::vector<std::string>& fields) {
+  bool present = false;
+  RewriteStatus status = ModifyRecord(fileName, fieldCount, key, [&](const std::optional<TextRecord>& current) {
+    present = current.has_value();
+    return present ? RecordChange::Write(fields) : RecordChange::Nothing();
+  });
+  return status == RewriteStatus::Ok && !present ? RewriteStatus::Missing : status;
+}
+
+RewriteStatus RewriteFile(const std::string& fileName, const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) {
+    auto raw = ToCp936(line);
+    if (!raw || line.find_first_of("\r\n") != std::string::npos) {
+      ReportProblem("内容中有不能保存的字符，未改写数据文件 " + fileName + "。");
+      return RewriteStatus::Refused;
+    }
+    out += *raw;
+    out += "\r\n";
+  }
+  if (std::string why = DataFolderProblem(); !why.empty()) {
+    ReportProblem(TempPathProblem(fileName, why));
+    return RewriteStatus::NoTempPath;
+  }
+  DataLock lock;
+  if (!lock.held()) {
+    ReportLockProblem(fileName, lock);
+    return RewriteStatus::Failed;
+  }
+  return ReplaceContent(fileName, {out});
+}
+
+}  // namespace wv

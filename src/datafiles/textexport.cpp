@@ -1,0 +1,48 @@
+#include "datafiles/textexport.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "datafiles/encoding.h"
+#include "datafiles/fileio.h"
+
+namespace wv {
+
+std::string WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
+  std::string out;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    auto raw = ToCp936(lines[i]);
+    if (!raw || lines[i].find_first_of("\r\n") != std::string::npos)
+      return "无法写入文件 " + path + "：第 " + std::to_string(i + 1) + " 行中有不能保存的字符。";
+    out += *raw;
+    out += "\r\n";
+  }
+  std::string tmp = path + ".tmpXXXXXX";
+  int fd = tmp.size() < PATH_MAX ? ::mkstemp(tmp.data()) : (errno = ENAMETOOLONG, -1);
+  if (fd < 0) return "无法写入文件 " + path + "：" + std::strerror(errno);
+  struct stat old {};
+  ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  bool ok = WriteAllFd(fd, out.data(), out.size()) && SyncFd(fd, tmp);
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return "无法写入文件 " + path + "：" + std::strerror(err);
+  }
+  SyncFolder(FolderOf(path));
+  return "";
+}
+
+}  // namespace wv

@@ -1,0 +1,147 @@
+// The record walk, the compact table and the exact index: the same records
+// and the same report of bad lines as LoadRecords, keys compared field by
+// field, and every record visited once in file order.
+#include "datafiles/datafile.h"
+#include "datafiles/recordtable.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class RecordTableTest : public DataFolderTest {
+ protected:
+  // "code","warehouse","balance" lines, with one bad line and one blank.
+  void writeStock() {
+    writeLines("S.lgr", {
+                            R"("1001","A","5")",
+                            R"("1001","B","7")",
+                            R"(bad"line)",
+                            "",
+                            R"("100","1A","2")",
+                            R"("1001","A","9")",
+                            R"("五金","仓库","x")",
+                        });
+  }
+};
+
+std::vector<Lines> AsRows(const std::vector<TextRecord>& rows, int n) {
+  std::vector<Lines> out;
+  for (const TextRecord& r : rows) out.emplace_back(r.values.begin() + 1, r.values.begin() + 1 + n);
+  return out;
+}
+
+TEST_F(RecordTableTest, WalkTableAndLoadRecordsReadTheSameRecordsAndReportTheSameBadLines) {
+  writeStock();
+  const auto loaded = AsRows(LoadRecords("S.lgr", 3), 3);
+  ASSERT_EQ(problems_.size(), 1u);
+  const std::string report = problems_[0];
+  EXPECT_NE(report.find("S.lgr"), std::string::npos);
+  EXPECT_NE(report.find("第 3 行"), std::string::npos) << report;
+
+  problems_.clear();
+  std::vector<Lines> walked;
+  std::vector<int> lineNumbers;
+  double total = 0;
+  ASSERT_TRUE(WalkRecords("S.lgr", 3, [&](const RecordView& r) {
+    walked.push_back(r.fields());
+    lineNumbers.push_back(r.lineNumber());
+    if (auto q = r.number(3)) total += *q;  // "x" is no number: it adds nothing
+  }));
+  EXPECT_EQ(walked, loaded);
+  EXPECT_EQ(lineNumbers, (std::vector<int>{1, 2, 5, 6, 7}));
+  EXPECT_EQ(total, 23);
+  EXPECT_EQ(problems_, Lines{report});
+
+  problems_.clear();
+  RecordTable table;
+  ASSERT_TRUE(table.load("S.lgr", 3));
+  EXPECT_EQ(problems_, Lines{report});
+  ASSERT_EQ(table.size(), loaded.size());
+  for (size_t r = 0; r < table.size(); ++r)
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(table.field(r, k), loaded[r][static_cast<size_t>(k - 1)]);
+  EXPECT_EQ(table.record(4)[1], "五金");
+  EXPECT_EQ(table.record(4)[4], "");
+}
+
+TEST_F(RecordTableTest, AMissingFileIsCreatedEmptyAndHasNoRecords) {
+  RecordTable table;
+  EXPECT_TRUE(table.load("New.lgr", 3));
+  EXPECT_TRUE(table.empty());
+  int visits = 0;
+  EXPECT_TRUE(WalkRecords("Other.lgr", 2, [&](const RecordView&) { ++visits; }));
+  EXPECT_EQ(visits, 0);
+  EXPECT_TRUE(exists("New.lgr"));
+  EXPECT_TRUE(exists("Other.lgr"));
+  EXPECT_TRUE(problems_.empty());
+}
+
+TEST_F(RecordTableTest, TheIndexFindsFirstLastAndEveryRecordOfAKeyFieldByField) {
+  writeLines("S.lgr", {
+                          R"("A1","201","1")",
+                          R"("A12","01","2")",
+                          R"("A1","201","3")",
+                          R"("a1","201","4")",
+                          R"("A1","20","5")",
+                      });
+  RecordTable table;
+  ASSERT_TRUE(table.load("S.lgr", 3));
+  ExactIndex pair(table, {1, 2});
+  EXPECT_EQ(pair.first({"A1", "201"}), 0u);
+  EXPECT_EQ(pair.last({"A1", "201"}), 2u);
+  EXPECT_EQ(pair.all({"A1", "201"}), (std::vector<size_t>{0, 2}));
+  EXPECT_EQ(pair.all({"A12", "01"}), (std::vector<size_t>{1}));
+  EXPECT_FALSE(pair.first({"A120", "1"}));
+  EXPECT_FALSE(pair.first({"A", "1201"}));
+  EXPECT_FALSE(pair.last({"A1", "2"}));
+  EXPECT_TRUE(pair.all({"A1"}).empty()) << "a key of another shape finds nothing";
+
+  ExactIndex code(table, {1});
+  EXPECT_EQ(code.all({"A1"}), (std::vector<size_t>{0, 2, 4}));
+  EXPECT_EQ(code.last({"a1"}), 3u) << "case counts";
+  EXPECT_FALSE(code.first({""}));
+  ExactIndex outside(table, {4});
+  EXPECT_FALSE(outside.first({""}));
+}
+
+TEST_F(RecordTableTest, TheIndexKeepsEveryRowOfALargeTable) {
+  Lines lines;
+  for (int i = 0; i < 5000; ++i) lines.push_back(QuotedLine({std::to_string(i % 1700), i % 2 ? "A" : "B", std::to_string(i)}));
+  writeLines("S.lgr", lines);
+  RecordTable table;
+  ASSERT_TRUE(table.load("S.lgr", 3));
+  ASSERT_EQ(table.size(), 5000u);
+  ExactIndex pair(table, {1, 2});
+  size_t seen = 0;
+  for (int c = 0; c < 1700; ++c)
+    for (const char* w : {"A", "B"}) {
+      const std::string code = std::to_string(c);
+      auto rows = pair.all({code, w});
+      for (size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(table.field(rows[k], 1), code);
+        EXPECT_EQ(table.field(rows[k], 2), w);
+        if (k) {
+          EXPECT_LT(rows[k - 1], rows[k]);
+        }
+      }
+      seen += rows.size();
+    }
+  EXPECT_EQ(seen, 5000u);
+}
+
+TEST_F(RecordTableTest, FindingInAFileTakesTheFirstTheLastOrEveryRecordOfTheKey) {
+  writeStock();
+  const RecordKey key{{1, "1001"}, {2, "A"}};
+  EXPECT_EQ((*FirstRecordOf("S.lgr", 3, key))[3], "5");
+  EXPECT_EQ((*LastRecordOf("S.lgr", 3, key))[3], "9");
+  EXPECT_EQ(RecordsOf("S.lgr", 3, key).size(), 2u);
+  EXPECT_FALSE(LastRecordOf("S.lgr", 3, {{1, "100"}, {2, "1A0"}}));
+  EXPECT_FALSE(LastRecordOf("S.lgr", 3, {{1, "1001A"}}));
+  EXPECT_EQ((*LastRecordOf("S.lgr", 3, {{2, "仓库"}}))[1], "五金");
+  EXPECT_TRUE(KeyMatches(*FirstRecordOf("S.lgr", 3, key), key));
+  EXPECT_FALSE(KeyMatches(*FirstRecordOf("S.lgr", 3, key), {}));
+}
+
+}  // namespace
+}  // namespace wv::testing
