@@ -47,13 +47,13 @@ bool StartCompanion(const QString& name) {
 }
 
 bool StartHelp() {
-  const QString path = CompanionPath("help");
-  if (!CompanionExists("help")) {
+  const QString path = CompanionPath(kHelpProgram);
+  if (!CompanionExists(kHelpProgram)) {
     Message(QString::fromUtf8("对不起！找不到帮助程序（%1），无法显示帮助。").arg(path), QString::fromUtf8("警告："),
             Icon::Exclamation);
     return false;
   }
-  if (!StartCompanion("help")) {
+  if (!StartCompanion(kHelpProgram)) {
     Message(QString::fromUtf8("无法启动帮助程序（%1）。").arg(path), QString::fromUtf8("警告："), Icon::Exclamation);
     return false;
   }

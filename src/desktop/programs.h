@@ -8,6 +8,10 @@ namespace wv {
 
 enum class Tool { Calculator, TextEditor, DateSettings, PrinterSettings, DisplaySettings };
 
+// The programs of the system, by their names in the program folder.
+inline constexpr const char* kMainProgram = "Warevane";
+inline constexpr const char* kHelpProgram = "help";
+
 QString ProgramFolder();
 QString CompanionPath(const QString& name);
 bool CompanionExists(const QString& name);

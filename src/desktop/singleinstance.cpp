@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QWidget>
 
 namespace wv {
 namespace {
@@ -34,11 +36,20 @@ bool SameFile(int fd, const QByteArray& path) {
 
 }  // namespace
 
-QString InstanceKey(const QString& programFolder) {
+QString InstanceKey(const QString& program, const QString& programFolder) {
   QString canonical = QFileInfo(programFolder).canonicalFilePath();
   if (canonical.isEmpty()) canonical = QFileInfo(programFolder).absoluteFilePath();
-  QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha256).toHex();
+  const QByteArray named = program.toUtf8() + '\0' + canonical.toUtf8();
+  QByteArray hash = QCryptographicHash::hash(named, QCryptographicHash::Sha256).toHex();
   return QString::fromLatin1(hash.left(16));
+}
+
+void BringForward(QWidget& window) {
+  if (window.isMinimized()) window.showNormal();
+  window.raise();
+  QWidget* front = QApplication::activeModalWidget();
+  if (front && front != &window) front->raise();
+  (front ? front : &window)->activateWindow();
 }
 
 SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), key_(key) {}

@@ -1,14 +1,15 @@
 #pragma once
-// One running copy per program folder.  The first copy holds a lock file and
-// listens on a local socket, both in the user's runtime folder; a later copy
-// finds the lock held, asks the first copy over the socket to come forward,
-// and is then expected to end.
+// One running copy of each program per program folder.  The first copy holds
+// a lock file and listens on a local socket, both in the user's runtime
+// folder; a later copy finds the lock held, asks the first copy over the
+// socket to come forward, and is then expected to end.
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QLocalServer;
+class QWidget;
 
 namespace wv {
 
@@ -42,8 +43,14 @@ class SingleInstance : public QObject {
   QLocalServer* server_ = nullptr;
 };
 
-// The key of the running program: one per program folder, so copies started
-// from the same folder, which share the data files, are one instance.
-QString InstanceKey(const QString& programFolder);
+// The key of a running program: one per program and program folder, so
+// copies of one program started from the same folder, which share the data
+// files, are one instance, while the other programs of that folder (the help
+// viewer beside Warevane) hold keys of their own.
+QString InstanceKey(const QString& program, const QString& programFolder);
+
+// Brings a window of the running copy forward: back from minimised, raised
+// and active.  A modal window open over it comes along in front of it.
+void BringForward(QWidget& window);
 
 }  // namespace wv

@@ -177,14 +177,6 @@ void ProductTable::command1Click() { closeWindow(); }
 
 void ProductTable::boClick() { closeWindow(); }
 
-void ProductTable::gzClick() {
-  if (!CompanionExists("help")) {
-    Message(QString::fromUtf8("程序文件夹中没有帮助程序（help），无法打开帮助。"), QString::fromUtf8("提示："),
-            Icon::Information);
-    return;
-  }
-  if (!StartCompanion("help"))
-    Message(QString::fromUtf8("无法启动帮助程序（help）。"), QString::fromUtf8("提示："), Icon::Exclamation);
-}
+void ProductTable::gzClick() { StartHelp(); }
 
 }  // namespace wv

@@ -177,7 +177,7 @@ void MainWindow::fitToScreen(QSize screen) {
 }
 
 bool MainWindow::CheckExist() {
-  instance_ = std::make_unique<SingleInstance>(InstanceKey(ProgramFolder()));
+  instance_ = std::make_unique<SingleInstance>(InstanceKey(kMainProgram, ProgramFolder()));
   instance_->onComeForward = [this] { comeForward(); };
   if (instance_->claim()) return true;
   Message(U("你不能再次运行此程序！！"), {}, Icon::Critical);
@@ -187,14 +187,7 @@ bool MainWindow::CheckExist() {
   return false;
 }
 
-void MainWindow::comeForward() {
-  if (isMinimized()) showNormal();
-  raise();
-  // A modal window open over the main window comes along in front of it.
-  QWidget* front = QApplication::activeModalWidget();
-  if (front && front != this) front->raise();
-  (front ? front : this)->activateWindow();
-}
+void MainWindow::comeForward() { BringForward(*this); }
 
 bool MainWindow::formKey(QKeyEvent* event) {
   if (IsEsc(event)) {

@@ -51,11 +51,22 @@ TEST(SingleInstanceTest, ALaterCopyBringsTheFirstForward) {
   EXPECT_FALSE(later.askRunningCopyForward()) << "nobody listens any more";
 }
 
-TEST(SingleInstanceTest, KeyIsOnePerProgramFolder) {
+TEST(SingleInstanceTest, KeyIsOnePerProgramAndProgramFolder) {
   QTemporaryDir a, b;
-  EXPECT_EQ(InstanceKey(a.path()), InstanceKey(a.path() + "/"));
-  EXPECT_EQ(InstanceKey(a.path()), InstanceKey(a.path() + "/../" + QFileInfo(a.path()).fileName()));
-  EXPECT_NE(InstanceKey(a.path()), InstanceKey(b.path()));
+  EXPECT_EQ(InstanceKey("Warevane", a.path()), InstanceKey("Warevane", a.path() + "/"));
+  EXPECT_EQ(InstanceKey("Warevane", a.path()),
+            InstanceKey("Warevane", a.path() + "/../" + QFileInfo(a.path()).fileName()));
+  EXPECT_NE(InstanceKey("Warevane", a.path()), InstanceKey("Warevane", b.path()));
+  EXPECT_NE(InstanceKey("Warevane", a.path()), InstanceKey("help", a.path()));
+}
+
+TEST(SingleInstanceTest, TwoProgramsOfOneFolderRunSideBySide) {
+  QTemporaryDir folder;
+  SingleInstance main(InstanceKey("Warevane", folder.path())), help(InstanceKey("help", folder.path()));
+  EXPECT_TRUE(main.claim());
+  EXPECT_TRUE(help.claim());
+  SingleInstance secondHelp(InstanceKey("help", folder.path()));
+  EXPECT_FALSE(secondHelp.claim());
 }
 
 // Runs this test program again as the second copy (see the disabled test).

@@ -285,7 +285,8 @@ TEST_F(ProductEntryTest, TheHelpEntryStartsTheHelpProgramOrSaysItIsMissing) {
   ProductTable& w = window();
   w.gz->trigger();
   ASSERT_EQ(desk_.messages().size(), 1u);
-  EXPECT_EQ(desk_.messages()[0].text, Q("程序文件夹中没有帮助程序（help），无法打开帮助。"));
+  EXPECT_EQ(desk_.messages()[0].text, Q("对不起！找不到帮助程序（%1），无法显示帮助。").arg(QString::fromStdString(path("help"))));
+  EXPECT_EQ(desk_.messages()[0].title, Q("警告："));
   EXPECT_TRUE(desk_.started().empty());
 
   QFile help(QString::fromStdString(path("help")));

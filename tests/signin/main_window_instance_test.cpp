@@ -13,7 +13,7 @@ namespace {
 using MainWindowInstanceTest = WindowTest;
 
 TEST_F(MainWindowInstanceTest, ASecondCopyIsRefusedAndTheFirstComesForward) {
-  SingleInstance first(InstanceKey(ProgramFolder()));
+  SingleInstance first(InstanceKey(kMainProgram, ProgramFolder()));
   int forward = 0;
   first.onComeForward = [&] { ++forward; };
   ASSERT_TRUE(first.claim());
@@ -34,7 +34,7 @@ TEST_F(MainWindowInstanceTest, TheRunningMainWindowHoldsTheProgramAndComesForwar
   w.showModeless();
   w.showMinimized();
   ASSERT_TRUE(w.isMinimized());
-  SingleInstance later(InstanceKey(ProgramFolder()));
+  SingleInstance later(InstanceKey(kMainProgram, ProgramFolder()));
   EXPECT_FALSE(later.claim());
   EXPECT_TRUE(later.askRunningCopyForward());
   QTRY_VERIFY(!w.isMinimized());

@@ -1,0 +1,21 @@
+#pragma once
+// The help topics: an ordered table of titles and their texts, and the
+// search by title.
+#include <QString>
+#include <vector>
+
+namespace wv {
+
+struct HelpTopic {
+  QString title;  // shown in the topic list; what the search looks at
+  QString body;   // its heading, then its paragraphs, one per line
+};
+
+// The ten topics, first "前言", last "POS管理".
+const std::vector<HelpTopic>& HelpTopics();
+
+// The topic whose title equals text, ignoring case, else the first whose
+// title contains it; -1 when none does.  An empty text finds the first.
+int FindHelpTopic(const QString& text);
+
+}  // namespace wv
