@@ -1,5 +1,7 @@
 #include "desktop/singleinstance.h"
 
+#include "desktop/foreground.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -49,7 +51,9 @@ void BringForward(QWidget& window) {
   window.raise();
   QWidget* front = QApplication::activeModalWidget();
   if (front && front != &window) front->raise();
-  (front ? front : &window)->activateWindow();
+  QWidget* active = front ? front : &window;
+  active->activateWindow();
+  TakeKeyboardFocus(*active);
 }
 
 SingleInstance::SingleInstance(const QString& key, QObject* parent) : QObject(parent), key_(key) {}

@@ -14,6 +14,7 @@
 
 #include "signin/mainwindow.h"
 #include "support/fixture.h"
+#include "support/xserver.h"
 
 namespace wv::testing {
 namespace {
@@ -41,30 +42,6 @@ int MissingGlyphs(const QString& text, const QFont& font) {
     }
   return glyphs == 0 ? static_cast<int>(text.size()) : missing;
 }
-
-class XServer {
- public:
-  ~XServer() {
-    if (process_.state() != QProcess::NotRunning) {
-      process_.terminate();
-      if (!process_.waitForFinished(5000)) process_.kill();
-      process_.waitForFinished(2000);
-    }
-  }
-  // Starts Xvfb on a display number it finds free; "" when it cannot.
-  QString start(const QString& program) {
-    process_.start(program, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    if (!process_.waitForStarted(5000)) return {};
-    QByteArray out;
-    while (!out.contains('\n') && process_.waitForReadyRead(10000)) out += process_.readAllStandardOutput();
-    bool ok = false;
-    const int number = out.trimmed().toInt(&ok);
-    return ok ? QString(":%1").arg(number) : QString();
-  }
-
- private:
-  QProcess process_;
-};
 
 TEST(MainWindowScreenTest, MenuBarIsDrawnWithItsChineseCaptions) {
   const QString xvfb = QStandardPaths::findExecutable("Xvfb");
