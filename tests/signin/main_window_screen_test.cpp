@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextLayout>
 
@@ -44,11 +43,10 @@ int MissingGlyphs(const QString& text, const QFont& font) {
 }
 
 TEST(MainWindowScreenTest, MenuBarIsDrawnWithItsChineseCaptions) {
-  const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-  if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed, so the main window cannot be drawn on a real X server";
   XServer server;
-  const QString display = server.start(xvfb);
-  if (display.isEmpty()) GTEST_SKIP() << "Xvfb did not start, so the main window cannot be drawn on a real X server";
+  QString whyNot;
+  const QString display = server.start(&whyNot);
+  if (display.isEmpty()) GTEST_SKIP() << whyNot.toStdString() << ", so the main window cannot be drawn on a real X server";
 
   const QString shot = QCoreApplication::applicationDirPath() + "/mainwindow-screen.png";
   QFile::remove(shot);

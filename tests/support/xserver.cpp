@@ -3,6 +3,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <QStandardPaths>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -16,13 +18,19 @@ XServer::~XServer() {
   }
 }
 
-QString XServer::start(const QString& program) {
+QString XServer::start(QString* whyNot) {
+  const QString program = QStandardPaths::findExecutable("Xvfb");
+  if (program.isEmpty()) {
+    *whyNot = "Xvfb is not installed";
+    return {};
+  }
   process_.start(program, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-  if (!process_.waitForStarted(5000)) return {};
   QByteArray out;
-  while (!out.contains('\n') && process_.waitForReadyRead(10000)) out += process_.readAllStandardOutput();
+  if (process_.waitForStarted(5000))
+    while (!out.contains('\n') && process_.waitForReadyRead(10000)) out += process_.readAllStandardOutput();
   bool ok = false;
   const int number = out.trimmed().toInt(&ok);
+  if (!ok) *whyNot = "Xvfb did not start";
   return ok ? QString(":%1").arg(number) : QString();
 }
 

@@ -14,8 +14,9 @@ namespace wv::testing {
 class XServer {
  public:
   ~XServer();
-  // Starts Xvfb on a display number it finds free; "" when it cannot.
-  QString start(const QString& program);
+  // Starts Xvfb on a display number it finds free.  "" when it cannot, and
+  // then whyNot says why.
+  QString start(QString* whyNot);
 
  private:
   QProcess process_;

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -70,11 +69,10 @@ bool Viewable(XDisplay& x, uint32_t window) {
 int LockFiles(const QString& folder) { return static_cast<int>(QDir(folder).entryList({"*.lock"}).size()); }
 
 TEST(HelpProcessesTest, ASecondStartLeavesTheFirstCopysWindowActiveBesideWarevane) {
-  const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-  if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is not installed, so the programs have no display to run on";
   XServer server;
-  const QString display = server.start(xvfb);
-  if (display.isEmpty()) GTEST_SKIP() << "Xvfb did not start, so the programs have no display to run on";
+  QString whyNot;
+  const QString display = server.start(&whyNot);
+  if (display.isEmpty()) GTEST_SKIP() << whyNot.toStdString() << ", so the programs have no display to run on";
   XDisplay x(display);
   ASSERT_TRUE(x.connected());
 
