@@ -6,8 +6,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "datafiles/dates.h"
+#include "desktop/printing.h"
 
 namespace wv {
 
@@ -38,7 +40,14 @@ class Desktop {
                              const QString& workingFolder) = 0;
   virtual QDateTime now() const = 0;
   virtual QSize screenSize() const = 0;
+  // The installed printers, in the system's order, and the default one
+  // (empty when there is none).
   virtual QStringList printers() const = 0;
+  virtual QString defaultPrinter() const = 0;
+  // A print job on the printer the settings name (the default printer when
+  // they name none).  Never null; a printer that cannot print makes the job
+  // fail at its end.
+  virtual std::unique_ptr<PrintJob> startPrint(const PrintJobSettings& settings) = 0;
   // The busy pointer around long work; on shows it at once.
   virtual void busy(bool on) = 0;
   // Ends the program: every modal show returns, no further window or message

@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QDir>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
+#include "desktop/painterprintjob.h"
+#include "desktop/settings.h"
 #include "desktop/window.h"
 
 namespace wv {
@@ -93,7 +97,40 @@ QSize QtDesktop::screenSize() const {
   return screen ? screen->size() : QSize(1024, 768);
 }
 
-QStringList QtDesktop::printers() const { return QPrinterInfo::availablePrinterNames(); }
+namespace {
+QString PdfFolder() { return ReadSetting(QString::fromUtf8(kPdfFolderKey)).trimmed(); }
+}  // namespace
+
+QStringList QtDesktop::printers() const {
+  QStringList names = QPrinterInfo::availablePrinterNames();
+  if (!PdfFolder().isEmpty()) names << QString::fromUtf8(kPdfPrinterName);
+  return names;
+}
+
+QString QtDesktop::defaultPrinter() const {
+  QString name = QPrinterInfo::defaultPrinterName();
+  if (name.isEmpty() && !printers().isEmpty()) name = printers().front();
+  return name;
+}
+
+std::unique_ptr<PrintJob> QtDesktop::startPrint(const PrintJobSettings& settings) {
+  PrintJobSettings job = settings;
+  if (job.printer.isEmpty()) job.printer = defaultPrinter();
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  const QString pdfFolder = PdfFolder();
+  if (job.printer == QString::fromUtf8(kPdfPrinterName) && !pdfFolder.isEmpty()) {
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss-zzz");
+    printer->setOutputFileName(QDir(pdfFolder).filePath(QString("Warevane-%1.pdf").arg(stamp)));
+  } else {
+    printer->setPrinterName(job.printer);
+  }
+  printer->setDocName(job.documentName.isEmpty() ? QString::fromUtf8(kProgramTitle) : job.documentName);
+  printer->setDuplex(QPrinter::DuplexNone);
+  if (settings.paperMm.isValid() && !settings.paperMm.isEmpty()) printer->setFullPage(true);
+  SetJobPage(*printer, job);
+  return std::make_unique<PainterPrintJob>(std::move(printer), job);
+}
 
 void QtDesktop::busy(bool on) {
   if (on) {

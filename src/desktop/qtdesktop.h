@@ -6,6 +6,12 @@
 
 namespace wv {
 
+// The printer that writes PDF files into the folder of the setting
+// printing/PdfFolder, offered beside the system's printers when that setting
+// is filled in.
+inline constexpr const char* kPdfPrinterName = "PDF";
+inline constexpr const char* kPdfFolderKey = "printing/PdfFolder";
+
 // The desktop of the running program.
 class QtDesktop : public Desktop {
  public:
@@ -15,6 +21,8 @@ class QtDesktop : public Desktop {
   QDateTime now() const override;
   QSize screenSize() const override;
   QStringList printers() const override;
+  QString defaultPrinter() const override;
+  std::unique_ptr<PrintJob> startPrint(const PrintJobSettings& settings) override;
   void busy(bool on) override;
   void endProgram(int code) override;
 

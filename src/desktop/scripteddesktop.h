@@ -38,6 +38,10 @@ class ScriptedDesktop : public Desktop {
   QDateTime now() const override { return now_; }
   QSize screenSize() const override { return screen_; }
   QStringList printers() const override { return printers_; }
+  QString defaultPrinter() const override { return printers_.isEmpty() ? QString() : printers_.front(); }
+  // Jobs are laid out and painted into a PDF document kept in memory, as on
+  // paper, and recorded when they are done with.
+  std::unique_ptr<PrintJob> startPrint(const PrintJobSettings& settings) override;
   void busy(bool on) override { busyCalls_ += on ? 1 : 0; }
   void endProgram(int code) override;
 
@@ -45,10 +49,14 @@ class ScriptedDesktop : public Desktop {
   void setScreenSize(QSize size) { screen_ = size; }
   void setPrinters(const QStringList& names) { printers_ = names; }
   void setStartsSucceed(bool ok) { startsSucceed_ = ok; }
+  // The printer refuses every job from now on.
+  void setPrinterRefuses(bool refuses) { printerRefuses_ = refuses; }
 
   const std::vector<Shown>& messages() const { return messages_; }
   const std::vector<QString>& modalShown() const { return modalShown_; }
   const std::vector<Started>& started() const { return started_; }
+  // Every print job so far, ended or abandoned, in order.
+  const std::vector<PrintRecord>& printJobs() const { return printJobs_; }
   // Modal windows whose steps were queued but never shown, and boxes that
   // needed an answer the queue did not have.
   std::vector<QString> pendingSteps() const;
@@ -69,6 +77,8 @@ class ScriptedDesktop : public Desktop {
   std::vector<Shown> messages_;
   std::vector<QString> modalShown_;
   std::vector<Started> started_;
+  std::vector<PrintRecord> printJobs_;
+  bool printerRefuses_ = false;
   QDateTime now_{QDate(2004, 3, 1), QTime(9, 5, 0)};
   QSize screen_{1024, 768};
   QStringList printers_;

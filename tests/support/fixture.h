@@ -12,6 +12,9 @@
 #include "desktop/scripteddesktop.h"
 #include "desktop/window.h"
 
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace wv::testing {
 
 class DataFolderTest : public ::testing::Test {

@@ -1,0 +1,139 @@
+#include "desktop/painterprintjob.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <cmath>
+
+namespace wv {
+
+void SetJobPage(QPagedPaintDevice& device, const PrintJobSettings& settings) {
+  if (settings.paperMm.isValid() && !settings.paperMm.isEmpty())
+    device.setPageSize(QPageSize(settings.paperMm, QPageSize::Millimeter));
+  device.setPageOrientation(settings.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
+}
+
+QFont PageFont(const QPainter& painter, const QString& family, double points) {
+  QFont font(family);
+  // The painter scales by the device's dots per millimetre, and a point size
+  // is already turned into the device's dots: take that scale off once.
+  const double dpi = painter.device() ? painter.device()->logicalDpiY() : 72.0;
+  font.setPointSizeF(points * 25.4 / dpi);
+  return font;
+}
+
+PainterPrintJob::PainterPrintJob(std::unique_ptr<QPagedPaintDevice> device, const PrintJobSettings& settings,
+                                 bool keepPictures)
+    : device_(std::move(device)), font_(QString::fromUtf8(kListFontFamily)), keepPictures_(keepPictures) {
+  record_.settings = settings;
+  font_.setPointSizeF(10);
+}
+
+PainterPrintJob::~PainterPrintJob() { releaseDevice(); }
+
+void PainterPrintJob::releaseDevice() {
+  // A job dropped without end() is abandoned: whatever the device holds is
+  // closed, but it is not reported as printed.
+  if (painter_.isActive()) painter_.end();
+  device_.reset();
+  failed_ = true;
+}
+
+bool PainterPrintJob::startPage() {
+  if (failed_) return false;
+  y_ = 0;
+  if (page_ == Page::None) {
+    page_ = Page::Blank;
+    if (!painter_.begin(device_.get())) {
+      failed_ = true;
+      record_.failure = QString::fromUtf8("打印机“%1”无法打印。").arg(record_.settings.printer);
+      return false;
+    }
+    record_.pages = 1;
+    return true;
+  }
+  if (!device_->newPage()) {
+    failed_ = true;
+    record_.failure = QString::fromUtf8("打印机“%1”无法换页。").arg(record_.settings.printer);
+    return false;
+  }
+  ++record_.pages;
+  page_ = Page::Blank;
+  return true;
+}
+
+double PainterPrintJob::charWidth() const {
+  return QFontMetricsF(font_, device_.get()).horizontalAdvance(QLatin1Char('0'));
+}
+
+void PainterPrintJob::setFontSize(double points) { font_.setPointSizeF(points); }
+
+void PainterPrintJob::printLine(const QString& text, double column) {
+  if (failed_) return;
+  const QFontMetricsF metrics(font_, device_.get());
+  const double height = metrics.lineSpacing();
+  const double pageHeight =
+      device_->pageLayout().paintRectPixels(device_->logicalDpiY()).height();
+  const bool full = page_ == Page::Lines && y_ > 0 && y_ + height > pageHeight;
+  if (page_ == Page::None || page_ == Page::Drawn || full) {
+    if (!startPage()) return;
+  }
+  page_ = Page::Lines;
+  painter_.setFont(font_);
+  painter_.setPen(Qt::black);
+  const double unit = charWidth();
+  const double tabStop = unit * kTabStopColumns;
+  double x = column * unit;
+  const double baseline = y_ + metrics.ascent();
+  const QStringList pieces = text.split(QLatin1Char('\t'));
+  for (qsizetype i = 0; i < pieces.size(); ++i) {
+    if (i > 0) x = (std::floor(x / tabStop + 1e-9) + 1) * tabStop;
+    if (!pieces[i].isEmpty()) {
+      painter_.drawText(QPointF(x, baseline), pieces[i]);
+      x += metrics.horizontalAdvance(pieces[i]);
+    }
+  }
+  record_.lines.push_back({record_.pages, font_.pointSizeF(), column, text});
+  y_ += height;
+}
+
+void PainterPrintJob::drawPage(const std::function<void(QPainter&)>& draw) {
+  if (failed_) return;
+  // A drawn page is a page of its own: the first page when nothing is on it
+  // yet, otherwise the next.
+  if (page_ != Page::Blank) {
+    if (!startPage()) return;
+  }
+  page_ = Page::Drawn;
+  const QRectF area = device_->pageLayout().paintRectPixels(device_->logicalDpiX());
+  painter_.save();
+  painter_.resetTransform();
+  painter_.translate(-area.topLeft());
+  painter_.scale(device_->logicalDpiX() / 25.4, device_->logicalDpiY() / 25.4);
+  draw(painter_);
+  painter_.restore();
+  if (keepPictures_) {
+    QPicture picture;
+    QPainter copy(&picture);
+    draw(copy);
+    copy.end();
+    record_.drawnPages.push_back(picture);
+  }
+}
+
+bool PainterPrintJob::end() {
+  if (page_ == Page::None) startPage();  // an empty document is one empty sheet
+  if (failed_) {
+    if (painter_.isActive()) painter_.end();
+    return false;
+  }
+  if (!painter_.end()) {
+    record_.failure = QString::fromUtf8("打印机“%1”没有接受打印的文档。").arg(record_.settings.printer);
+    return false;
+  }
+  record_.ended = true;
+  return true;
+}
+
+}  // namespace wv

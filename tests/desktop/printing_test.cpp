@@ -1,0 +1,176 @@
+// The print surface: lines at sizes and columns, page breaks, orientation
+// per job, drawn pages at millimetre scale, and a printer that refuses.
+#include <QPainter>
+
+#include "desktop/scripteddesktop.h"
+#include "support/fixture.h"
+#include "support/pdftext.h"
+
+namespace wv::testing {
+namespace {
+
+// A4 with the test desktop's 6.35 mm margins; the list face's Latin
+// characters are half an em wide.
+constexpr double kMargin = 6.35;
+constexpr double kMmPerPoint = 25.4 / 72.0;
+double ColumnMm(double column, double points) { return kMargin + column * points / 2 * kMmPerPoint; }
+
+const PdfWord* FindWord(const std::vector<PdfWord>& words, const QString& text) {
+  for (const auto& w : words)
+    if (w.text == text) return &w;
+  ADD_FAILURE() << "no word " << text.toStdString();
+  return nullptr;
+}
+
+TEST(PrintSurface, LinesGoOnAtTheirSizeAndColumnAndBreakOntoTheNextSheetWithoutRepeats) {
+  ScriptedDesktop desk;
+  desk.setPrinters({"HP LaserJet", "Epson"});
+  {
+    auto job = desk.startPrint({});
+    job->setFontSize(13);
+    for (int i = 1; i <= 150; ++i) job->printLine(QString("     line%1").arg(i));
+    job->setFontSize(10);
+    job->printLine(Q("【尾行】"), 60);
+    EXPECT_TRUE(job->end());
+  }
+  ASSERT_EQ(desk.printJobs().size(), 1u);
+  const PrintRecord& job = desk.printJobs()[0];
+  EXPECT_EQ(job.settings.printer, "HP LaserJet");  // the default printer
+  EXPECT_TRUE(job.ended);
+  ASSERT_EQ(job.lines.size(), 151u);
+  EXPECT_EQ(job.lines[0], (PrintedLine{1, 13, 0, "     line1"}));
+  EXPECT_EQ(job.lines[150].points, 10);
+  EXPECT_EQ(job.lines[150].column, 60);
+  EXPECT_GT(job.pages, 2);
+  EXPECT_EQ(job.lines.back().page, job.pages);
+
+  // On paper: every line once, in order, each sheet going on where the last stopped.
+  const QStringList pages = PdfPages(job.pdf);
+  ASSERT_EQ(pages.size(), job.pages);
+  QStringList printed;
+  for (const QString& page : pages)
+    for (const QString& l : page.split('\n', Qt::SkipEmptyParts))
+      if (!l.trimmed().isEmpty()) printed << l.trimmed();
+  QStringList expected;
+  for (int i = 1; i <= 150; ++i) expected << QString("line%1").arg(i);
+  expected << Q("【尾行】");
+  EXPECT_EQ(printed, expected);
+  int line = 0;
+  for (int p = 0; p < job.pages; ++p) {
+    const int onPage = static_cast<int>(pages[p].split('\n', Qt::SkipEmptyParts).size());
+    for (int i = 0; i < onPage && line < 151; ++i, ++line) EXPECT_EQ(job.lines[line].page, p + 1) << line;
+  }
+
+  const auto words = PdfWords(job.pdf);
+  if (const PdfWord* w = FindWord(words, "line1")) {
+    EXPECT_NEAR(w->box.left(), ColumnMm(5, 13), 0.5);
+  }
+  if (const PdfWord* w = FindWord(words, Q("【尾行】"))) {
+    EXPECT_NEAR(w->box.left(), ColumnMm(60, 10), 0.6);
+    EXPECT_EQ(w->page, job.pages);
+  }
+}
+
+TEST(PrintSurface, TabsMoveToTheNextStopOfEightColumns) {
+  ScriptedDesktop desk;
+  desk.setPrinters({"P"});
+  {
+    auto job = desk.startPrint({});
+    job->setFontSize(10);
+    job->printLine("ab\tcd\t\tef");
+    job->printLine("abcdefghi\tgh");
+    job->end();
+  }
+  const auto words = PdfWords(desk.printJobs()[0].pdf);
+  if (const PdfWord* w = FindWord(words, "cd")) {
+    EXPECT_NEAR(w->box.left(), ColumnMm(8, 10), 0.4);
+  }
+  if (const PdfWord* w = FindWord(words, "ef")) {
+    EXPECT_NEAR(w->box.left(), ColumnMm(24, 10), 0.4);
+  }
+  if (const PdfWord* w = FindWord(words, "gh")) {
+    EXPECT_NEAR(w->box.left(), ColumnMm(16, 10), 0.4);
+  }
+}
+
+TEST(PrintSurface, EachJobHasItsOwnOrientationAndTheNamedPrinter) {
+  ScriptedDesktop desk;
+  desk.setPrinters({"A", "B"});
+  for (auto o : {PageOrientation::Landscape, PageOrientation::Portrait}) {
+    PrintJobSettings s;
+    s.orientation = o;
+    s.printer = "B";
+    auto job = desk.startPrint(s);
+    job->printLine("x");
+    job->end();
+  }
+  ASSERT_EQ(desk.printJobs().size(), 2u);
+  EXPECT_EQ(desk.printJobs()[0].settings.printer, "B");
+  EXPECT_EQ(desk.printJobs()[0].settings.orientation, PageOrientation::Landscape);
+  const QSizeF wide = PdfPageSizeMm(desk.printJobs()[0].pdf);
+  EXPECT_NEAR(wide.width(), 297, 1);
+  EXPECT_NEAR(wide.height(), 210, 1);
+  const QSizeF tall = PdfPageSizeMm(desk.printJobs()[1].pdf);
+  EXPECT_NEAR(tall.width(), 210, 1);
+  EXPECT_NEAR(tall.height(), 297, 1);
+}
+
+TEST(PrintSurface, DrawnPagesAreInMillimetresFromThePaperCorner) {
+  ScriptedDesktop desk;
+  desk.setPrinters({"Labels"});
+  PrintJobSettings s;
+  s.paperMm = QSizeF(190, 130);
+  {
+    auto job = desk.startPrint(s);
+    for (const char* text : {"A0001", "A0025"}) {
+      job->drawPage([text](QPainter& p) {
+        p.drawRect(QRectF(1, 1, 40, 14));
+        p.setFont(PageFont(p, QString::fromUtf8(kListFontFamily), 10));
+        p.drawText(QPointF(48.5, 23), QString::fromLatin1(text));
+      });
+    }
+    EXPECT_TRUE(job->end());
+  }
+  const PrintRecord& job = desk.printJobs()[0];
+  EXPECT_EQ(job.pages, 2);
+  ASSERT_EQ(job.drawnPages.size(), 2u);
+  EXPECT_NEAR(job.drawnPages[0].boundingRect().left(), 1, 1);
+  const QSizeF paper = PdfPageSizeMm(job.pdf);
+  EXPECT_NEAR(paper.width(), 190, 0.5);
+  EXPECT_NEAR(paper.height(), 130, 0.5);
+  const auto words = PdfWords(job.pdf);
+  const PdfWord* first = FindWord(words, "A0001");
+  const PdfWord* second = FindWord(words, "A0025");
+  ASSERT_TRUE(first && second);
+  EXPECT_NEAR(first->box.left(), 48.5, 0.3);
+  EXPECT_NEAR(first->box.bottom(), 23, 1.5);
+  EXPECT_EQ(first->page, 1);
+  EXPECT_EQ(second->page, 2);
+}
+
+TEST(PrintSurface, ARefusingPrinterFailsTheJobWithAReason) {
+  ScriptedDesktop desk;
+  desk.setPrinters({"Jammed"});
+  desk.setPrinterRefuses(true);
+  {
+    auto job = desk.startPrint({});
+    job->printLine("x");
+    EXPECT_FALSE(job->end());
+    EXPECT_TRUE(job->failure().contains("Jammed"));
+  }
+  EXPECT_FALSE(desk.printJobs()[0].ended);
+}
+
+TEST(PrintSurface, AnEmptyDocumentIsOneBlankSheetAndAnAbandonedJobIsNotPrinted) {
+  ScriptedDesktop desk;
+  desk.setPrinters({"P"});
+  desk.startPrint({})->end();
+  { auto abandoned = desk.startPrint({}); abandoned->printLine("never"); }
+  ASSERT_EQ(desk.printJobs().size(), 2u);
+  EXPECT_TRUE(desk.printJobs()[0].ended);
+  EXPECT_EQ(desk.printJobs()[0].pages, 1);
+  EXPECT_FALSE(desk.printJobs()[1].ended);
+}
+
+}  // namespace
+}  // namespace wv::testing
