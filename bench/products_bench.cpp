@@ -84,7 +84,7 @@ void EnsureApplication() {
   // Kept to the end of the program: Qt's own statics are gone by the time
   // static objects are destroyed.
   static QApplication* app = nullptr;
-  if (app) return;
+  if (app || QCoreApplication::instance()) return;
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static int argc = 1;
   static char name[] = "warevane_bench";

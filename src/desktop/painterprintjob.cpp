@@ -3,7 +3,8 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <cmath>
+
+#include "desktop/tabbedtext.h"
 
 namespace wv {
 
@@ -63,10 +64,6 @@ bool PainterPrintJob::startPage() {
   return true;
 }
 
-double PainterPrintJob::charWidth() const {
-  return QFontMetricsF(font_, device_.get()).horizontalAdvance(QLatin1Char('0'));
-}
-
 void PainterPrintJob::setFontSize(double points) { font_.setPointSizeF(points); }
 
 void PainterPrintJob::printLine(const QString& text, double column) {
@@ -82,18 +79,7 @@ void PainterPrintJob::printLine(const QString& text, double column) {
   page_ = Page::Lines;
   painter_.setFont(font_);
   painter_.setPen(Qt::black);
-  const double unit = charWidth();
-  const double tabStop = unit * kTabStopColumns;
-  double x = column * unit;
-  const double baseline = y_ + metrics.ascent();
-  const QStringList pieces = text.split(QLatin1Char('\t'));
-  for (qsizetype i = 0; i < pieces.size(); ++i) {
-    if (i > 0) x = (std::floor(x / tabStop + 1e-9) + 1) * tabStop;
-    if (!pieces[i].isEmpty()) {
-      painter_.drawText(QPointF(x, baseline), pieces[i]);
-      x += metrics.horizontalAdvance(pieces[i]);
-    }
-  }
+  DrawTabbedText(painter_, column * AverageCharWidth(metrics), y_ + metrics.ascent(), text, metrics);
   record_.lines.push_back({record_.pages, font_.pointSizeF(), column, text});
   y_ += height;
 }

@@ -35,8 +35,6 @@ class PainterPrintJob : public PrintJob {
  private:
   // Begins the document or the next page.
   bool startPage();
-  // The width of one average character of the font in force, in device units.
-  double charWidth() const;
 
   std::unique_ptr<QPagedPaintDevice> device_;
   QPainter painter_;

@@ -1,7 +1,7 @@
 #include "signin/modulemenu.h"
 
-#include <QPainter>
-
+#include "desktop/buttonnumbers.h"
+#include "reports/framework/reportmenu.h"
 #include "signin/exitwindow.h"
 #include "signin/workwindows.h"
 
@@ -10,28 +10,14 @@ namespace {
 
 constexpr int kButtonTop = 180, kButtonStep = 540, kButtonHeight = 495;
 
-// A label whose caption holds one number per button, separated by spaces; it
-// draws each number beside its button, at the buttons' pitch.
-class ButtonNumbers : public Label {
- public:
-  using Label::Label;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setPen(palette().color(QPalette::WindowText));
-    const QStringList numbers = text().split(' ', Qt::SkipEmptyParts);
-    for (int i = 0; i < numbers.size(); ++i)
-      p.drawText(QRect(0, Px(i * kButtonStep), width(), Px(kButtonHeight)), Qt::AlignCenter, numbers[i]);
-  }
-};
-
 }  // namespace
 
 ModuleMenu::ModuleMenu() : Window("Form2") {
   setWindowTitle(QString::fromUtf8("控制面版"));
   setClientTwips(4620, 4815);
-  Label1 = add<ButtonNumbers>("Label1", 60, kButtonTop, 195, 4275);
+  auto* numbers = add<ButtonNumbers>("Label1", 60, kButtonTop, 195, 4275);
+  numbers->setPitch(kButtonStep, kButtonHeight);
+  Label1 = numbers;
   Label1->setForeColor(QColor(0, 0, 128));
   Label1->setText("1     2     3     4     5     6     7     8");
   const std::array<const char*, 8> captions{"产品设置", "出库管理", "采购管理", "入库验收",
@@ -64,10 +50,7 @@ void ModuleMenu::command4Click() { ShowAcceptanceWindow(); }
 void ModuleMenu::command5Click() { ShowLineSearch(); }
 
 // The last three close it first.
-void ModuleMenu::command6Click() {
-  closeWindow();
-  ShowReportMenu();
-}
+void ModuleMenu::command6Click() { closeThenShow<ReportMenu>(); }
 
 void ModuleMenu::command7Click() { HandOverToAccessPrompt(*this); }
 

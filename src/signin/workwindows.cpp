@@ -7,6 +7,7 @@
 #include "products/producttable.h"
 #include "reference/accessprompt.h"
 #include "reference/settingsmenu.h"
+#include "reports/framework/reportmenu.h"
 #include "signin/sharedstate.h"
 #include "stockout/stockoutwindow.h"
 
@@ -29,7 +30,7 @@ void ShowAcceptanceWindow() { NotYetAvailable(IsTrainee() ? "Form82" : "Form17")
 
 void ShowLineSearch() { NotYetAvailable("Form13"); }
 
-void ShowReportMenu() { NotYetAvailable("Form31"); }
+void ShowReportMenu() { forms::Get<ReportMenu>().showModal(); }
 
 void HandOverToSettingsMenu(Window& from) { from.closeThenShow<SettingsMenu>(); }
 

@@ -94,12 +94,12 @@ TEST_F(MainWindowTest, AccessKeysAndShortcutsWorkFromTheKeyboard) {
   Press(&w, Qt::Key_Q, Qt::AltModifier);
   EXPECT_EQ(notYet(), "Form51");
   Press(&w, Qt::Key_B, Qt::AltModifier);
-  EXPECT_EQ(notYet(), "Form31");
+  EXPECT_EQ(desk_.modalShown().back(), "Form31");
   rights("A", "Y", "N");
   Press(&w, Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(notYet(), "Form78");
   Press(&w, Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form88"});
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form31", "Form88"}));
 }
 
 TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
@@ -152,10 +152,9 @@ TEST_F(MainWindowTest, OtherMenusOpenTheirWindowsForEveryone) {
   w.q5->trigger();
   EXPECT_EQ(notYet(), "Form13");
   w.q6->trigger();
-  EXPECT_EQ(notYet(), "Form31");
   w.tm12->trigger();
   w.h1->trigger();
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form1", "Form24", "Form33"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form1", "Form31", "Form24", "Form33"}));
 }
 
 TEST_F(MainWindowTest, ClicksOnTheBackgroundOpenTheModuleMenuEveryOtherTime) {

@@ -102,13 +102,12 @@ TEST_F(ModuleMenuTest, ReportsAdministrationAndExitCloseTheMenuFirst) {
   inMenu([&](ModuleMenu& m) {
     Click(m.Command6);
     EXPECT_TRUE(m.isClosed());
-    EXPECT_EQ(lastMessage(), NotYetText("Form31"));
   });
   inMenu([&](ModuleMenu& m) {
     Click(m.Command7);
     EXPECT_TRUE(m.isClosed());
   });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form2", "Form47"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form31", "Form2", "Form47"}));
   inMenu([&](ModuleMenu& m) { Click(m.Command8); });
   EXPECT_EQ(desk_.modalShown().back(), "Form33");
   EXPECT_FALSE(desk_.ended());

@@ -1,0 +1,116 @@
+#include "desktop/linelist.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "desktop/printing.h"
+#include "desktop/tabbedtext.h"
+
+namespace wv {
+namespace {
+
+// The widest report line is about 140 characters.
+constexpr int kLineColumns = 180;
+
+class TabbedDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QFontMetricsF metrics(option.font);
+    painter->save();
+    if (option.state & QStyle::State_Selected) {
+      painter->fillRect(option.rect, option.palette.highlight());
+      painter->setPen(option.palette.highlightedText().color());
+    } else {
+      painter->setPen(option.palette.text().color());
+    }
+    painter->setFont(option.font);
+    const double baseline = option.rect.top() + (option.rect.height() - metrics.height()) / 2 + metrics.ascent();
+    DrawTabbedText(*painter, option.rect.left() + 2, baseline, index.data().toString(), metrics);
+    painter->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    const QFontMetricsF metrics(option.font);
+    return QSize(static_cast<int>(AverageCharWidth(metrics) * kLineColumns), static_cast<int>(metrics.height()) + 2);
+  }
+};
+
+}  // namespace
+
+int LineModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : published_; }
+
+QVariant LineModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= published_) return {};
+  return lines_[static_cast<size_t>(index.row())];
+}
+
+void LineModel::clear() {
+  beginResetModel();
+  lines_.clear();
+  published_ = 0;
+  endResetModel();
+}
+
+void LineModel::publish() {
+  const int count = static_cast<int>(lines_.size());
+  if (count <= published_) return;
+  beginInsertRows({}, published_, count - 1);
+  published_ = count;
+  endInsertRows();
+}
+
+LineList::LineList(QWidget* parent) : QListView(parent) {
+  QFont face(QString::fromUtf8(kListFontFamily));
+  face.setPointSizeF(10.5);
+  setFont(face);
+  setUniformItemSizes(true);
+  setItemDelegate(new TabbedDelegate(this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setModel(&model_);
+  // A row selected by the mouse or the keys, once the selection is made.
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection& selected) {
+    if (!quiet_ && !selected.isEmpty() && onClick) onClick();
+  });
+}
+
+void LineList::clearList() { model_.clear(); }
+
+void LineList::addItem(const QString& line) {
+  model_.append(line);
+  if (isVisible()) model_.publish();
+}
+
+int LineList::listIndex() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
+}
+
+void LineList::setListIndex(int row) {
+  model_.publish();
+  if (row < 0 || row >= listCount()) {
+    quiet_ = true;
+    selectionModel()->clearSelection();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    quiet_ = false;
+    return;
+  }
+  quiet_ = true;
+  selectionModel()->setCurrentIndex(model_.index(row), QItemSelectionModel::ClearAndSelect);
+  quiet_ = false;
+  if (onClick) onClick();
+}
+
+void LineList::keyPressEvent(QKeyEvent* event) {
+  if (onKey && onKey(event)) return;
+  QListView::keyPressEvent(event);
+}
+
+void LineList::showEvent(QShowEvent* event) {
+  model_.publish();
+  QListView::showEvent(event);
+}
+
+}  // namespace wv

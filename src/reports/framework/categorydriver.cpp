@@ -1,0 +1,113 @@
+#include "reports/framework/categorydriver.h"
+
+#include "datafiles/coderecord.h"
+#include "datafiles/datafile.h"
+#include "reports/framework/reportpreview.h"
+
+namespace wv {
+namespace {
+
+QString Tabs(int count) { return QString(count, QLatin1Char('\t')); }
+
+QString Head(const QString& code, const QString& name) { return code + Spaces(4) + name + QLatin1Char(':'); }
+
+}  // namespace
+
+CategoryList CategoryList::Read() {
+  CategoryList list;
+  EnsureFile(kCategoryFile);
+  for (const CodeRecord& r : LoadTyped<CodeRecord>(kCategoryFile)) {
+    const int row = list.count();
+    list.codes_.push_back(QString::fromStdString(r.code));
+    list.names_.push_back(QString::fromStdString(r.displayName));
+    list.first_.emplace(r.code, row);
+    list.last_[r.code] = row;
+  }
+  return list;
+}
+
+QString CategoryList::name(int row) const {
+  return names_[static_cast<size_t>(last_.at(codes_[static_cast<size_t>(row)].toStdString()))];
+}
+
+int CategoryList::rowOf(std::string_view code) const {
+  auto it = first_.find(std::string(code));
+  return it == first_.end() ? -1 : it->second;
+}
+
+SectionFormat QuantityAmountSections() {
+  return {Spaces(43) + Rule(35), Spaces(52) + Rule(54), {false, true},
+          [](const QString& code, const QString& name, const QStringList& sums) {
+            return Head(code, name) + Tabs(5) + sums[0] + Tabs(2) + Spaces(3) + sums[1];
+          },
+          [](const QString& code, const QString& name, const QStringList& sums) {
+            return Head(code, name) + Tabs(7) + sums[0] + Tabs(4) + sums[1];
+          }};
+}
+
+SectionFormat StockSections() {
+  return {Spaces(28) + Rule(50), Spaces(29) + Rule(77), {false, false, false, false},
+          [](const QString& code, const QString& name, const QStringList& sums) {
+            return Head(code, name) + Tabs(3) + sums[0] + Tabs(2) + sums[1] + Tabs(2) + sums[2] + Tabs(1) + sums[3];
+          },
+          [](const QString& code, const QString& name, const QStringList& sums) {
+            return Head(code, name) + Tabs(3) + sums[0] + Tabs(2) + sums[1] + Tabs(2) + sums[2] + Tabs(2) + sums[3] +
+                   Tabs(2) + QLatin1Char('*');
+          }};
+}
+
+QStringList CategoryRow::sumTexts(const std::vector<bool>& money) const {
+  QStringList out;
+  for (size_t i = 0; i < money.size(); ++i) {
+    const RunningTotal total = i < totals.size() ? totals[i] : RunningTotal{};
+    out << (money[i] ? total.moneyText() : total.text());
+  }
+  return out;
+}
+
+CategoryDriver::CategoryDriver(const char* formName, SectionFormat format)
+    : formName_(QString::fromLatin1(formName)), format_(std::move(format)), categories_(CategoryList::Read()) {
+  rows_.resize(static_cast<size_t>(categories_.count()) + 1);
+  for (CategoryRow& row : rows_) row.totals.resize(format_.money.size());
+}
+
+void CategoryDriver::add(std::string_view category, QString portrait, QString landscape,
+                         std::initializer_list<std::string_view> values) {
+  const int k = categories_.rowOf(category);
+  CategoryRow& row = k < 0 ? unmatched() : this->row(k);
+  row.portrait.push_back(std::move(portrait));
+  row.landscape.push_back(std::move(landscape));
+  size_t i = 0;
+  for (std::string_view v : values)
+    if (i < row.totals.size()) row.totals[i++].add(v);
+}
+
+void CategoryDriver::writeSection(ReportPreview& preview, const CategoryRow& row, const QString& code,
+                                  const QString& name) const {
+  if (row.empty()) return;
+  for (size_t j = 0; j < row.portrait.size(); ++j) {
+    preview.List1->addItem(row.portrait[j]);
+    preview.List2->addItem(j < row.landscape.size() ? row.landscape[j] : QString());
+  }
+  const QStringList sums = row.sumTexts(format_.money);
+  preview.List1->addItem(format_.portraitShortRule);
+  preview.List1->addItem(format_.portraitSubtotal(code, name, sums));
+  preview.List1->addItem(Rule(kPortraitRuleWidth));
+  preview.List2->addItem(format_.landscapeShortRule);
+  preview.List2->addItem(format_.landscapeSubtotal(code, name, sums));
+  preview.List2->addItem(Rule(kLandscapeRuleWidth));
+}
+
+void CategoryDriver::writeSections(ReportPreview& preview) const {
+  for (int k = 0; k < categories_.count(); ++k)
+    writeSection(preview, rows_[static_cast<size_t>(k)], categories_.code(k), categories_.name(k));
+  writeSection(preview, rows_.back(), QString(), QString::fromUtf8(kUnmatchedCategoryName));
+}
+
+void CategoryDriver::finish(Window& host) const {
+  ReportPreview* preview = &forms::Get<ReportPreview>();
+  writeSections(*preview);
+  host.closeThenShow([preview]() -> Window* { return preview; });
+}
+
+}  // namespace wv

@@ -1,0 +1,77 @@
+#include "reports/framework/reportexport.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "datafiles/textexport.h"
+#include "desktop/desktop.h"
+#include "reports/framework/detailpreview.h"
+#include "reports/framework/reportpreview.h"
+
+namespace wv {
+
+QString DefaultExportFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  if (folder.isEmpty()) folder = QDir::homePath();
+  return QDir::toNativeSeparators(folder) + QDir::separator();
+}
+
+bool ExportList(const std::vector<QString>& lines, const QString& path) {
+  std::vector<std::string> text;
+  text.reserve(lines.size());
+  for (const QString& line : lines) text.push_back(line.toStdString());
+  const std::string why = WriteTextFile(path.toStdString(), text);
+  if (why.empty()) return true;
+  Message(QString::fromUtf8("导出失败：") + QString::fromStdString(why), {}, Icon::Exclamation);
+  return false;
+}
+
+ReportExport::ReportExport() : Window("Form36") {
+  setWindowFlag(Qt::FramelessWindowHint);
+  setClientTwips(5400, 2100);
+  Label1 = add<Label>("Label1", 240, 300, 600, 255);
+  Label1->setText(QString::fromUtf8("路径:"));
+  Text1 = add<TextBox>("Text1", 840, 240, 4320, 315);
+  Text1->setText(DefaultExportFolder());
+  Option1 = add<OptionButton>("Option1", 840, 780, 1000, 300);
+  Option1->setText(".TXT");
+  Option2 = add<OptionButton>("Option2", 2040, 780, 1000, 300);
+  Option2->setText(".DOC");
+  Option3 = add<OptionButton>("Option3", 3240, 780, 1000, 300);
+  Option3->setText(".XLS");
+  Label2 = add<Label>("Label2", 4320, 780, 700, 255);
+  Label2->setText(".txt");
+  Label2->hide();
+  Label3 = add<Label>("Label3", 4320, 1080, 300, 255);
+  Label3->hide();
+  Command1 = addButton("Command1", QString::fromUtf8("导出(&E)"), 1440, 1380, 1095, 405);
+  Command2 = addButton("Command2", QString::fromUtf8("取消(&C)"), 2760, 1380, 1095, 405);
+  Option1->onClick = [this] { option1Click(); };
+  Option2->onClick = [this] { option2Click(); };
+  Option3->onClick = [this] { option3Click(); };
+  Command1->onClick = [this] { command1Click(); };
+  Command2->onClick = [this] { command2Click(); };
+  Option1->setValue(true);
+  centreOnScreen();
+}
+
+QString ReportExport::exportPath() const {
+  const QString word = Label3->text() == QLatin1String("1") ? QStringLiteral("Full") : QStringLiteral("Pre");
+  return Text1->text() + word + TheDesktop().now().toString(QStringLiteral("yyMMdd")) + Label2->text();
+}
+
+void ReportExport::option1Click() { Label2->setText(".txt"); }
+void ReportExport::option2Click() { Label2->setText(".doc"); }
+void ReportExport::option3Click() { Label2->setText(".xls"); }
+
+void ReportExport::command1Click() {
+  const bool detail = Label3->text() == QLatin1String("1");
+  const std::vector<QString>& lines =
+      detail ? forms::Get<DetailPreview>().List1->lines() : forms::Get<ReportPreview>().List1->lines();
+  ExportList(lines, exportPath());
+  closeWindow();
+}
+
+void ReportExport::command2Click() { closeWindow(); }
+
+}  // namespace wv

@@ -1,0 +1,88 @@
+#include "reports/framework/reportmenu.h"
+
+#include "desktop/notyet.h"
+#include "reports/framework/reportwindows.h"
+#include "signin/modulemenu.h"
+
+namespace wv {
+namespace {
+
+constexpr int kTop = 180, kStep = 540, kButtonHeight = 495, kButtonWidth = 1800, kGap = 120;
+
+using Entry = ReportMenuWindow::Entry;
+
+template <class F>
+Entry To(const char* caption, const char* name) {
+  return {caption, []() -> Window* { return &forms::Get<F>(); }, name};
+}
+
+Entry ToReport(const char* caption, const char* target) {
+  return {caption, [target] { return ReportWindow(QString::fromLatin1(target)); }, target};
+}
+
+}  // namespace
+
+ReportMenuWindow::ReportMenuWindow(const QString& name, const char* caption, std::vector<Entry> entries,
+                                   int perColumn, int left)
+    : Window(name), entries_(std::move(entries)) {
+  setWindowTitle(QString::fromUtf8(caption));
+  const int count = static_cast<int>(entries_.size());
+  const int columns = (count + perColumn - 1) / perColumn;
+  setClientTwips(left + columns * (kButtonWidth + kGap) + kGap, kTop + perColumn * kStep + kGap);
+  for (int i = 0; i < count; ++i) {
+    const int x = left + (i / perColumn) * (kButtonWidth + kGap), y = kTop + (i % perColumn) * kStep;
+    CommandButton* b = addButton(QString("Command%1").arg(i + 1), QString::fromUtf8(entries_[static_cast<size_t>(i)].caption),
+                                 x, y, kButtonWidth, kButtonHeight);
+    b->onClick = [this, i] { commandClick(i + 1); };
+    if (!buttons_.empty()) setTabOrder(buttons_.back(), b);
+    buttons_.push_back(b);
+  }
+  centreOnScreen();
+}
+
+void ReportMenuWindow::commandClick(int number) {
+  const Entry& entry = entries_.at(static_cast<size_t>(number - 1));
+  Window* target = entry.target();
+  if (!target) {
+    // Not in this build yet: say so and stay in the menu.
+    NotYetAvailable(QString::fromLatin1(entry.targetName));
+    return;
+  }
+  closeThenShow([target]() -> Window* { return target; });
+}
+
+ReportMenu::ReportMenu()
+    : ReportMenuWindow("Form31", "打印报表",
+                       {ToReport("出库报表", "Form37"), ToReport("采购报表", "Form41"), ToReport("入库报表", "Form44"),
+                        To<StockQueryMenu>("库存报表", "Form58"), ToReport("处理报表", "Form71"),
+                        To<StockAlarmMenu>("库存警报", "Form72"), ToReport("编辑报表", "Form43"),
+                        ToReport("费用报表", "Form78"), To<BillQueryMenu>("账单报表", "Form77"),
+                        ToReport("名称项目", "Form38"), To<ModuleMenu>("进货参考", "Form2"),
+                        To<ModuleMenu>("退出", "Form2")},
+                       6, 420) {
+  Label1 = add<ButtonNumbers>("Label1", 120, kTop, 255, 6 * kStep);
+  Label1->setPitch(kStep, kButtonHeight);
+  Label1->setForeColor(QColor(0, 0, 128));
+  Label1->setText("1     2     3     4     5     6");
+}
+
+BillQueryMenu::BillQueryMenu()
+    : ReportMenuWindow("Form77", "账单查询",
+                       {ToReport("出库报表", "Form37"), ToReport("采购报表", "Form41"), ToReport("入库报表", "Form44"),
+                        To<StockQueryMenu>("库存报表", "Form58"), ToReport("处理报表", "Form71"),
+                        To<StockAlarmMenu>("警报报表", "Form72"), ToReport("编辑报表", "Form43"),
+                        ToReport("项目报表", "Form38"), To<ReportMenu>("退出", "Form31")},
+                       9) {}
+
+StockQueryMenu::StockQueryMenu()
+    : ReportMenuWindow("Form58", "库存查询",
+                       {ToReport("库存报表", "Form45"), ToReport("总出库", "Form45:2"), ToReport("总入库", "Form60"),
+                        ToReport("库存分析", "Form45"), To<ReportMenu>("退出", "Form31")},
+                       5) {}
+
+StockAlarmMenu::StockAlarmMenu()
+    : ReportMenuWindow("Form72", "库存警报",
+                       {ToReport("最低库存", "Form73"), ToReport("最高库存", "Form75"), To<ReportMenu>("退出", "Form31")},
+                       3) {}
+
+}  // namespace wv

@@ -1,0 +1,99 @@
+// Export: the file name from the folder, the preview's word, the date and
+// the extension; the content in code page 936 with CR LF; failures told.
+#include <QDir>
+
+#include "reports/framework/reportexport.h"
+#include "framework_testing.h"
+
+namespace wv::testing {
+namespace {
+
+class ExportTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    desk_.setNow(QDateTime(QDate(2003, 8, 9), QTime(10, 0)));
+    folder_ = dir_.path() + "/out/";
+    QDir().mkpath(folder_);
+  }
+  // Exports with the folder typed and the step's choices.
+  void exportWith(const QString& folder, std::function<void(ReportExport&)> choose = {}) {
+    runInside<ReportExport>([&](ReportExport& e) {
+      e.Text1->selectAll();
+      Type(e.Text1, folder);
+      if (choose) choose(e);
+      Click(e.Command1);
+      EXPECT_TRUE(e.isClosed());
+    });
+  }
+  std::string file(const QString& name) const { return "out/" + name.toStdString(); }
+  QString folder_;
+};
+
+TEST_F(ExportTest, TheDialogStartsWithTheDesktopFolderAndTxt) {
+  runInside<ReportExport>([&](ReportExport& e) {
+    EXPECT_EQ(e.Text1->text(), DefaultExportFolder());
+    EXPECT_TRUE(e.Text1->text().endsWith('/'));
+    EXPECT_TRUE(e.Option1->value());
+    EXPECT_EQ(e.Label2->text(), ".txt");
+    EXPECT_EQ(e.Label3->text(), "");
+    Click(e.Command2);
+  });
+  EXPECT_TRUE(QDir(folder_).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(ExportTest, ThePortraitCopyGoesToPreAndTheDetailListToFull) {
+  fillPreview({Q("螺丝\t12"), "", "------"}, {"landscape only"});
+  exportWith(folder_);
+  EXPECT_EQ(readBytes(file("Pre030809.txt")), "\xC2\xDD\xCB\xBF\t12\r\n\r\n------\r\n");
+
+  fillDetail({"d1", "d2"});
+  forms::Get<ReportExport>().Label3->setText("1");
+  exportWith(folder_);
+  EXPECT_EQ(readLines(file("Full030809.txt")), (std::vector<std::string>{"d1", "d2"}));
+  EXPECT_TRUE(messageTexts().empty());
+}
+
+TEST_F(ExportTest, TheExtensionChosenLastNamesTheFileAndTheContentStaysPlain) {
+  fillPreview({"a"}, {"a"});
+  exportWith(folder_, [](ReportExport& e) { Click(e.Option3); });
+  exportWith(folder_, [](ReportExport& e) { Click(e.Option2); });
+  exportWith(folder_, [](ReportExport& e) {
+    Click(e.Option3);
+    Click(e.Option1);
+  });
+  for (const char* name : {"Pre030809.xls", "Pre030809.doc", "Pre030809.txt"}) EXPECT_EQ(readBytes(file(name)), "a\r\n");
+}
+
+TEST_F(ExportTest, AFolderWithoutItsSeparatorPutsTheWordIntoTheName) {
+  fillPreview({"a"}, {"a"});
+  exportWith(dir_.path() + "/out");
+  EXPECT_EQ(readBytes("outPre030809.txt"), "a\r\n");
+}
+
+TEST_F(ExportTest, AnExportReplacesAnEarlierFileAndAnEmptyListEmptiesIt) {
+  writeBytes("out/Pre030809.txt", "old old old\r\n");
+  fillPreview({}, {});
+  exportWith(folder_);
+  EXPECT_TRUE(exists("out/Pre030809.txt"));
+  EXPECT_EQ(readBytes(file("Pre030809.txt")), "");
+}
+
+TEST_F(ExportTest, AFolderThatDoesNotExistIsReportedAndNothingIsCreated) {
+  fillPreview({"a"}, {"a"});
+  exportWith(dir_.path() + "/missing/");
+  EXPECT_FALSE(QDir(dir_.path() + "/missing").exists());
+  ASSERT_EQ(messageTexts().size(), 1u);
+  EXPECT_TRUE(messageTexts()[0].startsWith(Q("导出失败："))) << messageTexts()[0].toStdString();
+}
+
+TEST_F(ExportTest, ALineThatCodePage936CannotHoldIsReportedAndTheOldFileKept) {
+  writeBytes("out/Pre030809.txt", "kept\r\n");
+  fillPreview({"a", QString::fromUtf8("\xF0\x9F\x98\x80")}, {"a"});
+  exportWith(folder_);
+  EXPECT_EQ(readBytes(file("Pre030809.txt")), "kept\r\n");
+  EXPECT_EQ(messageTexts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace wv::testing

@@ -1,0 +1,52 @@
+#pragma once
+// What the report-framework tests share: a window test with a printer and a
+// signed-in operator, and the preview filled with lines.
+#include "reports/framework/detailpreview.h"
+#include "reports/framework/reportpreview.h"
+#include "signin/sharedstate.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+
+class ReportTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    desk_.setPrinters({"HP LaserJet"});
+    Shared().Label9->setText("0042");
+    Shared().Label4->setText(Q("张三"));
+  }
+  // The two-width preview holding these lines (portrait, landscape).
+  ReportPreview& fillPreview(const QStringList& portrait, const QStringList& landscape) {
+    ReportPreview& p = forms::Get<ReportPreview>();
+    for (const QString& l : portrait) p.List1->addItem(l);
+    for (const QString& l : landscape) p.List2->addItem(l);
+    return p;
+  }
+  DetailPreview& fillDetail(const QStringList& lines) {
+    DetailPreview& p = forms::Get<DetailPreview>();
+    for (const QString& l : lines) p.List1->addItem(l);
+    return p;
+  }
+  const PrintRecord& lastJob() const { return desk_.printJobs().back(); }
+  // The texts a job printed, in order.
+  static QStringList Texts(const PrintRecord& job) {
+    QStringList out;
+    for (const auto& l : job.lines) out << l.text;
+    return out;
+  }
+};
+
+inline QStringList LinesOf(const LineList* list) {
+  QStringList out;
+  for (const QString& l : list->lines()) out << l;
+  return out;
+}
+
+inline QStringList Numbered(const char* stem, int count) {
+  QStringList out;
+  for (int i = 1; i <= count; ++i) out << QString("%1%2").arg(stem).arg(i);
+  return out;
+}
+
+}  // namespace wv::testing

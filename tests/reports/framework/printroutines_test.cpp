@@ -1,0 +1,123 @@
+// The print routines: body sizes, the five-space indent, the trailers and
+// their places, the counts of the detail prints, the acceptance title block,
+// the orientation in force, and prints that cannot happen.
+#include "reports/framework/printorientation.h"
+#include "reports/framework/printroutines.h"
+#include "signin/systemsettings.h"
+#include "support/pdftext.h"
+#include "framework_testing.h"
+
+namespace wv::testing {
+namespace {
+
+using PrintRoutinesTest = ReportTest;
+
+const QString kTime = "2004-03-01 09:05:00";  // the scripted desktop's clock
+
+TEST_F(PrintRoutinesTest, PortraitPrintIsThirteenPointBodyThenTheRangeTrailerAfterTwentySevenSpaces) {
+  SetPortrait();
+  ASSERT_TRUE(PrintPortraitList({"A\tB", Q("螺丝")}));
+  ASSERT_EQ(desk_.printJobs().size(), 1u);
+  const PrintRecord& job = lastJob();
+  EXPECT_TRUE(job.ended);
+  EXPECT_EQ(job.settings.orientation, PageOrientation::Portrait);
+  EXPECT_EQ(job.settings.printer, "HP LaserJet");
+  const std::vector<PrintedLine> expected{
+      {1, 13, 0, "     A\tB"},
+      {1, 13, 0, Q("     螺丝")},
+      {1, 10, 0, QString(27, ' ') + Q("【   打印时间:") + kTime + Q("   打印人员:0042】")}};
+  EXPECT_EQ(job.lines, expected);
+  EXPECT_TRUE(desk_.modalShown().empty()) << "no printing notice for the two-width prints";
+}
+
+TEST_F(PrintRoutinesTest, LandscapePrintPutsTheRangeNoteTrailerAtColumnSixty) {
+  Shared().Label24->setText(Q("打印从：05-01-01至05-01-31记录!"));
+  SetLandscape();
+  PrintLandscapeList({"x"});
+  const PrintRecord& job = lastJob();
+  EXPECT_EQ(job.settings.orientation, PageOrientation::Landscape);
+  ASSERT_EQ(job.lines.size(), 2u);
+  EXPECT_EQ(job.lines[0], (PrintedLine{1, 14, 0, "     x"}));
+  EXPECT_EQ(job.lines[1], (PrintedLine{1, 10, 60,
+                                       Q("【打印从：05-01-01至05-01-31记录!   打印时间:") + kTime +
+                                           Q("   打印人员:0042】")}));
+}
+
+TEST_F(PrintRoutinesTest, DetailPrintsCountTheLinesLessTheirFrameAndShowTheNotice) {
+  struct Case {
+    bool edit;
+    int lines;
+    const char* count;
+  };
+  for (const Case c : {Case{false, 8, "0"}, Case{false, 11, "3"}, Case{true, 17, "0"}, Case{true, 20, "3"},
+                       Case{false, 2, "0"}}) {
+    desk_.clearRecords();
+    const auto lines = Numbered("L", c.lines);
+    const std::vector<QString> list(lines.begin(), lines.end());
+    c.edit ? PrintEditReportList(list) : PrintDetailList(list);
+    const PrintRecord& job = lastJob();
+    ASSERT_EQ(job.lines.size(), static_cast<size_t>(c.lines) + 1);
+    EXPECT_EQ(job.lines.front().points, 11);
+    EXPECT_EQ(job.lines.back(),
+              (PrintedLine{job.pages, 10, 83,
+                           Q("【共打印:") + c.count + Q("条记录!  打印时间:") + kTime + Q("   打印人员:张三】")}))
+        << c.lines;
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form20"}));
+  }
+}
+
+TEST_F(PrintRoutinesTest, AcceptanceListHasItsTitleBlockAndUsesTheOrientationLeftInForce) {
+  writeSettings("[system]\nCompanyName=\"东方五金\"\n");
+  SetLandscape();  // as a landscape print from a preview leaves it
+  const QString heading = Q("序号\t商号\t商品名称");
+  PrintAcceptanceList({"1\tA1\tx", "2\tA2\ty"}, heading, "2");
+  const PrintRecord& job = lastJob();
+  EXPECT_EQ(job.settings.orientation, PageOrientation::Landscape);
+  const QString rule = "     " + QString(106, '-');
+  EXPECT_EQ(Texts(job), (QStringList{"", CompanyName() + Q("入库验收记录表"), "", rule, "     " + heading, rule,
+                                     "     1\tA1\tx", "     2\tA2\ty", rule,
+                                     Q("【共打印:2条记录!  打印时间:") + kTime + Q("   打印人员:张三】")}));
+  EXPECT_EQ(job.lines[1].column, 35);
+  EXPECT_EQ(job.lines[1].points, 14);
+  EXPECT_EQ(job.lines.back().column, 83);
+  EXPECT_EQ(job.lines.back().points, 10);
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form20"}));
+
+  // An empty list prints the frame with the count as the window gives it.
+  PrintAcceptanceList({}, heading, "0");
+  EXPECT_EQ(lastJob().lines.size(), 8u);
+}
+
+TEST_F(PrintRoutinesTest, WithoutAPrinterOrWithARefusingOneTheUserIsTold) {
+  desk_.setPrinters({});
+  EXPECT_FALSE(PrintDetailList({"a"}));
+  EXPECT_TRUE(desk_.printJobs().empty());
+  EXPECT_EQ(messageTexts(), (std::vector<QString>{NoPrinterText()}));
+
+  desk_.clearRecords();
+  desk_.setPrinters({"Jammed"});
+  desk_.setPrinterRefuses(true);
+  EXPECT_FALSE(PrintPortraitList({"a"}));
+  ASSERT_EQ(messageTexts().size(), 1u);
+  EXPECT_TRUE(messageTexts()[0].contains("Jammed"));
+  EXPECT_FALSE(lastJob().ended);
+}
+
+TEST_F(PrintRoutinesTest, APrintReadBackFromItsPdfHoldsItsLinesAndTrailer) {
+  Shared().Label24->setText(Q("打印从：所有的记录!"));
+  SetPortrait();
+  std::vector<QString> lines;
+  for (int i = 1; i <= 120; ++i) lines.push_back(QString("P%1\t") .arg(i) + Q("螺丝刀\t12.5"));
+  PrintPortraitList(lines);
+  const PrintRecord& job = lastJob();
+  const QStringList pages = PdfPages(job.pdf);
+  ASSERT_EQ(pages.size(), job.pages);
+  ASSERT_GT(job.pages, 1);
+  const QString all = pages.join('\n');
+  for (int i : {1, 60, 120}) EXPECT_TRUE(all.contains(QRegularExpression(QString("P%1\\s+").arg(i) + Q("螺丝刀\\s+12.5"))));
+  EXPECT_EQ(all.count(Q("螺丝刀")), 120);
+  EXPECT_TRUE(pages.back().contains(Q("【打印从：所有的记录!   打印时间:") + kTime + Q("   打印人员:0042】")));
+}
+
+}  // namespace
+}  // namespace wv::testing

@@ -1,0 +1,130 @@
+// The report kit: number texts and running totals, the range note, the
+// writers of the two previews, the walk, and product names by code.
+#include "datafiles/numbers.h"
+#include "reports/framework/categorydriver.h"
+#include "reports/framework/reportkit.h"
+#include "framework_testing.h"
+
+namespace wv::testing {
+namespace {
+
+using ReportKitTest = ReportTest;
+
+TEST(RunningTotal, AddsNumbersOnlyAndWritesShortestAndMoneyTexts) {
+  struct Case {
+    std::vector<const char*> adds;
+    const char *text, *money;
+  };
+  const Case cases[] = {{{}, "0", "0.00"},
+                        {{"1", "2"}, "3", "3.00"},
+                        {{"0.1", "0.2"}, "0.3", "0.3"},
+                        {{"12.5", "x", "", "1e3", " 1"}, "12.5", "12.5"},
+                        {{"-3", "1.25"}, "-1.75", "-1.75"},
+                        {{"99999999", "0.01"}, "99999999.01", "99999999.01"}};
+  for (const Case& c : cases) {
+    RunningTotal t;
+    for (const char* a : c.adds) t.add(std::string_view(a));
+    EXPECT_EQ(t.text(), c.text);
+    EXPECT_EQ(t.moneyText(), c.money);
+  }
+}
+
+TEST_F(ReportKitTest, TheRangeNoteSaysAllRecordsOrTheRange) {
+  EXPECT_EQ(DateRangeNote("", ""), Q("打印从：所有的记录!"));
+  EXPECT_EQ(DateRangeNote("05-01-01", "05-01-31"), Q("打印从：05-01-01至05-01-31记录!"));
+  EXPECT_EQ(DateRangeNote("0000", "0000", Q("的记录!")), Q("打印从：0000至0000的记录!"));
+  SetRangeNote("n");
+  EXPECT_EQ(Shared().Label24->text(), "n");
+  EXPECT_EQ(RangeNote(), "n");
+}
+
+TEST_F(ReportKitTest, ProductNamesComeFromTheCatalogByWholeCodeOnly) {
+  auto product = [](const std::string& code, const std::string& name) {
+    std::string line = "\"" + code + "\",\"" + name + "\"";
+    for (int i = 3; i <= 21; ++i) line += ",\"\"";
+    return line;
+  };
+  writeLines("Stockpile.lgr", {product("A10", "螺丝"), product("a1", "垫片"), product("A1", "扳手")});
+  ProductNames names;
+  EXPECT_EQ(names.nameOf("A10"), Q("螺丝"));
+  EXPECT_EQ(names.nameOf("A1"), Q("垫片"));  // the first whose code equals it, letters without case
+  EXPECT_EQ(names.nameOf("A"), "");          // never a name of a code that merely contains it
+  EXPECT_EQ(names.nameOf("9"), "");
+}
+
+// A small classified report host, as the report windows write theirs.
+class StockOutByCategory : public Window {
+ public:
+  StockOutByCategory() : Window("Form53") {}
+  void start() {
+    SetRangeNote(DateRangeNote("", ""));
+    TwoWidthReport out;
+    out.both(TitleLine(10, Q("分类出库报表")));
+    out.rule();
+    StockOutCategoryDriver driver;
+    RunningTotal all;
+    WalkReportFile("Stackfull.lgr", 15, [&](const RecordView& r) {
+      const std::string amount = AmountText(r[7], r[9]);
+      all.add(amount);
+      const QString line = Text(r[1]) + '\t' + Text(r[5]) + '\t' + Text(r[7]) + '\t' + Text(amount);
+      driver.add(r[15], line, line + '\t' + Text(r[3]), {r[7], amount});
+    });
+    driver.finish(*this);
+    total = all.moneyText();
+  }
+  QString total;
+};
+
+TEST_F(ReportKitTest, AClassifiedReportWalksItsFileAndEndsInThePreview) {
+  writeLines("Classes.lgr", {"\"01\",\"Tea\"", "\"02\",\"Tools\""});
+  auto line = [](const char* code, const char* qty, const char* price, const char* category) {
+    return std::string("\"") + code + "\",\"A\",\"04-03-01\",\"5001\",\"name" + code + "\",\"7\",\"" + qty +
+           "\",\"01\",\"" + price + "\",\"op\",\"3001\",\"09:00\",\"G\",\"D\",\"" + category + "\"";
+  };
+  writeLines("Stackfull.lgr", {line("P1", "2", "1.5", "02"), "broken line", line("P2", "1", "4", "01"),
+                               line("P3", "x", "4", "09")});
+  QStringList shown;
+  desk_.onModal("Form53", [&](Window& w) { static_cast<StockOutByCategory&>(w).start(); });
+  desk_.onModal("Form35", [&](Window& w) { shown = LinesOf(static_cast<ReportPreview&>(w).List1); });
+  forms::Get<StockOutByCategory>().showModal();
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form53", "Form35"}));
+  ASSERT_EQ(shown.size(), 2 + 4 + 4 + 4);
+  EXPECT_EQ(shown[2], Q("P2\tnameP2\t1\t4.00"));
+  EXPECT_EQ(shown[4], Q("01    Tea:\t\t\t\t\t1\t\t   4.00"));
+  EXPECT_EQ(shown[6], Q("P1\tnameP1\t2\t3.00"));
+  EXPECT_EQ(shown[8], Q("02    Tools:\t\t\t\t\t2\t\t   3.00"));
+  EXPECT_EQ(shown[10], Q("P3\tnameP3\tx\t"));
+  EXPECT_EQ(shown[12], Q("    未分类:\t\t\t\t\t0\t\t   0.00"));
+  EXPECT_EQ(Shared().Label24->text(), Q("打印从：所有的记录!"));
+  ASSERT_EQ(messageTexts().size(), 1u) << "the broken line is reported";
+  EXPECT_TRUE(messageTexts()[0].contains("Stackfull.lgr"));
+}
+
+TEST_F(ReportKitTest, ADetailReportKeepsItsFrameAndShowsTheDetailPreview) {
+  class Detail : public Window {
+   public:
+    Detail() : Window("Form34") {}
+  };
+  QStringList shown;
+  desk_.onModal("Form34", [&](Window& w) {
+    DetailReport out;
+    out.line("");
+    out.line("");
+    out.line(TitleLine(45, Q("出库明细报表")));
+    out.line("");
+    out.rule(137);
+    out.line("head");
+    out.rule(137);
+    out.line("record");
+    out.rule(137);
+    out.show(w);
+  });
+  desk_.onModal("Form40", [&](Window& w) { shown = LinesOf(static_cast<DetailPreview&>(w).List1); });
+  forms::Get<Detail>().showModal();
+  EXPECT_EQ(shown.size(), 9);
+  EXPECT_EQ(shown[4], QString(137, '-'));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form34", "Form40"}));
+}
+
+}  // namespace
+}  // namespace wv::testing
