@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScreen>
 #include <map>
 #include <vector>
@@ -58,7 +59,38 @@ void Window::setBackColor(const QColor& color) {
   setAutoFillBackground(true);
 }
 
-void Window::setClientTwips(int width, int height) { setFixedSize(Px(width), Px(height)); }
+void Window::setClientTwips(int width, int height) {
+  clientSize_ = QSize(Px(width), Px(height));
+  setFixedSize(clientSize_);
+  fitMenuBar();
+}
+
+QMenuBar* Window::addMenuBar(const QString& name) {
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName(name);
+  client_ = new QWidget(this);
+  client_->setObjectName("client");
+  fitMenuBar();
+  return menuBar_;
+}
+
+void Window::fitMenuBar() {
+  if (!menuBar_) return;
+  const int bar = menuBar_->sizeHint().height();
+  if (clientSize_.isValid()) setFixedSize(clientSize_.width(), clientSize_.height() + bar);
+  menuBar_->setGeometry(0, 0, width(), bar);
+  client_->setGeometry(0, bar, width(), height() - bar);
+}
+
+void Window::showEvent(QShowEvent* event) {
+  fitMenuBar();
+  QWidget::showEvent(event);
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitMenuBar();
+}
 
 void Window::centreOnScreen() {
   if (QScreen* screen = QGuiApplication::primaryScreen())

@@ -3,9 +3,12 @@
 // handling, modal shows that block, "close myself and show the next one", and
 // the registry through which a window is loaded when first touched.
 #include <QPointer>
+#include <QSize>
 #include <QWidget>
 #include <functional>
 #include <typeindex>
+
+class QMenuBar;
 
 namespace wv {
 
@@ -41,17 +44,22 @@ class Window : public QWidget {
 
   bool isClosed() const { return closed_; }
   bool isModalShown() const { return modal_; }
-  // Client area size from design twips.
+  // Client area size from design twips.  With a menu bar the window is that
+  // much higher: the client area lies below the bar.
   void setClientTwips(int width, int height);
+  // A menu bar along the top, as high as its font needs (measured again when
+  // the window is shown, once its entries are in).  Controls placed by twips
+  // go into the client area below it.  Call it before placing any control.
+  QMenuBar* addMenuBar(const QString& name);
   // Moves the window to the middle of the screen.
   void centreOnScreen();
   void setRefuseCloseBox(bool refuse) { refuseCloseBox_ = refuse; }
   void setKeyPreview(bool on) { keyPreview_ = on; }
 
-  // Creates a control, names it and places it by twips.
+  // Creates a control in the client area, names it and places it by twips.
   template <class T>
   T* add(const QString& name, int left, int top, int width, int height) {
-    T* control = new T(this);
+    T* control = new T(clientArea());
     place(control, name, left, top, width, height);
     return control;
   }
@@ -71,6 +79,8 @@ class Window : public QWidget {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -79,6 +89,11 @@ class Window : public QWidget {
   bool refuseCloseBox_ = false;
   bool keyPreview_ = true;
   bool closingNow_ = false;
+  QWidget* clientArea() { return client_ ? client_ : this; }
+  void fitMenuBar();
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* client_ = nullptr;
+  QSize clientSize_;  // fixed client size in pixels; empty when the window is sizable
 };
 
 // Load-on-touch: the one instance of each window class.

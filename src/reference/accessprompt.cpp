@@ -3,6 +3,7 @@
 #include "datafiles/datafile.h"
 #include "datafiles/passwords.h"
 #include "reference/settingsmenu.h"
+#include "signin/initialpassword.h"
 #include "signin/modulemenu.h"
 #include "signin/sharedstate.h"
 
@@ -37,6 +38,11 @@ void AccessPrompt::load() {
   Image1->setPixmap(Shared().Image1->pixmap());
   Image1->setScaledContents(true);
   staff_ = LoadTyped<EmployeeRecord>(kStaffFile);
+  // A new system has no staff yet: the administrator that clearing all data
+  // would write (number "1", the initial password) stands in for the staff
+  // file until its first record is saved, so the first administrator can be
+  // entered at all.
+  if (staff_.empty()) staff_.push_back(DefaultEmployee(InitialPasswordStored()));
   for (const EmployeeRecord& e : staff_) listNames->addItem(QString::fromStdString(e.employeeNumber));
   Text1->setFocus();
 }

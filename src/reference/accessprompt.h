@@ -4,6 +4,8 @@
 // employee's password.  The number must be a stored number in full; the
 // password must not be empty and must match the stored field.  Every
 // refusal closes the prompt and shows the module menu, without a message.
+// While the staff file holds no record, only number "1" with the initial
+// password passes, so that a new system can be set up.
 #include <optional>
 #include <vector>
 

@@ -44,25 +44,22 @@ bool Allowed(bool ok) {
 
 MainWindow::MainWindow() : Window("Form30") {
   setRefuseCloseBox(true);
-  menuBar = new QMenuBar(this);
-  menuBar->setObjectName("menuBar");
-  client_ = new QWidget(this);
-  client_->setObjectName("client");
+  menuBar = addMenuBar("menuBar");
 
   // Later controls lie over earlier ones.
-  Label1 = onClient<Label>("Label1", -30, 60, 11775, 8235);
+  Label1 = add<Label>("Label1", -30, 60, 11775, 8235);
   Label1->setBackColor(kGround);
-  Image1 = onClient<ImageBox>("Image1", 2130, 3210, 7080, 705);
+  Image1 = add<ImageBox>("Image1", 2130, 3210, 7080, 705);
   Image1->setPicture(":/pictures/logo.png");
-  Label3 = onClient<Label>("Label3", -60, 8010, 12060, 345);
+  Label3 = add<Label>("Label3", -60, 8010, 12060, 345);
   Label3->setBackColor(kStripGround);
-  Line1 = onClient<LineShape>("Line1", 0, 0, 0, 0);
+  Line1 = add<LineShape>("Line1", 0, 0, 0, 0);
   Line1->setLine(-60, 0, 12000, 0, QColor(64, 64, 64));
-  Line2 = onClient<LineShape>("Line2", 0, 0, 0, 0);
+  Line2 = add<LineShape>("Line2", 0, 0, 0, 0);
   Line2->setLine(-90, 8010, 12000, 8010, Qt::white, 2);
-  Label4 = onClient<Label>("Label4", 120, 8070, 3585, 255);
-  Label5 = onClient<Label>("Label5", 3930, 8070, 3915, 255);
-  Label6 = onClient<Label>("Label6", 9090, 8070, 2235, 255);
+  Label4 = add<Label>("Label4", 120, 8070, 3585, 255);
+  Label5 = add<Label>("Label5", 3930, 8070, 3915, 255);
+  Label6 = add<Label>("Label6", 9090, 8070, 2235, 255);
   for (Label* l : {Label4, Label5, Label6}) {
     l->setBackColor(kLightGrey);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -120,13 +117,6 @@ QAction* MainWindow::tool(const char* caption, const char* shortcut, void (MainW
 
 void MainWindow::setOuterTwips(int width, int height) {
   resize(Px(width - kFrameWidthTwips), Px(height - kFrameHeightTwips));
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event) {
-  Window::resizeEvent(event);
-  const int bar = menuBar->sizeHint().height();
-  menuBar->setGeometry(0, 0, width(), bar);
-  client_->setGeometry(0, bar, width(), height() - bar);
 }
 
 void MainWindow::load() {

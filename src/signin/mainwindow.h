@@ -90,21 +90,11 @@ class MainWindow : public Window {
   void f1Press();
   void f4Press();
 
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-
  private:
-  template <class T>
-  T* onClient(const QString& name, int left, int top, int width, int height) {
-    T* control = new T(client_);
-    place(control, name, left, top, width, height);
-    return control;
-  }
   QAction* tool(const char* caption, const char* shortcut, void (MainWindow::*handler)());
   void fitToScreen(QSize screen);
   void setOuterTwips(int width, int height);
 
-  QWidget* client_;
   std::unique_ptr<SingleInstance> instance_;
   QString statusText_;
   bool emptyChecked_ = false;

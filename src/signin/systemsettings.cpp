@@ -88,6 +88,7 @@ SystemSettings::SystemSettings() : Window("Form4") {
   Command2->setText(QString::fromUtf8("取消(&C)"));
   Command1->onClick = [this] { command1Click(); };
   Command2->onClick = [this] { command2Click(); };
+  centreOnScreen();
 }
 
 void SystemSettings::load() {

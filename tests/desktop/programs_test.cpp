@@ -32,6 +32,20 @@ TEST_F(ProgramsTest, ToolStartsTheFirstInstalledCandidateWithoutAShell) {
   EXPECT_TRUE(desk_.messages().empty());
 }
 
+TEST_F(ProgramsTest, AListWrittenByHandWithOrWithoutQuotesIsReadWhole) {
+  for (const char* line : {"Calculator=no-such-calculator-here, sh -c true\n",
+                           "Calculator=\"no-such-calculator-here, sh -c true\"\n"}) {
+    SCOPED_TRACE(line);
+    desk_.clearRecords();
+    writeSettings(QString("[tools]\n") + line);
+    EXPECT_EQ(ToolCommands(Tool::Calculator), (QStringList{"no-such-calculator-here", "sh -c true"}));
+    EXPECT_TRUE(StartTool(Tool::Calculator));
+    ASSERT_EQ(desk_.started().size(), 1u);
+    EXPECT_TRUE(desk_.started()[0].program.endsWith("/sh"));
+    EXPECT_TRUE(desk_.messages().empty());
+  }
+}
+
 TEST_F(ProgramsTest, MissingToolSaysWhatToInstall) {
   WriteSetting("tools/TextEditor", "no-such-editor-a, no-such-editor-b");
   EXPECT_FALSE(StartTool(Tool::TextEditor));

@@ -2,6 +2,7 @@
 // the pickers of the coded boxes, the duplicate-barcode warning, the price
 // of a content unit, the keys of the code list and the help entry.
 #include <QFile>
+#include <QMenuBar>
 
 #include "reference/codepicker.h"
 #include "reference/supplierpicker.h"
@@ -301,6 +302,20 @@ TEST_F(ProductEntryTest, TheHelpEntryStartsTheHelpProgramOrSaysItIsMissing) {
 
   w.BO->trigger();
   EXPECT_FALSE(forms::Loaded<ProductTable>());
+}
+
+TEST_F(ProductEntryTest, TheMenuBarShowsBothEntriesInFullAndItsExitCloses) {
+  desk_.onModal("Form1", [](Window& w) {
+    auto& p = static_cast<ProductTable&>(w);
+    ExpectWholeMenuBar(p);
+    auto* bar = p.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GE(p.Text1->mapTo(&p, QPoint(0, 0)).y(), bar->height()) << "the boxes lie below the bar";
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(p.BO).center());
+    EXPECT_TRUE(p.isClosed());
+  });
+  window().showModal();
+  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form1"});
 }
 
 }  // namespace

@@ -86,10 +86,36 @@ TEST_F(AccessTest, APasswordWithoutTheNumberStepNeverPasses) {
   EXPECT_EQ(attempt(nullptr, "x"), toModuleMenu);
 }
 
-TEST_F(AccessTest, AnEmptyStaffFileNeverOpensTheMenu) {
-  EXPECT_EQ(attempt("1", "8"), toModuleMenu);
-  EXPECT_EQ(attempt("326", ""), toModuleMenu);
+TEST_F(AccessTest, AnEmptyStaffFileAdmitsOnlyNumberOneWithTheInitialPassword) {
+  struct Case {
+    const char* number;
+    const char* password;
+    bool passes;
+  } cases[] = {
+      {"1", "8", true},      // the initial password of the settings file
+      {"1", "9", false},
+      {"1", "", false},
+      {"11", "8", false},
+      {"326", "8", false},   // the number sign-in gives the initial password
+      {"326", "", false},
+      {"", "8", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(attempt(c.number, c.password), c.passes ? toSettings : toModuleMenu) << c.number << "/" << c.password;
   EXPECT_TRUE(exists("Numbers.lgr"));
+  EXPECT_EQ(readBytes("Numbers.lgr"), "") << "the prompt writes no employee";
+}
+
+TEST_F(AccessTest, WithoutAnInitialPasswordAnEmptyStaffFileAdmitsNobody) {
+  writeBytes("Warevane.ini", "[signin]\n");
+  EXPECT_EQ(attempt("1", "8"), toModuleMenu);
+  EXPECT_EQ(attempt("1", ""), toModuleMenu);
+}
+
+TEST_F(AccessTest, OnceTheStaffFileHoldsARecordOnlyItCounts) {
+  writeLines("Numbers.lgr", {StaffLine("7", "甲", "A", MakeStoredPassword("pw"))});
+  EXPECT_EQ(attempt("1", "8"), toModuleMenu);
+  EXPECT_EQ(attempt("7", "pw"), toSettings);
 }
 
 TEST_F(AccessTest, EscAndTheCaptionlessLabel) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "desktop/notyet.h"
@@ -248,6 +249,17 @@ TEST_F(MainWindowTest, ScreenSizesDecideTheLayout) {
   }
 }
 
+TEST_F(MainWindowTest, TheMenuBarShowsEveryEntryInFullOnEachScreen) {
+  for (QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)}) {
+    SCOPED_TRACE(std::to_string(screen.width()));
+    desk_.setScreenSize(screen);
+    MainWindow& w = open();
+    w.showModeless();
+    ExpectWholeMenuBar(w);
+    forms::UnloadAll();
+  }
+}
+
 TEST_F(MainWindowTest, SmallScreenAsksForAnotherResolutionAndEnds) {
   WriteSetting("tools/DisplaySettings", "no-such-display-tool, sh -c display");
   desk_.setScreenSize({640, 480});
@@ -326,6 +338,69 @@ TEST_F(MainWindowTest, DesktopToolsStartTheirConfiguredCommands) {
   for (const auto& s : desk_.started()) commands << s.arguments.value(1);
   EXPECT_EQ(commands, (QStringList{"date", "printers", "calculator", "editor"}));
   EXPECT_TRUE(desk_.messages().empty());
+}
+
+// The settings file as shipped, with stand-ins for the tools it lists first
+// placed first on PATH.
+class ShippedToolsTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    const QString ini = QString::fromStdString(path("Warevane.ini"));
+    QFile::remove(ini);
+    ASSERT_TRUE(QFile::copy(WAREVANE_SOURCE_DIR "/config/Warevane.ini", ini));
+    ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(bin_.isValid());
+    for (const char* name : {"gnome-calculator", "gedit", "gnome-control-center", "system-config-printer"}) {
+      QFile f(bin_.filePath(name));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("#!/bin/sh\n");
+      f.close();
+      f.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    path_ = qgetenv("PATH");
+    qputenv("PATH", bin_.path().toLocal8Bit() + ":" + path_);
+  }
+  void TearDown() override {
+    qputenv("PATH", path_);
+    MainWindowTest::TearDown();
+  }
+  QString standIn(const char* name) const { return bin_.filePath(name); }
+
+  QTemporaryDir bin_;
+  QByteArray path_;
+};
+
+TEST_F(ShippedToolsTest, EachToolEntryStartsTheFirstCommandOfTheShippedList) {
+  MainWindow& w = open();
+  struct Case {
+    QAction* entry;
+    const char* program;
+    QStringList arguments;
+  } cases[] = {
+      {w.tm5, "gnome-calculator", {}},
+      {w.tm6, "gedit", {}},
+      {w.tm2, "gnome-control-center", {"datetime"}},
+      {w.tm3, "system-config-printer", {}},
+  };
+  for (const Case& c : cases) {
+    desk_.clearRecords();
+    c.entry->trigger();
+    ASSERT_EQ(desk_.started().size(), 1u) << c.program;
+    EXPECT_EQ(desk_.started()[0].program, standIn(c.program));
+    EXPECT_EQ(desk_.started()[0].arguments, c.arguments) << c.program;
+    EXPECT_TRUE(desk_.messages().empty()) << c.program;
+  }
+}
+
+TEST_F(ShippedToolsTest, TheSmallScreenOpensTheShippedDisplaySettings) {
+  desk_.setScreenSize({640, 480});
+  open();
+  ASSERT_EQ(desk_.messages().size(), 1u);
+  ASSERT_EQ(desk_.started().size(), 1u);
+  EXPECT_EQ(desk_.started()[0].program, standIn("gnome-control-center"));
+  EXPECT_EQ(desk_.started()[0].arguments, QStringList{"display"});
+  EXPECT_TRUE(desk_.ended());
 }
 
 }  // namespace

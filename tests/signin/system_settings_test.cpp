@@ -2,6 +2,7 @@
 // password kept hashed, cancelling, and the two settings that take effect.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include "datafiles/passwords.h"
 #include "desktop/settings.h"
@@ -94,6 +95,56 @@ TEST_F(SystemSettingsTest, SavingWithAnEmptyPasswordBoxCopiesTheInitialPassword)
   Click(open().Command1);
   ASSERT_TRUE(HasSetting(SystemSettingKey(5)));
   EXPECT_EQ(ReadSetting(SystemSettingKey(5)).toStdString(), InitialPasswordStored());
+}
+
+// Each comment line of a settings file with the name of the setting or the
+// group header it stands in front of.
+std::vector<std::pair<QString, QString>> CommentsAndWhatTheyExplain(const QByteArray& file) {
+  std::vector<std::pair<QString, QString>> out;
+  QStringList pending;
+  for (const QByteArray& raw : file.split('\n')) {
+    const QString line = QString::fromUtf8(raw).trimmed();
+    if (line.startsWith(';')) {
+      pending << line;
+    } else if (!line.isEmpty()) {
+      for (const QString& c : pending) out.emplace_back(c, line.section('=', 0, 0));
+      pending.clear();
+    }
+  }
+  for (const QString& c : pending) out.emplace_back(c, QString());
+  return out;
+}
+
+TEST_F(SystemSettingsTest, SavingKeepsTheExplanationsOfTheShippedSettingsFile) {
+  const QString ini = QString::fromStdString(path("Warevane.ini"));
+  QFile::remove(ini);
+  ASSERT_TRUE(QFile::copy(WAREVANE_SOURCE_DIR "/config/Warevane.ini", ini));
+  ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner | QFile::WriteOwner));
+  const auto shipped = CommentsAndWhatTheyExplain(QByteArray::fromStdString(readBytes("Warevane.ini")));
+  ASSERT_GE(shipped.size(), 5u);
+
+  desk_.onModal("Form4", [](Window& w) {
+    retype(static_cast<SystemSettings&>(w), 0, Q("东方五金公司"));
+    Click(Ctl<CommandButton>(w, "Command1"));
+  });
+  desk_.onModal("Form3", [](Window& m) { Click(Ctl<CommandButton>(m, "Command13")); });
+  desk_.onModal("Form2", [](Window& m) { m.close(); });
+  open().showModal();
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form4", "Form3", "Form2"}));
+
+  const QByteArray saved = QByteArray::fromStdString(readBytes("Warevane.ini"));
+  EXPECT_EQ(CommentsAndWhatTheyExplain(saved), shipped) << saved.toStdString();
+  EXPECT_EQ(CompanyName(), Q("东方五金公司"));
+  EXPECT_TRUE(PasswordMatches("8", InitialPasswordStored()));
+  EXPECT_EQ(ReadSetting("mainwindow/StatusText"), Q("欢迎使用澄岚库存管理系统"));
+  EXPECT_EQ(ReadSetting("tools/Calculator"), "gnome-calculator, kcalc, galculator, xcalc");
+
+  // A second save keeps them once, not twice.
+  desk_.onModal("Form4", [](Window& w) { Click(Ctl<CommandButton>(w, "Command1")); });
+  desk_.onModal("Form3", [](Window& m) { Click(Ctl<CommandButton>(m, "Command13")); });
+  desk_.onModal("Form2", [](Window& m) { m.close(); });
+  open().showModal();
+  EXPECT_EQ(CommentsAndWhatTheyExplain(QByteArray::fromStdString(readBytes("Warevane.ini"))), shipped);
 }
 
 TEST_F(SystemSettingsTest, CancelKeepsNothingAndShowsTheSettingsMenu) {

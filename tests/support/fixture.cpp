@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QTest>
 #include <fstream>
 #include <sstream>
@@ -130,6 +132,27 @@ QStringList Rows(const QListWidget* list) {
   QStringList out;
   for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
   return out;
+}
+
+void ExpectWholeMenuBar(QWidget& window) {
+  auto* bar = window.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr) << window.objectName().toStdString();
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_GE(bar->height(), bar->sizeHint().height()) << window.objectName().toStdString();
+  EXPECT_EQ(bar->width(), window.width());
+  const QList<QAction*> entries = bar->actions();
+  ASSERT_FALSE(entries.isEmpty());
+  for (QAction* entry : entries) {
+    const QRect shown = bar->actionGeometry(entry);
+    EXPECT_FALSE(shown.isEmpty()) << entry->text().toStdString();
+    EXPECT_TRUE(bar->rect().contains(shown)) << entry->text().toStdString();
+  }
+  if (auto* chevron = bar->findChild<QToolButton*>("qt_menubar_ext_button")) {
+    EXPECT_FALSE(chevron->isVisible()) << window.objectName().toStdString();
+  }
+  if (auto* client = window.findChild<QWidget*>("client", Qt::FindDirectChildrenOnly)) {
+    EXPECT_GE(client->y(), bar->y() + bar->height());
+  }
 }
 
 void Press(QWidget* widget, int key, Qt::KeyboardModifiers mods) {

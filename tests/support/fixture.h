@@ -74,6 +74,11 @@ void Press(QWidget* widget, int key, Qt::KeyboardModifiers mods = Qt::NoModifier
 void Click(QWidget* widget);  // a mouse click in the middle of it
 void DblClick(QWidget* widget);
 
+// Every entry of the window's menu bar shows in full (none behind the "»"
+// chevron), the bar is as high as its font needs, and the client area lies
+// below it.  The window must be shown.
+void ExpectWholeMenuBar(QWidget& window);
+
 // The rows of a list, top to bottom.
 QStringList Rows(const QListWidget* list);
 
