@@ -1,6 +1,7 @@
 // The system settings: defaults, saving for later runs, the clear-records
 // password kept hashed, cancelling, and the two settings that take effect.
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 
@@ -98,7 +99,8 @@ TEST_F(SystemSettingsTest, SavingWithAnEmptyPasswordBoxCopiesTheInitialPassword)
 }
 
 // Each comment line of a settings file with the name of the setting or the
-// group header it stands in front of.
+// group header it stands in front of, sorted: a save may put the groups in
+// another order.
 std::vector<std::pair<QString, QString>> CommentsAndWhatTheyExplain(const QByteArray& file) {
   std::vector<std::pair<QString, QString>> out;
   QStringList pending;
@@ -112,6 +114,7 @@ std::vector<std::pair<QString, QString>> CommentsAndWhatTheyExplain(const QByteA
     }
   }
   for (const QString& c : pending) out.emplace_back(c, QString());
+  std::sort(out.begin(), out.end());
   return out;
 }
 
