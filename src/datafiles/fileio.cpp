@@ -23,7 +23,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::string data;
   struct stat st {};
   size_t used = 0;
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) data.resize(static_cast<size_t>(st.st_size));
+  // One byte more than the file: the read that finds the end needs room too.
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) data.resize(static_cast<size_t>(st.st_size) + 1);
   while (true) {
     if (used == data.size()) data.resize(used + (1 << 16));  // the file grew, or its size was unknown
     ssize_t n = ::read(fd, data.data() + used, data.size() - used);

@@ -1,6 +1,5 @@
 // Two programs changing one record at once through the locked
 // read-modify-write: no change is lost between one's read and its write.
-#include <QTemporaryDir>
 #include <map>
 
 #include "datafiles/datafile.h"
@@ -15,16 +14,7 @@ constexpr int kChangesPerProgram = 5000;
 
 class ReadModifyWriteTest : public DataFolderTest {
  protected:
-  void SetUp() override {
-    DataFolderTest::SetUp();
-    // Ten thousand flushed rewrites: in memory where the system has a
-    // memory-backed folder, so the test measures locking, not the disk.
-    if (QDir("/dev/shm").exists()) {
-      shm_ = std::make_unique<QTemporaryDir>("/dev/shm/warevane-rmw-XXXXXX");
-      if (shm_->isValid()) SetDataFolder(shm_->path().toStdString());
-    }
-  }
-  std::unique_ptr<QTemporaryDir> shm_;
+  ReadModifyWriteTest() : DataFolderTest(InMemory{}) {}
 };
 
 TEST_F(ReadModifyWriteTest, TwoProgramsEachMakingFiveThousandChangesLoseNone) {
