@@ -46,21 +46,6 @@ std::string ReadFile(const std::string& path) {
   return out;
 }
 
-// Lines as the data files have them: split at LF, one CR before it dropped.
-std::vector<std::string> Lines(std::string_view data) {
-  std::vector<std::string> out;
-  size_t pos = 0;
-  while (pos < data.size()) {
-    size_t nl = data.find('\n', pos);
-    size_t end = nl == std::string_view::npos ? data.size() : nl;
-    std::string_view line = data.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    out.emplace_back(line);
-    pos = end + 1;
-  }
-  return out;
-}
-
 bool TemporaryLeftBehind() {
   DIR* d = ::opendir(DataFolder().c_str());
   if (!d) return false;
@@ -206,7 +191,7 @@ std::string CheckLineInput(std::string_view input, std::vector<std::string>& pro
   const std::string path = DataPath(kFile);
   if (!WriteFile(path, content)) return "cannot write the input file";
 
-  const std::vector<std::string> lines = Lines(content);
+  const std::vector<std::string> lines = reference::Lines(content);
   if (std::string why = CheckRoundTrips(lines); !why.empty()) return why;
 
   // What LoadRecords must give: every record line, in order, as the plain

@@ -3,7 +3,6 @@
 #include "datafiles/encoding.h"
 
 namespace wv::reference {
-namespace {
 
 std::vector<std::string> Lines(std::string_view data) {
   std::vector<std::string> out;
@@ -18,6 +17,8 @@ std::vector<std::string> Lines(std::string_view data) {
   }
   return out;
 }
+
+namespace {
 
 bool Blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 

@@ -12,6 +12,9 @@
 
 namespace wv::reference {
 
+// Lines as the data files have them: split at LF, one CR before it dropped.
+std::vector<std::string> Lines(std::string_view data);
+
 struct Read {
   std::vector<std::vector<std::string>> records;  // UTF-8 fields
   std::vector<int> badLines;                      // 1-based line numbers
