@@ -1,19 +1,19 @@
-// The data-file layer on a stock file of a million lines: loading it, one
-// keyed rewrite, and looking up 10,000 keys, each beside the time a plain
-// read() loop takes to read the same file.
-//
-// Lookups: the 10,000 are answered by a keyed map (product code and
-// warehouse as two fields -> row), which is what a window over a file this
-// large needs.  HiddenLookup::Search, the scan in file order that the small
-// lookup windows use, is timed per search as well; its "per_10000_s" column
-// is that time scaled to 10,000 searches.
+// The data-file layer on a stock file of a million lines, each figure
+// beside the time a plain read() loop takes to read the same file (x_read):
+// loading the record table (and its peak memory beside the file's size),
+// a walk summing one numeric column, LoadRecords, 10,000 exact lookups by
+// product code and warehouse through the index, HiddenLookup searches, and
+// a keyed rewrite of a 100,000-line and of the 1,000,000-line file, each
+// beside a copy of the same file with an fsync (x_copy).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -23,6 +23,7 @@
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
 #include "datafiles/lookup.h"
+#include "datafiles/recordtable.h"
 
 namespace {
 
@@ -51,20 +52,51 @@ std::vector<std::string> StockFields(int i) {
           std::to_string(1 + i % 20)};
 }
 
-void WriteStockFile() {
+// The smaller file of the rewrite figures: the first 100,000 lines.
+const char* const kSmallFile = "Stack100k.lgr";
+constexpr int kSmallLines = 100'000;
+double copySeconds[2] = {0, 0};  // copy with fsync of the small and the large file
+
+long long WriteStockFile(const char* name, int lines) {
   std::string bytes;
-  bytes.reserve(80ull * kLines);
-  for (int i = 0; i < kLines; ++i) {
+  bytes.reserve(80ull * static_cast<size_t>(lines));
+  for (int i = 0; i < lines; ++i) {
     bytes += *wv::ToCp936(wv::QuotedLine(StockFields(i)));
     bytes += "\r\n";
   }
-  int fd = ::open(wv::DataPath(kFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int fd = ::open(wv::DataPath(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
     std::perror("writing the stock file");
     std::exit(1);
   }
-  fileBytes = static_cast<long long>(bytes.size());
+  return static_cast<long long>(bytes.size());
 }
+
+// What any whole rewrite costs at least: the file read, written to a new
+// file and flushed.
+void CopyWithFsync(const char* name) {
+  int in = ::open(wv::DataPath(name).c_str(), O_RDONLY);
+  const std::string copy = wv::DataPath(std::string(name) + ".copy");
+  int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  static char buf[1 << 16];
+  ssize_t n;
+  while ((n = ::read(in, buf, sizeof buf)) > 0)
+    if (::write(out, buf, static_cast<size_t>(n)) != n) std::exit(1);
+  ::fsync(out);
+  ::close(out);
+  ::close(in);
+  ::unlink(copy.c_str());
+}
+
+// Peak memory (kB) since the last reset, above what was resident then.
+long StatusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+  return 0;
+}
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 long long PlainRead() {
   int fd = ::open(wv::DataPath(kFile).c_str(), O_RDONLY);
@@ -104,20 +136,58 @@ void BM_LoadRecords(benchmark::State& state) {
   }
 }
 
+void BM_TableLoad(benchmark::State& state) {
+  long peakKb = 0;
+  {
+    BesideRead beside(state);
+    for (auto _ : state) {
+      const long before = StatusKb("VmRSS:");
+      ResetPeak();
+      wv::RecordTable table;
+      table.load(kFile, kStockFields);
+      if (table.size() != static_cast<size_t>(kLines)) state.SkipWithError("lines lost");
+      peakKb = std::max(peakKb, StatusKb("VmHWM:") - before);
+    }
+  }
+  state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
+  state.counters["peak_x_file"] = static_cast<double>(peakKb) * 1024.0 / static_cast<double>(fileBytes);
+}
+
+void BM_WalkSumOneColumn(benchmark::State& state) {
+  BesideRead beside(state);
+  for (auto _ : state) {
+    double sum = 0;
+    size_t records = 0;
+    wv::WalkRecords(kFile, kStockFields, [&](const wv::RecordView& r) {
+      if (auto q = r.number(3)) sum += *q;
+      ++records;
+    });
+    if (records != static_cast<size_t>(kLines)) state.SkipWithError("lines lost");
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
 // Changing one record in the middle: the whole file is copied with the
 // record moved to the end.
-void BM_KeyedRewrite(benchmark::State& state) {
+void KeyedRewrite(benchmark::State& state, const char* file, int lines, double copy) {
   BesideRead beside(state);
-  int line = kLines / 2;
+  int line = lines / 2;
+  const auto start = Clock::now();
   for (auto _ : state) {
     auto fields = StockFields(line);
     fields[2] = std::to_string(line % 500 + 1);  // a new balance
-    if (wv::ReplaceKeyedRecord(kFile, kStockFields, {{1, fields[0]}, {2, fields[1]}}, fields) !=
+    if (wv::ReplaceKeyedRecord(file, kStockFields, {{1, fields[0]}, {2, fields[1]}}, fields) !=
         wv::RewriteStatus::Ok)
       state.SkipWithError("rewrite failed");
     line += 3;
   }
+  const double perIteration =
+      std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
+  state.counters["copy_fsync_ms"] = copy * 1e3;
+  state.counters["x_copy"] = perIteration / copy;
 }
+void BM_KeyedRewrite100000(benchmark::State& state) { KeyedRewrite(state, kSmallFile, kSmallLines, copySeconds[0]); }
+void BM_KeyedRewrite1000000(benchmark::State& state) { KeyedRewrite(state, kFile, kLines, copySeconds[1]); }
 
 const std::vector<wv::TextRecord>& Rows() {
   static const std::vector<wv::TextRecord> rows = wv::LoadRecords(kFile, kStockFields);
@@ -160,6 +230,29 @@ void BM_KeyIndexLookups10000(benchmark::State& state) {
   }
 }
 
+// The 10,000 lookups a large window makes, through the exact index of the
+// record table (built once, as a window does at its opening).
+void BM_IndexLookups10000(benchmark::State& state) {
+  static wv::RecordTable table;
+  if (table.empty()) table.load(kFile, kStockFields);
+  auto built = Clock::now();
+  wv::ExactIndex index(table, {1, 2});
+  const double buildSeconds = std::chrono::duration<double>(Clock::now() - built).count();
+  const auto lines = LookupLines();
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (int line : lines) keys.emplace_back(Code(line), Warehouse(line));
+  BesideRead beside(state);
+  for (auto _ : state) {
+    size_t found = 0;
+    for (const auto& [code, warehouse] : keys) {
+      auto row = index.last({code, warehouse});
+      if (row && table.field(*row, 1) == code) ++found;
+    }
+    if (found != keys.size()) state.SkipWithError("key not found");
+  }
+  state.counters["index_build_ms"] = buildSeconds * 1e3;
+}
+
 void BM_HiddenLookupSearch(benchmark::State& state) {
   wv::HiddenLookup lookup;
   lookup.Load(Rows(), [](const wv::TextRecord& r) { return r[1]; });
@@ -177,8 +270,12 @@ void BM_HiddenLookupSearch(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_TableLoad)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WalkSumOneColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_KeyedRewrite100000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_KeyedRewrite1000000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_IndexLookups10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_LoadRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_KeyedRewrite)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BuildKeyIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KeyIndexLookups10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_HiddenLookupSearch)->Unit(benchmark::kMillisecond)->Iterations(50);
@@ -193,20 +290,30 @@ int main(int argc, char** argv) {
     return 1;
   }
   wv::SetDataFolder(folder);
-  WriteStockFile();
-  double best = 1e9;
-  for (int i = 0; i < 5; ++i) {
-    auto start = Clock::now();
-    PlainRead();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
-  readSeconds = best;
+  fileBytes = WriteStockFile(kFile, kLines);
+  const long long smallBytes = WriteStockFile(kSmallFile, kSmallLines);
+  auto bestOf = [](int times, auto fn) {
+    double best = 1e9;
+    for (int i = 0; i < times; ++i) {
+      auto start = Clock::now();
+      fn();
+      best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return best;
+  };
+  readSeconds = bestOf(5, [] { PlainRead(); });
+  copySeconds[0] = bestOf(5, [] { CopyWithFsync(kSmallFile); });
+  copySeconds[1] = bestOf(3, [] { CopyWithFsync(kFile); });
   std::printf("Stock file: %d lines, %.1f MB; a plain read() loop reads it in %.2f ms (read_ms).\n"
-              "x_read = each figure divided by that time.\n",
-              kLines, static_cast<double>(fileBytes) / 1e6, readSeconds * 1e3);
+              "x_read = each figure divided by that time.\n"
+              "A copy with fsync takes %.1f ms for the 100,000-line file (%.1f MB) and %.1f ms for the\n"
+              "1,000,000-line file; x_copy = a keyed rewrite divided by the copy of the same file.\n"
+              "peak_x_file = the table's peak memory divided by the file's size.\n",
+              kLines, static_cast<double>(fileBytes) / 1e6, readSeconds * 1e3, copySeconds[0] * 1e3,
+              static_cast<double>(smallBytes) / 1e6, copySeconds[1] * 1e3);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (const char* name : {kFile, wv::kLockFileName}) ::unlink(wv::DataPath(name).c_str());
+  for (const char* name : {kFile, kSmallFile, wv::kLockFileName}) ::unlink(wv::DataPath(name).c_str());
   ::rmdir(folder);
   return 0;
 }

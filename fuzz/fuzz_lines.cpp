@@ -18,7 +18,7 @@ char folderName[64];
 
 // Leaves nothing behind in the shared temporary folder.
 void RemoveFolder() {
-  for (const char* name : {"Fuzz.lgr", wv::kLockFileName}) ::unlink(wv::DataPath(name).c_str());
+  for (const char* name : {"Fuzz.lgr", "FuzzCount.lgr", wv::kLockFileName}) ::unlink(wv::DataPath(name).c_str());
   ::rmdir(folderName);
 }
 

@@ -3,17 +3,30 @@
 #include <dirent.h>
 
 #include <cstdint>
+#include <cmath>
 #include <cstdio>
 
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
+#include "datafiles/counters.h"
+#include "datafiles/lines.h"
+#include "datafiles/numbers.h"
 #include "datafiles/record.h"
+#include "datafiles/recordtable.h"
+#include "reference_paths.h"
 
 namespace wv {
 namespace {
 
 const char* const kFile = "Fuzz.lgr";
+const char* const kCounter = "FuzzCount.lgr";
+
+// One table for every input: its buffers are reused.
+RecordTable& Table() {
+  static RecordTable table;
+  return table;
+}
 
 bool WriteFile(const std::string& path, std::string_view bytes) {
   FILE* f = std::fopen(path.c_str(), "wb");
@@ -33,44 +46,12 @@ std::string ReadFile(const std::string& path) {
   return out;
 }
 
-// Lines as the data files have them: split at LF, one CR before it dropped.
-std::vector<std::string> Lines(std::string_view data) {
-  std::vector<std::string> out;
-  size_t pos = 0;
-  while (pos < data.size()) {
-    size_t nl = data.find('\n', pos);
-    size_t end = nl == std::string_view::npos ? data.size() : nl;
-    std::string_view line = data.substr(pos, end - pos);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    out.emplace_back(line);
-    pos = end + 1;
-  }
-  return out;
-}
-
-bool Blank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
-
-// The fields of the line (UTF-8) when it is a record of fieldCount fields.
-bool AsRecord(const std::string& line, int fieldCount, std::vector<std::string>& out) {
-  out.clear();
-  std::vector<std::string> raw;
-  if (fieldCount > kRecordPositions || Blank(line) || !SplitLine(line, raw) ||
-      static_cast<int>(raw.size()) != fieldCount)
-    return false;
-  for (const std::string& f : raw) {
-    auto text = FromCp936(f);
-    if (!text) return false;
-    out.push_back(*text);
-  }
-  return true;
-}
-
 bool TemporaryLeftBehind() {
   DIR* d = ::opendir(DataFolder().c_str());
   if (!d) return false;
   bool found = false;
   while (dirent* e = ::readdir(d))
-    if (std::string_view(e->d_name).substr(0, 3) == "tmp") found = true;
+    if (std::string_view(e->d_name).find(".tmp") != std::string_view::npos) found = true;
   ::closedir(d);
   return found;
 }
@@ -95,6 +76,110 @@ std::string CheckRoundTrips(const std::vector<std::string>& lines) {
   return "";
 }
 
+
+// The walk and the table read what LoadRecords reads and report the same.
+std::string CheckWalkAndTable(int fieldCount, const std::vector<std::vector<std::string>>& records,
+                              const std::vector<std::string>& reports, std::vector<std::string>& problems) {
+  problems.clear();
+  std::vector<std::vector<std::string>> walked;
+  int lastLine = 0;
+  bool ordered = true;
+  WalkRecords(kFile, fieldCount, [&](const RecordView& r) {
+    walked.push_back(r.fields());
+    ordered = ordered && r.lineNumber() > lastLine;
+    lastLine = r.lineNumber();
+  });
+  if (walked != records) return "the walk read other records";
+  if (!ordered) return "the walk left file order";
+  if (problems != reports) return "the walk gave other reports" + Printable(problems);
+  problems.clear();
+  RecordTable& table = Table();
+  if (!table.load(kFile, fieldCount)) return "the table could not be loaded";
+  if (problems != reports) return "the table gave other reports" + Printable(problems);
+  if (table.size() != records.size()) return "the table holds another number of records";
+  for (size_t r = 0; r < records.size(); ++r)
+    for (int k = 1; k <= fieldCount; ++k)
+      if (table.field(r, k) != records[r][static_cast<size_t>(k - 1)]) return "the table holds another field";
+  problems.clear();
+  return "";
+}
+
+// The exact index on the key's positions finds exactly the records whose
+// fields equal the key, in file order.
+template <class Matches>
+std::string CheckIndex(int fieldCount, const RecordKey& key, const std::vector<std::vector<std::string>>& records,
+                       Matches matches) {
+  if (fieldCount > kRecordPositions) return "";
+  std::vector<int> positions;
+  for (const auto& [pos, value] : key) positions.push_back(pos);
+  ExactIndex index(Table(), positions);
+  std::vector<size_t> want;
+  for (size_t r = 0; r < records.size(); ++r)
+    if (matches(records[r])) want.push_back(r);
+  const std::vector<size_t> got = key.size() == 1 ? index.all({key[0].second})
+                                                  : index.all({key[0].second, key[1].second});
+  if (got != want) return "the index found other records";
+  const auto last = key.size() == 1 ? index.last({key[0].second}) : index.last({key[0].second, key[1].second});
+  if (last != (want.empty() ? std::nullopt : std::optional<size_t>(want.back()))) return "the index found another last";
+  return "";
+}
+
+// Stored number texts read back as the same number and compare with
+// themselves; a text that is not a number passes no numeric test.
+std::string CheckNumbers(const std::vector<std::vector<std::string>>& records) {
+  size_t checked = 0;
+  for (const auto& rec : records)
+    for (const std::string& f : rec) {
+      if (++checked > 64) return "";
+      auto v = ParseNumber(f);
+      if (!v) {
+        if (CompareNumbers(f, f) || NumberWithin(f, f, f) || !AmountText(f, "1").empty())
+          return "a text that is not a number passed a numeric test: " + f;
+        if (AddNumber("5", f) != "5") return "a text that is not a number added something: " + f;
+        continue;
+      }
+      const std::string text = NumberText(*v);
+      if (text.find_first_of("eE") != std::string::npos) return "a number text with an exponent: " + text;
+      auto back = ParseNumber(text);
+      if (!back || NumberText(*back) != text) return "a number text does not read back: " + text;
+      if (CompareNumbers(f, f) != 0 || !NumberWithin(f, f, f)) return "a number does not equal itself: " + f;
+      if (AmountText(f, "1") != MoneyText(text)) return "the amount of a number times 1 is not its money text: " + f;
+    }
+  return "";
+}
+
+// The input as a counter file: ReadCounter gives its last value, and the
+// next number is that value plus one, written alone.
+std::string CheckCounter(std::string_view content, std::vector<std::string>& problems) {
+  const std::string path = DataPath(kCounter);
+  if (!WriteFile(path, content)) return "cannot write the counter file";
+  problems.clear();
+  const auto last = ReadCounter(kCounter);
+  const std::string want = reference::CounterValue(content).value_or(CounterStart(kCounter));
+  if (last != want) return "ReadCounter gave another value";
+  if (ReadFile(path) != content) return "ReadCounter changed the file";
+  auto n = ParseNumber(want);
+  if (!n || std::abs(*n) > 1e12) return "";  // a restart is reported; large numbers lose their last digits
+  const std::string next = TakeNextNumber(kCounter);
+  if (next != NumberText(*n + 1)) return "the next number is not the last plus one";
+  if (ReadFile(path) != next + "\r\n") return "the counter does not hold the number alone";
+  if (!problems.empty()) return "counting reported" + Printable(problems);
+  return "";
+}
+
+// An append adds exactly the record's line (after a line end where the
+// last line had none) or, when it cannot be stored, nothing.
+std::string CheckAppend(int fieldCount, const std::vector<std::string>& fields, std::vector<std::string>& problems) {
+  if (fields.empty() || fieldCount > kRecordPositions) return "";
+  const std::string before = ReadFile(DataPath(kFile));
+  problems.clear();
+  if (!AppendRecord(kFile, fields)) return "an append of a storable record failed" + Printable(problems);
+  const std::string gap = !before.empty() && before.back() != '\n' ? "\r\n" : "";
+  if (ReadFile(DataPath(kFile)) != before + gap + *ToCp936(QuotedLine(fields)) + "\r\n")
+    return "an append wrote something else";
+  return "";
+}
+
 }  // namespace
 
 std::string CheckLineInput(std::string_view input, std::vector<std::string>& problems) {
@@ -106,22 +191,16 @@ std::string CheckLineInput(std::string_view input, std::vector<std::string>& pro
   const std::string path = DataPath(kFile);
   if (!WriteFile(path, content)) return "cannot write the input file";
 
-  const std::vector<std::string> lines = Lines(content);
+  const std::vector<std::string> lines = reference::Lines(content);
   if (std::string why = CheckRoundTrips(lines); !why.empty()) return why;
 
-  // What LoadRecords must give: every record line, in order.
-  std::vector<std::vector<std::string>> records;
-  std::vector<int> recordOfLine(lines.size(), -1);
-  bool anyBad = false;
-  std::vector<std::string> fields;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (AsRecord(lines[i], fieldCount, fields)) {
-      recordOfLine[i] = static_cast<int>(records.size());
-      records.push_back(fields);
-    } else if (!Blank(lines[i])) {
-      anyBad = true;
-    }
-  }
+  // What LoadRecords must give: every record line, in order, as the plain
+  // string-splitting read gives them.
+  const reference::Read ref = reference::ReadRecords(content, fieldCount);
+  const std::vector<std::vector<std::string>>& records = ref.records;
+  const bool anyBad = !ref.badLines.empty();
+  const std::vector<std::string> expectedReports =
+      anyBad ? std::vector<std::string>{BadLinesMessage(kFile, ref.badLines)} : std::vector<std::string>{};
   problems.clear();
   const std::vector<TextRecord> rows = LoadRecords(kFile, fieldCount);
   if (rows.size() != records.size())
@@ -131,9 +210,11 @@ std::string CheckLineInput(std::string_view input, std::vector<std::string>& pro
       const std::string want = k <= fieldCount ? records[r][static_cast<size_t>(k - 1)] : "";
       if (rows[r][k] != want) return "record " + std::to_string(r) + " position " + std::to_string(k) + " differs";
     }
-  if (problems.size() != (anyBad ? 1u : 0u))
-    return "LoadRecords gave " + std::to_string(problems.size()) + " reports" + Printable(problems);
+  if (problems != expectedReports) return "LoadRecords gave other reports" + Printable(problems);
   if (ReadFile(path) != content) return "LoadRecords changed the file";
+  if (std::string why = CheckWalkAndTable(fieldCount, records, expectedReports, problems); !why.empty()) return why;
+  if (std::string why = CheckNumbers(records); !why.empty()) return why;
+  if (std::string why = CheckCounter(content, problems); !why.empty()) return why;
 
   // The key: one or two positions, values taken from a record or not.
   RecordKey key;
@@ -152,15 +233,7 @@ std::string CheckLineInput(std::string_view input, std::vector<std::string>& pro
       if (rec[static_cast<size_t>(pos - 1)] != value) return false;
     return true;
   };
-  std::string expected;
-  bool anyMatch = false;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (recordOfLine[i] >= 0 && matches(records[static_cast<size_t>(recordOfLine[i])])) {
-      anyMatch = true;
-      continue;
-    }
-    expected += lines[i] + "\r\n";
-  }
+  if (std::string why = CheckIndex(fieldCount, key, records, matches); !why.empty()) return why;
 
   std::vector<std::string> newFields;
   bool storable = true;
@@ -184,16 +257,14 @@ std::string CheckLineInput(std::string_view input, std::vector<std::string>& pro
   }
   if (status != RewriteStatus::Ok) return "the rewrite failed" + Printable(problems);
   if (!problems.empty()) return "the rewrite reported" + Printable(problems);
+  std::string newLine;
   if (replace) {
     auto line = ToCp936(QuotedLine(newFields));
     if (!line) return "a stored record cannot be encoded";
-    expected += *line + "\r\n";
+    newLine = *line + "\r\n";
   }
-  if (!replace && !anyMatch) {
-    if (after != content) return "a rewrite without a match changed the file";
-  } else if (after != expected) {
+  if (after != reference::Rewrite(content, fieldCount, {key}, newLine).value_or(std::string(content)))
     return "the rewrite did not keep exactly the lines that do not match";
-  }
 
   // Afterwards the key is there once (replace) or not at all (remove), and
   // the file reads as before apart from that.
@@ -205,7 +276,7 @@ std::string CheckLineInput(std::string_view input, std::vector<std::string>& pro
   }
   if (withKey != (replace ? 1u : 0u)) return "the key is there " + std::to_string(withKey) + " times";
   if (problems.size() != (anyBad ? 1u : 0u)) return "reading back gave other reports" + Printable(problems);
-  return "";
+  return CheckAppend(fieldCount, replace && storable ? newFields : std::vector<std::string>(), problems);
 }
 
 }  // namespace wv

@@ -1,10 +1,12 @@
 #include "datafiles/fileio.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <utility>
 
 namespace wv {
@@ -23,7 +25,12 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::string data;
   struct stat st {};
   size_t used = 0;
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) data.resize(static_cast<size_t>(st.st_size));
+  // One byte more than the file: the read that finds the end needs room too.
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+    data.reserve(static_cast<size_t>(st.st_size) + 1);
+    AdviseLargeBuffer(data.data(), data.capacity());
+    data.resize(static_cast<size_t>(st.st_size) + 1);
+  }
   while (true) {
     if (used == data.size()) data.resize(used + (1 << 16));  // the file grew, or its size was unknown
     ssize_t n = ::read(fd, data.data() + used, data.size() - used);
@@ -72,6 +79,14 @@ bool SyncFolder(const std::string& folder) {
 }
 
 void SetSyncObserver(std::function<void(const std::string& path)> observer) { Observer() = std::move(observer); }
+
+void AdviseLargeBuffer(void* data, size_t size) {
+  constexpr uintptr_t kHuge = 2u << 20;
+  if (size < 4 * kHuge) return;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(data) + size) & ~(kHuge - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 std::string FolderOf(const std::string& path) {
   size_t slash = path.rfind('/');

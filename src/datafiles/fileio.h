@@ -22,6 +22,11 @@ bool SyncFolder(const std::string& folder);
 // flushed.  An empty function stops it.
 void SetSyncObserver(std::function<void(const std::string& path)> observer);
 
+// Asks the system to back a large buffer, not yet written, with huge pages:
+// a file read into fresh memory otherwise spends more time on the first
+// touch of each small page than on the reading.  Harmless where unsupported.
+void AdviseLargeBuffer(void* data, size_t size);
+
 // The folder part and the name part of a path ("." for a bare name).
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);

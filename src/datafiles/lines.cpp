@@ -27,14 +27,22 @@ std::string BadLinesMessage(const std::string& fileName, const std::vector<int>&
 
 bool LineParser::parse(std::string_view raw, int fieldCount) {
   if (fieldCount > kRecordPositions || fieldCount < 1) return false;
+  if (!SplitSpans(raw, rawSpans_) || static_cast<int>(rawSpans_.size()) != fieldCount) return false;
   if (IsAscii(raw)) {
     text_ = raw;
-  } else {
-    utf8_.clear();
-    if (!AppendFromCp936(raw, utf8_)) return false;
-    text_ = utf8_;
+    spans_.swap(rawSpans_);
+    return true;
   }
-  return SplitSpans(text_, spans_) && static_cast<int>(spans_.size()) == fieldCount;
+  // Only the fields with other bytes go through the converter.
+  utf8_.clear();
+  spans_.clear();
+  for (const FieldSpan& s : rawSpans_) {
+    const size_t begin = utf8_.size();
+    if (!AppendFromCp936(raw.substr(s.begin, s.size), utf8_)) return false;
+    spans_.push_back({begin, utf8_.size() - begin});
+  }
+  text_ = utf8_;
+  return true;
 }
 
 }  // namespace wv

@@ -1,11 +1,14 @@
 #pragma once
 // Lines of a data file as the readers and the rewrites of this layer see
 // them; shared by their implementations, not meant for the windows.
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "datafiles/record.h"
+#include "datafiles/recordtable.h"
 
 namespace wv {
 
@@ -34,11 +37,11 @@ bool IsBlank(std::string_view line);
 // the bad lines of a read.
 std::string BadLinesMessage(const std::string& fileName, const std::vector<int>& lines);
 
-// Reads record lines of code page 936 into UTF-8 fields.  A line with bytes
-// outside the ASCII range is converted whole, once: comma, quote, blank and
-// line ends are the same bytes in both encodings and never part of a
-// two-byte character, so the fields are the same as when each is converted
-// on its own, and a line is bad exactly when one of its fields would be.
+// Reads record lines of code page 936 into UTF-8 fields.  The line is split
+// on its raw bytes (comma, quote and blank are the same bytes in both
+// encodings and never part of a two-byte character), and only a field with
+// bytes outside the ASCII range goes through the converter; a line is bad
+// when one of its fields is not code page 936.
 class LineParser {
  public:
   // False for a line that is not a record of fieldCount fields (a stray
@@ -55,7 +58,15 @@ class LineParser {
  private:
   std::string utf8_;
   std::string_view text_;
-  std::vector<FieldSpan> spans_;
+  std::vector<FieldSpan> spans_, rawSpans_;
 };
+
+// The whole file read under the shared data lock, for a walk; nullopt when
+// it is missing (ok stays true) or cannot be read (ok false, the user told).
+std::optional<std::string> ReadForWalk(const std::string& fileName, bool& ok);
+// Visits each record of the file's bytes in order, then reports the bad
+// lines once.
+void WalkData(const std::string& fileName, std::string_view data, int fieldCount,
+              const std::function<void(const RecordView&)>& visit);
 
 }  // namespace wv

@@ -30,7 +30,7 @@ std::vector<std::string> RecordView::fields() const {
   return out;
 }
 
-bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit) {
+std::optional<std::string> ReadForWalk(const std::string& fileName, bool& ok) {
   EnsureFile(fileName);
   std::optional<std::string> data;
   int err = 0;
@@ -39,14 +39,16 @@ bool WalkRecords(const std::string& fileName, int fieldCount, const std::functio
     data = ReadWholeFile(DataPath(fileName));
     err = errno;
   }
-  if (!data) {
-    if (err == ENOENT) return true;
-    ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));
-    return false;
-  }
+  ok = data || err == ENOENT;
+  if (!ok) ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));
+  return data;
+}
+
+void WalkData(const std::string& fileName, std::string_view data, int fieldCount,
+              const std::function<void(const RecordView&)>& visit) {
   LineParser parser;
   std::vector<int> bad;
-  ForEachLine(*data, [&](int number, std::string_view line, std::string_view) {
+  ForEachLine(data, [&](int number, std::string_view line, std::string_view) {
     if (IsBlank(line)) return;
     if (!parser.parse(line, fieldCount)) {
       bad.push_back(number);
@@ -55,7 +57,12 @@ bool WalkRecords(const std::string& fileName, int fieldCount, const std::functio
     visit(RecordView(parser.text(), parser.spans(), number));
   });
   if (!bad.empty()) ReportProblem(BadLinesMessage(fileName, bad));
-  return true;
+}
+
+bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit) {
+  bool ok = true;
+  if (auto data = ReadForWalk(fileName, ok)) WalkData(fileName, *data, fieldCount, visit);
+  return ok;
 }
 
 // Fills a table while the file is read in pieces, so that the file's bytes
@@ -77,6 +84,9 @@ class TableBuilder {
     t_.text_.reserve(fileSize + fileSize / 8);  // pages never written stay free
     t_.starts_.reserve(more);
     t_.ends_.reserve(more * n_);
+    AdviseLargeBuffer(t_.text_.data(), t_.text_.capacity());
+    AdviseLargeBuffer(t_.starts_.data(), t_.starts_.capacity() * sizeof(uint64_t));
+    AdviseLargeBuffer(t_.ends_.data(), t_.ends_.capacity() * sizeof(uint32_t));
   }
 
   void line(int number, std::string_view raw) {

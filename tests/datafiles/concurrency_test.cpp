@@ -10,6 +10,7 @@
 
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
+#include "support/children.h"
 #include "support/fixture.h"
 
 namespace wv::testing {
@@ -22,13 +23,6 @@ constexpr int kRewrites = 100;
 std::vector<std::string> StockFields(const std::string& code, const std::string& warehouse,
                                      const std::string& balance) {
   return {code, warehouse, balance, "04-03-01", "0", balance, "1000", "五金", "01"};
-}
-
-// Runs body in a child process; its return value is the exit status.
-pid_t RunChild(const std::function<int()>& body) {
-  pid_t pid = ::fork();
-  if (pid == 0) ::_exit(body());
-  return pid;
 }
 
 class ConcurrentWritersTest : public DataFolderTest {};

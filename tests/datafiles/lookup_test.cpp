@@ -101,3 +101,35 @@ TEST_F(LookupAfterSaveTest, ChangedRecordIsFoundAfterTheUnchangedOnes) {
 
 }  // namespace
 }  // namespace wv::testing
+
+namespace wv::testing {
+namespace {
+
+// The index answers exact hits; every answer is the one the scan in key
+// order gives: the first key equal to the text ignoring case, else the
+// first containing it, and the fields of the last row with that key.
+TEST(HiddenLookupTest, TheIndexAnswersAsTheScanDoes) {
+  const std::vector<std::string> keys = {"110", "10", "Ab", "aB", "", "ab", "10", "x10y", "AB", "101", "螺丝", "螺"};
+  std::vector<TextRecord> rows;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    TextRecord r;
+    r[1] = keys[i];
+    r[2] = std::to_string(i);
+    rows.push_back(r);
+  }
+  HiddenLookup lookup;
+  lookup.Load(rows, [](const TextRecord& r) { return r[1]; });
+  for (const std::string text : {"10", "1", "ab", "AB", "aB", "", "0y", "x10Y", "101", "螺", "丝", "none", "b"}) {
+    const int want = FindText(keys, text);
+    EXPECT_EQ(lookup.Search(text), want >= 0) << text;
+    EXPECT_EQ(lookup.selected(), want) << text;
+    if (want < 0) continue;
+    int last = -1;
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i] == keys[static_cast<size_t>(want)]) last = static_cast<int>(i);
+    EXPECT_EQ(lookup.fields()[2], std::to_string(last)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace wv::testing

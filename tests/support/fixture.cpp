@@ -1,6 +1,7 @@
 #include "support/fixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QToolButton>
@@ -15,6 +16,15 @@
 #include "desktop/settings.h"
 
 namespace wv::testing {
+
+namespace {
+QString MemoryFolderTemplate() {
+  const QString base = QDir("/dev/shm").exists() ? QString("/dev/shm") : QDir::tempPath();
+  return base + "/warevane-test-XXXXXX";
+}
+}  // namespace
+
+DataFolderTest::DataFolderTest(InMemory) : dir_(MemoryFolderTemplate()) {}
 
 void DataFolderTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());

@@ -19,6 +19,13 @@ namespace wv::testing {
 
 class DataFolderTest : public ::testing::Test {
  protected:
+  DataFolderTest() = default;
+  // The data folder in memory where the system has a memory-backed folder
+  // (/dev/shm), for tests that flush thousands of writes or large files:
+  // they test the layer, not the disk.
+  struct InMemory {};
+  explicit DataFolderTest(InMemory);
+
   void SetUp() override;
   void TearDown() override;
 

@@ -1,0 +1,141 @@
+// The walk, the table, LoadRecords and the fast keyed rewrite against the
+// plain string-splitting forms they replaced, on files with every kind of
+// awkward line: the same records, the same report of bad lines, the same
+// bytes after a rewrite.
+#include <set>
+
+#include "datafiles/datafile.h"
+#include "datafiles/encoding.h"
+#include "datafiles/lines.h"
+#include "datafiles/recordtable.h"
+#include "reference_paths.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr int kFields = 3;
+
+struct AwkwardFile {
+  const char* name;
+  std::string bytes;
+};
+
+std::vector<AwkwardFile> AwkwardFiles() {
+  const std::string gbk = *ToCp936("螺丝钉");
+  const std::string tenMegabytes(10 * 1024 * 1024, 'x');
+  return {
+      {"empty", ""},
+      {"plain", "\"1\",\"A\",\"5\"\r\n\"2\",\"B\",\"6\"\r\n"},
+      {"blank lines", "\r\n\"1\",\"A\",\"5\"\r\n   \r\n\t\r\n\r\n\"2\",\"B\",\"6\"\r\n\r\n"},
+      {"bare and padded fields", "1 , A ,5\r\n  \"1\" ,  \"A\"  , \" 5 \"  \r\n\"\",\"\",\"\"\r\n1,,\r\n"},
+      {"stray quotes", "\"1\",\"A\"x,\"5\"\r\n\"1\",\"A,\"5\"\r\n1\"2,A,5\r\n\"1\",\"A\",\"5\r\n\"1\",\"A\",\"5\"\r\n"},
+      {"wrong field counts", "\"1\",\"A\"\r\n\"1\",\"A\",\"5\",\"x\"\r\n\"1\",\"A\",\"5\"\r\n\"1\"\r\n"},
+      {"bytes outside code page 936",
+       "\"1\",\"\xFF\xFE\",\"5\"\r\n\"1\",\"A\",\"\x81\"\r\n\"1\",\"A\",\"\x81\x20\"\r\n\"" + gbk + "\",\"A\",\"5\"\r\n" +
+           "\"1\",\"\x80\",\"5\"\r\n"},
+      {"CR CR LF", "\"1\",\"A\",\"5\"\r\r\n\"2\",\"B\",\"6\"\r\r\n\"1\",\"A\",\"7\"\r\n"},
+      {"LF only", "\"1\",\"A\",\"5\"\n\"2\",\"B\",\"6\"\n\"1\",\"A\",\"7\"\r\n\"3\",\"C\",\"8\"\n"},
+      {"no final line end", "\"1\",\"A\",\"5\"\r\n\"2\",\"B\",\"6\""},
+      {"final CR alone", "\"1\",\"A\",\"5\"\r\n\"2\",\"B\",\"6\"\r"},
+      {"Chinese keys", "\"" + gbk + "\",\"" + gbk + "\",\"1\"\r\n\"" + gbk + "\",\"A\",\"2\"\r\n\"" + gbk + "\",\"" +
+                           gbk + "\",\"3\"\r\n"},
+      {"a 10 MB line", "\"1\",\"A\",\"5\"\r\n\"2\",\"" + tenMegabytes + "\",\"6\"\r\n\"3\",\"C\",\"7\"\r\n"},
+      {"a 10 MB bad line", "\"1\",\"A\",\"5\"\r\n\"" + tenMegabytes + "\r\n\"3\",\"C\",\"7\"\r\n"},
+  };
+}
+
+class EquivalenceTest : public DataFolderTest {
+ protected:
+  EquivalenceTest() : DataFolderTest(InMemory{}) {}
+  Lines expectedReport(const reference::Read& ref) const {
+    if (ref.badLines.empty()) return {};
+    return {BadLinesMessage("F.lgr", ref.badLines)};
+  }
+};
+
+Lines Fields(const TextRecord& r) { return Lines(r.values.begin() + 1, r.values.begin() + 1 + kFields); }
+
+TEST_F(EquivalenceTest, EveryReaderGivesTheRecordsAndReportsOfThePlainRead) {
+  for (const AwkwardFile& f : AwkwardFiles()) {
+    SCOPED_TRACE(f.name);
+    writeBytes("F.lgr", f.bytes);
+    const reference::Read ref = reference::ReadRecords(f.bytes, kFields);
+
+    problems_.clear();
+    std::vector<Lines> loaded;
+    for (const TextRecord& r : LoadRecords("F.lgr", kFields)) loaded.push_back(Fields(r));
+    EXPECT_EQ(loaded, ref.records);
+    EXPECT_EQ(problems_, expectedReport(ref));
+
+    problems_.clear();
+    std::vector<Lines> walked;
+    WalkRecords("F.lgr", kFields, [&](const RecordView& r) { walked.push_back(r.fields()); });
+    EXPECT_EQ(walked, ref.records);
+    EXPECT_EQ(problems_, expectedReport(ref));
+
+    problems_.clear();
+    RecordTable table;
+    ASSERT_TRUE(table.load("F.lgr", kFields));
+    std::vector<Lines> tabled;
+    for (size_t r = 0; r < table.size(); ++r) tabled.push_back(Fields(table.record(r)));
+    EXPECT_EQ(tabled, ref.records);
+    EXPECT_EQ(problems_, expectedReport(ref));
+    EXPECT_EQ(readBytes("F.lgr"), f.bytes) << "reading changes nothing";
+  }
+}
+
+TEST_F(EquivalenceTest, KeyedRewritesLeaveTheBytesOfThePlainRewrite) {
+  for (const AwkwardFile& f : AwkwardFiles()) {
+    SCOPED_TRACE(f.name);
+    const reference::Read ref = reference::ReadRecords(f.bytes, kFields);
+    // Keys from every record (one field and two), and keys found nowhere.
+    std::set<RecordKey> keys{{{1, "nowhere"}}, {{1, "1"}, {2, "nowhere"}}, {{2, "A"}}, {{4, "1"}}};
+    for (const Lines& r : ref.records) {
+      keys.insert({{1, r[0]}});
+      keys.insert({{1, r[0]}, {2, r[1]}});
+    }
+    if (f.bytes.size() > (1 << 20)) keys = {{{1, "1"}}, {{1, "2"}}, {{1, "nowhere"}}, {{1, "3"}, {2, "C"}}};
+    for (const RecordKey& key : keys) {
+      for (bool replace : {false, true}) {
+        writeBytes("F.lgr", f.bytes);
+        problems_.clear();
+        const Lines record{key[0].second, "新", "9"};
+        const std::string newLine = replace ? *ToCp936(QuotedLine(record)) + "\r\n" : "";
+        const auto want = reference::Rewrite(f.bytes, kFields, {key}, newLine);
+        const RewriteStatus status = replace ? ReplaceKeyedRecord("F.lgr", kFields, key, record)
+                                             : RemoveKeyedLines("F.lgr", kFields, key);
+        EXPECT_EQ(status, RewriteStatus::Ok);
+        EXPECT_TRUE(problems_.empty());
+        EXPECT_TRUE(readBytes("F.lgr") == want.value_or(f.bytes))
+            << "key " << key[0].first << "=" << key[0].second << (replace ? " replaced" : " removed");
+      }
+    }
+  }
+}
+
+TEST_F(EquivalenceTest, AReadModifyWriteLeavesTheBytesOfTheRemoveAndAppend) {
+  for (const AwkwardFile& f : AwkwardFiles()) {
+    SCOPED_TRACE(f.name);
+    const reference::Read ref = reference::ReadRecords(f.bytes, kFields);
+    if (ref.records.empty()) continue;
+    const Lines& last = ref.records.back();
+    const RecordKey key{{1, last[0]}, {2, last[1]}};
+    writeBytes("F.lgr", f.bytes);
+    std::optional<TextRecord> seen;
+    ASSERT_EQ(ModifyRecord("F.lgr", kFields, key,
+                           [&](const std::optional<TextRecord>& cur) {
+                             seen = cur;
+                             return RecordChange::Write({last[0], last[1], "changed"});
+                           }),
+              RewriteStatus::Ok);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(Fields(*seen), last);
+    const std::string newLine = *ToCp936(QuotedLine({last[0], last[1], "changed"})) + "\r\n";
+    EXPECT_TRUE(readBytes("F.lgr") == *reference::Rewrite(f.bytes, kFields, {key}, newLine));
+  }
+}
+
+}  // namespace
+}  // namespace wv::testing
