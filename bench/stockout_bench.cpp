@@ -107,7 +107,7 @@ void BM_StockCopyWithFsync(benchmark::State& state) {
 
 void BM_IssueLineCommit(benchmark::State& state) {
   StockOutFolder::Enter in(Folder());
-  const wv::StockOutFiles files = wv::StockOutFiles::Real();
+  const wv::FileSet files = wv::RealFiles();
   int i = kStockRecords / 2;
   auto start = Clock::now();
   for (auto _ : state) {

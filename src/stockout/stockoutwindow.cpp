@@ -262,9 +262,9 @@ void StockOutEntry::productEnter() {
     }
     return;
   }
-  const auto lastSerial = ReadCounter(set_.files.lineCounter);
+  const auto lastSerial = ReadCounter(set_.files.issueSerials);
   Label8->setText(U(lastSerial.value_or("")));
-  Label9->setText(lastSerial ? U(NextCounterValue(set_.files.lineCounter, *lastSerial)) : QString());
+  Label9->setText(lastSerial ? U(NextCounterValue(set_.files.issueSerials, *lastSerial)) : QString());
   if (OpensPicker(Text20->text())) {
     set_.showProductPicker();
     afterProductPicker();
@@ -453,11 +453,11 @@ std::function<void()> Shows() {
 }  // namespace
 
 StockOutWindow::StockOutWindow()
-    : StockOutEntry({"Form25", "出库管理", StockOutFiles::Real(), false, false, Shows<VoucherPicker>(),
+    : StockOutEntry({"Form25", "出库管理", RealFiles(), false, false, Shows<VoucherPicker>(),
                      Shows<ClerkPicker>(), Shows<StockOutProductPicker>()}) {}
 
 PracticeStockOutWindow::PracticeStockOutWindow()
-    : StockOutEntry({"Form84", "***出库管理***", StockOutFiles::Practice(), true, true,
+    : StockOutEntry({"Form84", "***出库管理***", PracticeFiles(), true, true,
                      Shows<PracticeVoucherPicker>(), Shows<PracticeClerkPicker>(),
                      Shows<PracticeStockOutProductPicker>()}) {}
 
