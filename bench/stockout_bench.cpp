@@ -107,22 +107,15 @@ void BM_StockCopyWithFsync(benchmark::State& state) {
 
 void BM_IssueLineCommit(benchmark::State& state) {
   StockOutFolder::Enter in(Folder());
-  const wv::StockOutFiles files = wv::StockOutFiles::Real();
+  const wv::FileSet files = wv::RealFiles();
   int i = kStockRecords / 2;
+  const wv::IssueLineRecord base{"", "", "04-03-01", "9001", "螺丝", "7", "1", "01", "2.50", "张三", "", "09:05",
+                                 "", "", ""};
   auto start = Clock::now();
   for (auto _ : state) {
-    wv::IssueLineRecord line;
+    wv::IssueLineRecord line = base;
     line.productCode = Code(i);
-    line.warehouse = kWarehouses[i % 4];
-    line.issueDate = "04-03-01";
-    line.voucherNumber = "9001";
-    line.productName = "螺丝";
-    line.issueClerk = "7";
-    line.quantity = "1";
-    line.unit = "01";
-    line.unitPrice = "2.50";
-    line.operatorName = "张三";
-    line.entryTime = "09:05";
+    line.warehouse = std::string(kWarehouses[i % 4]);
     if (wv::CommitIssueLine(files, line, "5").outcome != wv::IssueCommit::Outcome::Committed)
       state.SkipWithError("commit failed");
     i = (i + 7919) % kStockRecords;

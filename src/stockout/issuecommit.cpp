@@ -4,74 +4,71 @@
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/numbers.h"
-#include "products/stockrecord.h"
+#include "datafiles/stockrecord.h"
 
 namespace wv {
 
-std::string DrawVoucherNumber(const StockOutFiles& files) {
-  return NextNumber(files.voucherCounter).value_or("");  // "" when the counter cannot be read
-}
+std::string DrawVoucherNumber(const FileSet& files) { return NextNumber(files.voucherCounter).value_or(""); }
 
-bool SaveVoucherHeader(const StockOutFiles& files, const IssueVoucherRecord& header) {
+bool SaveVoucherHeader(const FileSet& files, const IssueVoucherRecord& header) {
   DataLock lock;
+  if (!lock.held()) return false;
   const std::vector<std::string> fields = ToFields(header);
   if (!AppendRecord(files.voucherHeaders, fields)) return false;
-  bool ok = AppendRecord(files.pickerHeaders, fields);
+  bool ok = AppendRecord(files.openVouchers, fields);
   // The number is in use once its header is stored: count on past it.
   return WriteCounter(files.voucherCounter, header.voucherNumber) && ok;
 }
 
-std::string PeekLineSerial(const StockOutFiles& files) {
-  return NextNumber(files.lineCounter).value_or("");
-}
+std::string PeekLineSerial(const FileSet& files) { return NextNumber(files.issueSerials).value_or(""); }
 
 bool AtOrBelowMinimum(const std::string& balance, const std::string& minStock) {
-  auto b = ParseNumber(balance), m = ParseNumber(minStock);
-  return b && m && *b <= *m;
+  auto order = CompareNumbers(balance, minStock);
+  return order && *order <= 0;
 }
 
-IssueCommit CommitIssueLine(const StockOutFiles& files, IssueLineRecord line, const std::string& minStock) {
+IssueCommit CommitIssueLine(const FileSet& files, IssueLineRecord line, const std::string& minStock) {
+  using Outcome = IssueCommit::Outcome;
   IssueCommit result;
-  DataLock lock;  // the record read, its rewrite, the line and the serial as one step
+  DataLock lock;  // the record's rewrite, the issued line and the serial as one step
   if (!lock.held()) return result;
-  auto stock = FindStockRecord(LoadTyped<StockRecord>(files.stock), line.productCode, line.warehouse);
-  if (!stock) {
-    result.outcome = IssueCommit::Outcome::NotInStock;
-    return result;
-  }
-  auto balance = SubtractAmounts(stock->balance, line.quantity);
-  auto totalOut = AddAmounts(stock->totalOut, line.quantity);
-  if (!balance || !totalOut) {
-    result.outcome = IssueCommit::Outcome::NotANumber;
-    return result;
-  }
-  auto serial = NextNumber(files.lineCounter);
-  if (!serial) return result;  // the user has been told; nothing is issued
-  line.serial = *serial;
-  const std::vector<std::string> lineFields = ToFields(line);
-  for (const std::string& f : lineFields)
-    if (CheckStorable(f) != FieldProblem::None) {
-      ReportProblem("出库记录中有不能保存的字符，这一行没有出库，文件保持原样。");
-      return result;
-    }
-
-  StockRecord changed = *stock;
-  changed.balance = *balance;
-  changed.totalOut = *totalOut;
-  const RecordKey key = StockKey(stock->productCode, stock->warehouse);
-  if (ReplaceKeyedRecord(files.stock, FieldCount<StockRecord>(), key, ToFields(changed)) != RewriteStatus::Ok)
-    return result;
-  if (!AppendRecord(files.issuedLines, lineFields)) {
+  std::optional<StockRecord> before, after;
+  const RewriteStatus status =
+      ModifyStockRecord(files.stock, line.productCode, line.warehouse,
+                        [&](const std::optional<StockRecord>& current) -> std::optional<StockRecord> {
+                          if (!current) {
+                            result.outcome = Outcome::NotInStock;
+                            return std::nullopt;
+                          }
+                          auto lowered = LoweredStock(*current, line.quantity, current->lastInDate);
+                          if (!lowered) {
+                            result.outcome = Outcome::NotANumber;
+                            return std::nullopt;
+                          }
+                          auto serial = NextNumber(files.issueSerials);
+                          if (!serial) return std::nullopt;  // told by the counter
+                          line.serial = *serial;
+                          for (const std::string& f : ToFields(line))
+                            if (CheckStorable(f) != FieldProblem::None) {
+                              ReportProblem("出库记录中有不能保存的字符，这一行没有出库，文件保持原样。");
+                              return std::nullopt;
+                            }
+                          before = current;
+                          after = lowered;
+                          return lowered;
+                        });
+  if (!after || status != RewriteStatus::Ok) return result;
+  if (!AppendRecord(files.issueLines, ToFields(line))) {
     // Without its issued line the change of stock would be unaccounted for.
-    ReplaceKeyedRecord(files.stock, FieldCount<StockRecord>(), key, ToFields(*stock));
+    ReplaceStockRecord(files.stock, *before);
     return result;
   }
-  WriteCounter(files.lineCounter, line.serial);
-  result.outcome = IssueCommit::Outcome::Committed;
-  result.balance = changed.balance;
-  result.totalOut = changed.totalOut;
+  WriteCounter(files.issueSerials, line.serial);
+  result.outcome = Outcome::Committed;
+  result.balance = after->balance;
+  result.totalOut = after->totalOut;
   result.serial = line.serial;
-  result.atMinimum = AtOrBelowMinimum(changed.balance, minStock);
+  result.atMinimum = AtOrBelowMinimum(after->balance, minStock);
   return result;
 }
 

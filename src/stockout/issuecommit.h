@@ -1,26 +1,26 @@
 #pragma once
 // Stock-out without windows: voucher numbers and headers, line serials, and
 // the commit of one issued line against the stock record of its product and
-// warehouse.
+// warehouse.  Each works on the real or the practice file set.
 #include <string>
 
+#include "datafiles/filenames.h"
 #include "datafiles/issuerecords.h"
-#include "stockout/issuefiles.h"
 
 namespace wv {
 
 // The number a new voucher gets: the counter's last value plus one.  Nothing
-// is written.
-std::string DrawVoucherNumber(const StockOutFiles& files);
+// is written; "" when the counter cannot be read (the user has been told).
+std::string DrawVoucherNumber(const FileSet& files);
 
 // Saves a new voucher's header, under one hold of the data lock: the line to
-// the header file and to the picker's header file, then the number to the
-// voucher counter.  When the header file refuses the line nothing else is
-// written.  False, the user told why, when any write failed.
-bool SaveVoucherHeader(const StockOutFiles& files, const IssueVoucherRecord& header);
+// the header file and to the voucher picker's header file, then the number
+// to the voucher counter.  When the header file refuses the line nothing
+// else is written.  False, the user told why, when any write failed.
+bool SaveVoucherHeader(const FileSet& files, const IssueVoucherRecord& header);
 
 // The serial the next issued line is expected to get.  Nothing is written.
-std::string PeekLineSerial(const StockOutFiles& files);
+std::string PeekLineSerial(const FileSet& files);
 
 struct IssueCommit {
   enum class Outcome {
@@ -39,16 +39,15 @@ struct IssueCommit {
 // Commits one issued line.  Under one hold of the data lock: the last stock
 // record whose product code and warehouse equal the line's (two fields, case
 // counts) gets its balance lowered and its total issued raised by the
-// quantity and moves to the end of the stock file; the line, with the next
-// serial of the line counter and the entry time already in `line`, goes to
-// the issued-line file; the serial goes to the counter.  If the issued line
-// cannot be written the stock record is put back.  `minStock` is the
-// product's minimum stock: the warning holds when both it and the new
-// balance are numbers and the balance is not above it.
-IssueCommit CommitIssueLine(const StockOutFiles& files, IssueLineRecord line, const std::string& minStock);
+// quantity, keeps its other fields and moves to the end of the stock file;
+// the line, with the next serial of the line counter and the entry time
+// already in `line`, goes to the issued-line file; the serial goes to the
+// counter.  If the issued line cannot be written the stock record is put
+// back.  `minStock` is the product's minimum stock (see AtOrBelowMinimum).
+IssueCommit CommitIssueLine(const FileSet& files, IssueLineRecord line, const std::string& minStock);
 
-// The minimum-stock test on its own (numbers only; an empty or non-number
-// side never warns).
+// The minimum-stock warning: both are numbers and the balance is not above
+// the minimum.  An empty or non-number minimum never warns.
 bool AtOrBelowMinimum(const std::string& balance, const std::string& minStock);
 
 }  // namespace wv

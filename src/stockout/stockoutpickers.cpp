@@ -7,7 +7,7 @@
 #include "products/productrecord.h"
 #include "products/producttable.h"
 #include "signin/sharedstate.h"
-#include "stockout/issuefiles.h"
+#include "datafiles/filenames.h"
 
 namespace wv {
 namespace {
@@ -85,8 +85,8 @@ void IssueVoucherPicker::command4Click() {
 
 void IssueVoucherPicker::command5Click() { closeWindow(); }
 
-VoucherPicker::VoucherPicker() : IssueVoucherPicker("Form26", StockOutFiles::Real().pickerHeaders, "Form25", false) {}
-PracticeVoucherPicker::PracticeVoucherPicker() : IssueVoucherPicker("Form86", StockOutFiles::Practice().pickerHeaders, "Form84", true) {}
+VoucherPicker::VoucherPicker() : IssueVoucherPicker("Form26", RealFiles().openVouchers, "Form25", false) {}
+PracticeVoucherPicker::PracticeVoucherPicker() : IssueVoucherPicker("Form86", PracticeFiles().openVouchers, "Form84", true) {}
 
 // ---- Clerk picker --------------------------------------------------------
 

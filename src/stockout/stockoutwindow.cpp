@@ -8,6 +8,7 @@
 #include "datafiles/dates.h"
 #include "datafiles/numbers.h"
 #include "desktop/desktop.h"
+#include "desktop/entryrefusal.h"
 #include "products/productrecord.h"
 #include "products/producttable.h"
 #include "reference/warehousepickers.h"
@@ -223,6 +224,7 @@ bool StockOutEntry::headerAwaitsSave() const { return !drawn_.isEmpty() && !draw
 void StockOutEntry::dateEnter() {
   if (Text3->text().isEmpty()) Text3->setText(Today());
   if (headerAwaitsSave()) {
+    if (RefuseAnyEntry({Text1, Text2, Text3})) return;
     IssueVoucherRecord header{S(Text1->text()), S(Text2->text()), S(Text3->text()), TimeText(Now()),
                               S(Shared().employeeName())};
     if (!SaveVoucherHeader(set_.files, header)) return;  // the user has been told; the number stays unsaved
@@ -260,9 +262,9 @@ void StockOutEntry::productEnter() {
     }
     return;
   }
-  const auto lastSerial = ReadCounter(set_.files.lineCounter);
+  const auto lastSerial = ReadCounter(set_.files.issueSerials);
   Label8->setText(U(lastSerial.value_or("")));
-  Label9->setText(lastSerial ? U(NextCounterValue(set_.files.lineCounter, *lastSerial)) : QString());
+  Label9->setText(lastSerial ? U(NextCounterValue(set_.files.issueSerials, *lastSerial)) : QString());
   if (OpensPicker(Text20->text())) {
     set_.showProductPicker();
     afterProductPicker();
@@ -372,6 +374,7 @@ void StockOutEntry::commitIssueLine() {
     for (TextBox* b : {Text1, Text2, Text3, Text4, Text5, Text6, Text8, Text7, Text9})
       if (b->text().isEmpty()) return;
   }
+  if (RefuseAnyEntry({Text1, Text2, Text3})) return;
   if (!IsNumber(S(Text7->text()))) {
     Message(QString::fromUtf8(kQuantityNotANumber), QString::fromUtf8("警告："), Icon::Exclamation);
     SelectWhole(Text7);
@@ -450,11 +453,11 @@ std::function<void()> Shows() {
 }  // namespace
 
 StockOutWindow::StockOutWindow()
-    : StockOutEntry({"Form25", "出库管理", StockOutFiles::Real(), false, false, Shows<VoucherPicker>(),
+    : StockOutEntry({"Form25", "出库管理", RealFiles(), false, false, Shows<VoucherPicker>(),
                      Shows<ClerkPicker>(), Shows<StockOutProductPicker>()}) {}
 
 PracticeStockOutWindow::PracticeStockOutWindow()
-    : StockOutEntry({"Form84", "***出库管理***", StockOutFiles::Practice(), true, true,
+    : StockOutEntry({"Form84", "***出库管理***", PracticeFiles(), true, true,
                      Shows<PracticeVoucherPicker>(), Shows<PracticeClerkPicker>(),
                      Shows<PracticeStockOutProductPicker>()}) {}
 

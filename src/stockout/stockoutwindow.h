@@ -12,7 +12,7 @@
 #include "datafiles/record.h"
 #include "desktop/controls.h"
 #include "desktop/window.h"
-#include "stockout/issuefiles.h"
+#include "datafiles/filenames.h"
 
 namespace wv {
 
@@ -21,7 +21,7 @@ class StockOutEntry;
 struct StockOutSet {
   const char* formName;
   const char* caption;
-  StockOutFiles files;
+  FileSet files;
   // The number box shows "直接按<Enter>键" at opening (else only as its tip).
   bool numberDesignText;
   // The header boxes take typed text (else only the pickers and keys fill them).

@@ -35,8 +35,8 @@ IssueLineRecord Line(const std::string& code, const std::string& warehouse, cons
 
 class IssueCommitTest : public DataFolderTest {
  protected:
-  const StockOutFiles real_ = StockOutFiles::Real();
-  const StockOutFiles practice_ = StockOutFiles::Practice();
+  const FileSet real_ = RealFiles();
+  const FileSet practice_ = PracticeFiles();
 };
 
 TEST_F(IssueCommitTest, TheRecordIsLoweredRaisedAndMovedToTheEnd) {

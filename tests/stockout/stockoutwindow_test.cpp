@@ -356,3 +356,36 @@ TEST_F(StockOutWindowTest, ThePracticeWindowWorksOnlyOnThePracticeFiles) {
 
 }  // namespace
 }  // namespace wv::testing
+
+namespace wv::testing {
+namespace {
+
+TEST_F(StockOutWindowTest, TypedHeaderTextThatCannotBeStoredIsRefused) {
+  writeLines("StackdataY.lgr", {StockLine("C5", "01", "10", "0")});
+  runInside<PracticeStockOutWindow>([&](PracticeStockOutWindow& w) {
+    Press(w.Text1, Qt::Key_Backspace);
+    Press(w.Text1, Qt::Key_Return);
+    Press(w.Text2, Qt::Key_Backspace);
+    Type(w.Text2, "7,8");
+    Press(w.Text3, Qt::Key_Return);
+    ASSERT_EQ(desk_.messages().size(), 1u);
+    EXPECT_EQ(desk_.messages()[0].text, Q("这项目之中有特殊字符<,>,请删除。"));
+    EXPECT_EQ(desk_.messages()[0].title, Q("警告："));
+    EXPECT_EQ(w.focusWidget(), w.Text2);
+    EXPECT_FALSE(exists("ShickCodeY.lgr"));
+    Press(w.Text2, Qt::Key_Backspace);
+    Type(w.Text2, "8");
+    Press(w.Text3, Qt::Key_Return);
+    EXPECT_EQ(readLines("ShickCodeY.lgr"), std::vector<std::string>{QuotedLine({"5001", "8", "04-03-01", "09:05", "张三"})});
+    // A voucher number typed by hand with a quote gets no line either.
+    Press(w.Text1, Qt::Key_Backspace);
+    Type(w.Text1, "50\"2");
+    enterProduct(w, "C5");
+    EXPECT_EQ(desk_.messages().back().text, Q("这项目之中不能有特殊字符<“>,请删除。"));
+  });
+  EXPECT_FALSE(exists("StackfullY.lgr"));
+  EXPECT_EQ(readLines("StackdataY.lgr"), std::vector<std::string>{StockLine("C5", "01", "10", "0")});
+}
+
+}  // namespace
+}  // namespace wv::testing
