@@ -121,6 +121,12 @@ void XDisplay::focus(uint32_t window) {
 }
 
 bool XDisplay::typeKeys(const QString& keys) {
+  std::vector<uint32_t> keysyms;
+  for (QChar c : keys) keysyms.push_back(c == '\r' ? kEnter : c.unicode());  // Latin-1 stands for itself
+  return pressKeys(keysyms);
+}
+
+bool XDisplay::pressKeys(const std::vector<uint32_t>& keysyms) {
   if (!conn_) return false;
   const xcb_setup_t* setup = xcb_get_setup(conn_);
   const uint8_t first = setup->min_keycode, count = static_cast<uint8_t>(setup->max_keycode - first + 1);
@@ -130,8 +136,7 @@ bool XDisplay::typeKeys(const QString& keys) {
   const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map);
   const int perKey = map->keysyms_per_keycode;
   bool all = true;
-  for (QChar c : keys) {
-    const xcb_keysym_t wanted = c == '\r' ? 0xff0d : c.unicode();  // Return, or Latin-1 as itself
+  for (uint32_t wanted : keysyms) {
     int keycode = 0;
     for (int k = 0; k < count && !keycode; ++k)
       if (syms[k * perKey] == wanted) keycode = first + k;

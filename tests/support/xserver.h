@@ -44,6 +44,9 @@ class XDisplay {
   // Presses and lets go of keys as the keyboard would, for whichever window
   // has the focus: ASCII characters and "\r" for Enter.
   bool typeKeys(const QString& keys);
+  // The same for keys by their X key symbols.
+  bool pressKeys(const std::vector<uint32_t>& keysyms);
+  static constexpr uint32_t kEnter = 0xff0d, kF1 = 0xffbe;
 
  private:
   uint32_t atom(const char* name);

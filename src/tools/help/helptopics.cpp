@@ -130,4 +130,24 @@ int FindHelpTopic(const QString& text) {
   return FindText(titles, text.toStdString());
 }
 
+QStringList WrapForPrint(const QString& text, int columns) {
+  QStringList out;
+  for (const QString& line : text.split('\n')) {
+    QString piece;
+    int used = 0;
+    for (QChar c : line) {
+      const int width = c.unicode() < 0x80 ? 1 : 2;
+      if (used + width > columns) {
+        out << piece;
+        piece.clear();
+        used = 0;
+      }
+      piece += c;
+      used += width;
+    }
+    out << piece;
+  }
+  return out;
+}
+
 }  // namespace wv

@@ -43,6 +43,7 @@ HelpViewer::HelpViewer() : Window("HelpViewer") {
   };
   Command1->onClick = [this] { command1Click(); };
   Command2->onClick = [this] { command2Click(); };
+  Command3->onClick = [this] { command3Click(); };
   Command4->onClick = [this] { command4Click(); };
   new ApplicationKey(this, Qt::Key_F1, [this] { f1Press(); });
 }
@@ -114,6 +115,20 @@ void HelpViewer::command1Click() {
 void HelpViewer::command2Click() {
   const int row = List1->listIndex();
   List1->setListIndex(row <= 0 ? List1->listCount() - 1 : row - 1);
+}
+
+// Prints the shown topic on the default printer, its lines wrapped to the
+// width of the paper.
+void HelpViewer::command3Click() {
+  const int row = List1->listIndex();
+  if (row < 0 || Text1->text().isEmpty()) return;
+  PrintJobSettings settings;
+  settings.documentName = HelpTopics()[static_cast<size_t>(row)].title;
+  std::unique_ptr<PrintJob> job = TheDesktop().startPrint(settings);
+  job->setFontSize(10);
+  for (const QString& line : WrapForPrint(Text1->text(), kPrintColumns)) job->printLine(line);
+  if (!job->end())
+    Message(QString::fromUtf8("打印失败：%1").arg(job->failure()), QString::fromUtf8("警告："), Icon::Exclamation);
 }
 
 void HelpViewer::command4Click() { closeWindow(); }

@@ -28,7 +28,7 @@ class HelpViewer : public Window {
 
   CommandButton* Command1;  // "下一个(&N)"
   CommandButton* Command2;  // "上一个(U)"
-  CommandButton* Command3;  // "打印(&P)", no action
+  CommandButton* Command3;  // "打印(&P)"
   CommandButton* Command4;  // "退出(&C)"
   TextBox* txtSearch;
   ListBox* List1;
@@ -39,6 +39,7 @@ class HelpViewer : public Window {
   void txtSearchChange();
   void command1Click();
   void command2Click();
+  void command3Click();
   void command4Click();
   void f1Press();
 

@@ -129,6 +129,18 @@ TEST(HelpProcessesTest, ASecondStartLeavesTheFirstCopysWindowActiveBesideWarevan
   EXPECT_EQ(viewers, 1);
   EXPECT_EQ(first.state(), QProcess::Running);
   EXPECT_EQ(warevane.state(), QProcess::Running);
+
+  // F1 in Warevane starts help once more, which brings the viewer forward.
+  x.focus(mainWindow);
+  ASSERT_EQ(x.focusedTopWindow(), mainWindow);
+  ASSERT_TRUE(x.pressKeys({XDisplay::kF1}));
+  EXPECT_TRUE(WaitFor([&] { return x.focusedTopWindow() == viewer; })) << "F1 brings the viewer forward";
+  EXPECT_TRUE(WaitFor([&] {
+    int shown = 0;
+    for (const XDisplay::TopWindow& w : x.topWindows()) shown += w.viewable && w.title == caption;
+    return shown == 1;
+  })) << "and leaves one viewer";
+  EXPECT_EQ(first.state(), QProcess::Running);
 }
 
 }  // namespace

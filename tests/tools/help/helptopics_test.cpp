@@ -55,5 +55,21 @@ TEST(HelpTopicsTest, SearchFindsTheFirstTitleHoldingTheTextIgnoringCase) {
   for (size_t i = 0; i < HelpTopics().size(); ++i) EXPECT_EQ(FindHelpTopic(HelpTopics()[i].title), static_cast<int>(i));
 }
 
+TEST(HelpTopicsTest, PrintedLinesAreCutToTheColumnsChineseCountingTwo) {
+  struct Case {
+    const char* text;
+    int columns;
+    QStringList lines;
+  };
+  const std::vector<Case> cases = {
+      {"abcdef", 4, {"abcd", "ef"}},
+      {"商品设置", 4, {Q("商品"), Q("设置")}},
+      {"a商品", 4, {Q("a商"), Q("品")}},  // a Chinese character does not straddle the edge
+      {"ab\n\ncd", 4, {"ab", "", "cd"}},
+      {"", 4, {""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WrapForPrint(Q(c.text), c.columns), c.lines) << c.text;
+}
+
 }  // namespace
 }  // namespace wv::testing

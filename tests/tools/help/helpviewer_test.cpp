@@ -6,6 +6,7 @@
 #include "desktop/programs.h"
 #include "desktop/singleinstance.h"
 #include "support/fixture.h"
+#include "support/pdftext.h"
 #include "tools/help/helptopics.h"
 #include "tools/help/helpviewer.h"
 
@@ -56,9 +57,35 @@ TEST_F(HelpViewerTest, OpensWithTheTitlesAndNothingChosen) {
   EXPECT_EQ(w.txtSearch->palette().color(QPalette::Base), QColor(Qt::white));
   EXPECT_FALSE(desk_.ended());
   EXPECT_TRUE(desk_.messages().empty());
-  Click(w.Command3);  // has no action
-  expectShown(w, -1, "", "");
+  Click(w.Command3);  // nothing shown, nothing printed
+  EXPECT_TRUE(desk_.printJobs().empty());
   EXPECT_FALSE(desk_.ended());
+}
+
+TEST_F(HelpViewerTest, PrintPutsTheShownTopicOnPaper) {
+  desk_.setPrinters({"HP LaserJet"});
+  HelpViewer& w = open();
+  w.List1->setListIndex(2);
+  Click(w.Command3);
+  ASSERT_EQ(desk_.printJobs().size(), 1u);
+  const PrintRecord& job = desk_.printJobs()[0];
+  EXPECT_TRUE(job.ended);
+  EXPECT_EQ(job.settings.printer, "HP LaserJet");
+  EXPECT_EQ(job.settings.documentName, Q("商品设置"));
+  QStringList lines;
+  for (const PrintedLine& l : job.lines) lines << l.text;
+  EXPECT_EQ(lines, WrapForPrint(body(2), kPrintColumns));
+  EXPECT_GT(lines.size(), body(2).count('\n') + 1) << "long paragraphs are wrapped";
+  const QString paper = PdfPages(job.pdf).join('\n');
+  EXPECT_TRUE(paper.contains(Q("商品设置"))) << paper.toStdString();
+  EXPECT_TRUE(paper.contains("A1000"));
+  EXPECT_TRUE(desk_.messages().empty());
+
+  desk_.setPrinterRefuses(true);
+  Click(w.Command3);
+  ASSERT_EQ(desk_.messages().size(), 1u);
+  EXPECT_TRUE(desk_.messages()[0].text.startsWith(Q("打印失败："))) << desk_.messages()[0].text.toStdString();
+  EXPECT_EQ(desk_.messages()[0].title, Q("警告："));
 }
 
 TEST_F(HelpViewerTest, ClickingATitleShowsItsTextAndPutsTheTitleInTheSearchBox) {
