@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libcrypt-dev libgtest-dev libgmock-dev libbenchmark-dev libzint-dev
-  fonts-noto-cjk poppler-utils xvfb xauth libxcb1-dev libxcb-xtest0-dev clang
+  fonts-noto-cjk fonts-dejavu-core poppler-utils zbar-tools xvfb xauth libxcb1-dev libxcb-xtest0-dev clang
 )
 
 missing=()

@@ -2,11 +2,13 @@
 // The seam between the windows and the platform: message boxes, modal shows,
 // program starts, the clock, the screen, the printers and ending the program.
 // The application installs QtDesktop; tests install ScriptedDesktop.
+#include <QColor>
 #include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "datafiles/dates.h"
 #include "desktop/printing.h"
@@ -48,6 +50,11 @@ class Desktop {
   // they name none).  Never null; a printer that cannot print makes the job
   // fail at its end.
   virtual std::unique_ptr<PrintJob> startPrint(const PrintJobSettings& settings) = 0;
+  // The colour dialog, opened on initial; nothing when it was cancelled.
+  virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+  // The printer set-up dialog, opened on the printer of that name (empty:
+  // the default printer); the printer then chosen, nothing when cancelled.
+  virtual std::optional<QString> setUpPrinter(const QString& current) = 0;
   // The busy pointer around long work; on shows it at once.
   virtual void busy(bool on) = 0;
   // Ends the program: every modal show returns, no further window or message

@@ -1,9 +1,11 @@
 #include "desktop/qtdesktop.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QDir>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -130,6 +132,23 @@ std::unique_ptr<PrintJob> QtDesktop::startPrint(const PrintJobSettings& settings
   if (settings.paperMm.isValid() && !settings.paperMm.isEmpty()) printer->setFullPage(true);
   SetJobPage(*printer, job);
   return std::make_unique<PainterPrintJob>(std::move(printer), job);
+}
+
+std::optional<QColor> QtDesktop::chooseColor(const QColor& initial) {
+  if (ending_) return std::nullopt;
+  QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+  if (!chosen.isValid()) return std::nullopt;
+  return chosen;
+}
+
+std::optional<QString> QtDesktop::setUpPrinter(const QString& current) {
+  if (ending_) return std::nullopt;
+  QPrinter printer;
+  if (!current.isEmpty()) printer.setPrinterName(current);
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return printer.printerName();
 }
 
 void QtDesktop::busy(bool on) {

@@ -23,6 +23,8 @@ class QtDesktop : public Desktop {
   QStringList printers() const override;
   QString defaultPrinter() const override;
   std::unique_ptr<PrintJob> startPrint(const PrintJobSettings& settings) override;
+  std::optional<QColor> chooseColor(const QColor& initial) override;
+  std::optional<QString> setUpPrinter(const QString& current) override;
   void busy(bool on) override;
   void endProgram(int code) override;
 

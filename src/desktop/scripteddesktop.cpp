@@ -95,6 +95,16 @@ std::unique_ptr<PrintJob> ScriptedDesktop::startPrint(const PrintJobSettings& se
   return std::make_unique<RecordedJob>(std::move(buffer), std::move(writer), job, printerRefuses_, printJobs_);
 }
 
+std::optional<QColor> ScriptedDesktop::chooseColor(const QColor& initial) {
+  if (ending_) return std::nullopt;
+  return colorDialog_.open(initial, unanswered_);
+}
+
+std::optional<QString> ScriptedDesktop::setUpPrinter(const QString& current) {
+  if (ending_) return std::nullopt;
+  return printerDialog_.open(current, unanswered_);
+}
+
 bool ScriptedDesktop::startDetached(const QString& program, const QStringList& arguments,
                                     const QString& workingFolder) {
   started_.push_back({program, arguments, workingFolder});
@@ -110,6 +120,8 @@ void ScriptedDesktop::endProgram(int code) {
 std::vector<QString> ScriptedDesktop::pendingSteps() const {
   std::vector<QString> out;
   for (const auto& s : steps_) out.push_back(s.name);
+  for (size_t i = 0; i < colorDialog_.unused(); ++i) out.push_back("colour dialog");
+  for (size_t i = 0; i < printerDialog_.unused(); ++i) out.push_back("printer set-up");
   return out;
 }
 
@@ -118,6 +130,8 @@ void ScriptedDesktop::clearRecords() {
   modalShown_.clear();
   started_.clear();
   printJobs_.clear();
+  colorDialog_.clearRecords();
+  printerDialog_.clearRecords();
 }
 
 }  // namespace wv

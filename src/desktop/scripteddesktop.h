@@ -4,11 +4,42 @@
 // shown or started.  Nothing in it ever waits for a person.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "desktop/desktop.h"
 
 namespace wv {
+
+// A dialog of the scripted desktop: the answers queued for it, in order,
+// and the value each opening started from.
+template <class T>
+class ScriptedDialog {
+ public:
+  void answer(std::optional<T> a) { queue_.push_back({a.has_value(), a.value_or(T())}); }
+  // Nothing when the answer is a cancel or when none was queued (counted).
+  std::optional<T> open(const T& initial, int& unanswered) {
+    opened_.push_back(initial);
+    if (queue_.empty()) {
+      ++unanswered;
+      return std::nullopt;
+    }
+    const Queued next = queue_.front();
+    queue_.pop_front();
+    return next.given ? std::optional<T>(next.value) : std::nullopt;
+  }
+  const std::vector<T>& opened() const { return opened_; }
+  size_t unused() const { return queue_.size(); }
+  void clearRecords() { opened_.clear(); }
+
+ private:
+  struct Queued {
+    bool given;
+    T value;
+  };
+  std::deque<Queued> queue_;
+  std::vector<T> opened_;
+};
 
 class ScriptedDesktop : public Desktop {
  public:
@@ -32,6 +63,11 @@ class ScriptedDesktop : public Desktop {
   // leaves open is closed after it.
   void onModal(const QString& windowName, Step step) { steps_.push_back({windowName, std::move(step)}); }
 
+  // The colour the next colour dialog returns (nothing: it is cancelled),
+  // and the printer the next printer set-up returns, in order.
+  void answerColor(std::optional<QColor> color) { colorDialog_.answer(color); }
+  void answerPrinter(std::optional<QString> printer) { printerDialog_.answer(printer); }
+
   Answer message(const MessageBoxText& box) override;
   void runModal(Window& window) override;
   bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
@@ -42,6 +78,8 @@ class ScriptedDesktop : public Desktop {
   // Jobs are laid out and painted into a PDF document kept in memory, as on
   // paper, and recorded when they are done with.
   std::unique_ptr<PrintJob> startPrint(const PrintJobSettings& settings) override;
+  std::optional<QColor> chooseColor(const QColor& initial) override;
+  std::optional<QString> setUpPrinter(const QString& current) override;
   void busy(bool on) override { busyCalls_ += on ? 1 : 0; }
   void endProgram(int code) override;
 
@@ -57,8 +95,13 @@ class ScriptedDesktop : public Desktop {
   const std::vector<Started>& started() const { return started_; }
   // Every print job so far, ended or abandoned, in order.
   const std::vector<PrintRecord>& printJobs() const { return printJobs_; }
-  // Modal windows whose steps were queued but never shown, and boxes that
-  // needed an answer the queue did not have.
+  // The colour each colour dialog opened on, and the printer each printer
+  // set-up opened on, in order.
+  const std::vector<QColor>& colorDialogs() const { return colorDialog_.opened(); }
+  const std::vector<QString>& printerDialogs() const { return printerDialog_.opened(); }
+  // Modal windows whose steps were queued but never shown (and dialog
+  // answers never asked for), and boxes and dialogs that needed an answer
+  // the queues did not have.
   std::vector<QString> pendingSteps() const;
   int unanswered() const { return unanswered_; }
   bool ended() const { return ending_; }
@@ -79,6 +122,8 @@ class ScriptedDesktop : public Desktop {
   std::vector<Started> started_;
   std::vector<PrintRecord> printJobs_;
   bool printerRefuses_ = false;
+  ScriptedDialog<QColor> colorDialog_;
+  ScriptedDialog<QString> printerDialog_;
   QDateTime now_{QDate(2004, 3, 1), QTime(9, 5, 0)};
   QSize screen_{1024, 768};
   QStringList printers_;
