@@ -6,9 +6,7 @@
 
 namespace wv {
 
-std::string DrawDocumentNumber(const DocumentFiles& files) {
-  return NextCounterValue(files.numberCounter, ReadCounter(files.numberCounter));
-}
+std::string DrawDocumentNumber(const DocumentFiles& files) { return NextNumber(files.numberCounter).value_or(""); }
 
 HeaderSave SaveDocumentHeader(const DocumentFiles& files, const std::vector<std::string>& header) {
   for (const std::string& field : header)
@@ -17,6 +15,10 @@ HeaderSave SaveDocumentHeader(const DocumentFiles& files, const std::vector<std:
       return HeaderSave::NotSaved;
     }
   DataLock lock;
+  if (!lock.held()) {
+    ReportLockProblem(files.allHeaders, lock);
+    return HeaderSave::NotSaved;
+  }
   if (!AppendRecord(files.allHeaders, header)) return HeaderSave::NotSaved;
   bool whole = AppendRecord(files.openHeaders, header);
   whole = WriteCounter(files.numberCounter, header.empty() ? std::string() : header.front()) && whole;

@@ -9,6 +9,8 @@
 
 namespace wv {
 
+// A view of a FileSet (filenames.h) by these roles: PurchaseDocumentFiles
+// and the like.
 struct DocumentFiles {
   std::string allHeaders;     // every header saved, in the order of saving
   std::string openHeaders;    // the same lines, until posting removes the file
@@ -20,8 +22,9 @@ struct DocumentFiles {
 // A header line: number, person, date ("yy-mm-dd"), time ("hh:mm"), operator.
 inline constexpr int kHeaderFields = 5;
 
-// The number a new document takes: the counter's last value plus one.  The
-// counter file is created when missing and nothing is written.
+// The number a new document takes: the counter's last value plus one ("" when
+// the counter cannot be read, the user told).  The counter file is created
+// when missing and nothing is written.
 std::string DrawDocumentNumber(const DocumentFiles& files);
 
 enum class HeaderSave {

@@ -12,15 +12,17 @@
 
 namespace wv {
 
+DocumentFiles PurchaseDocumentFiles(const FileSet& set) {
+  return {set.orderHeaders, set.openOrders, set.orderCounter, set.pendingLines, set.purchaseSerials};
+}
+
 const DocumentFiles& RealPurchaseFiles() {
-  static const DocumentFiles files{"StockCode.lgr", "TempCode.lgr", "Stochecks.lgr", "Stodata.lgr",
-                                   "StoLined.lgr"};
+  static const DocumentFiles files = PurchaseDocumentFiles(RealFiles());
   return files;
 }
 
 const DocumentFiles& PracticePurchaseFiles() {
-  static const DocumentFiles files{"StockCodeY.lgr", "TempCodeY.lgr", "StochecksY.lgr", "StodataY.lgr",
-                                   "StoLinedY.lgr"};
+  static const DocumentFiles files = PurchaseDocumentFiles(PracticeFiles());
   return files;
 }
 
@@ -32,6 +34,7 @@ std::vector<PurchaseLineRecord> FindPendingLines(const std::string& linesFile, c
   if (!code || !place) return out;
   // A line of the pair starts with its two key fields as they are written.
   const std::string prefix = "\"" + *code + "\",\"" + *place + "\",";
+  DataLock lock(LockMode::Shared);
   auto data = ReadWholeFile(DataPath(linesFile));
   if (!data) {
     ReportProblem("无法读取数据文件 " + linesFile + "：" + std::strerror(errno));
@@ -66,6 +69,10 @@ LineCommit CommitPurchaseLine(const DocumentFiles& files, PurchaseLineRecord lin
   auto typed = ParseNumber(line.quantity);
   if (!typed) return result;
   DataLock lock;  // the pending lines, the merge and the serial as one step
+  if (!lock.held()) {
+    ReportLockProblem(files.lines, lock);
+    return result;
+  }
   const std::vector<PurchaseLineRecord> pending = FindPendingLines(files.lines, line.productCode, line.warehouse);
   double sum = *typed;
   for (const PurchaseLineRecord& p : pending) {
@@ -79,7 +86,9 @@ LineCommit CommitPurchaseLine(const DocumentFiles& files, PurchaseLineRecord lin
   }
   result.merged = !pending.empty();
   if (result.merged) line.quantity = NumberText(sum);
-  line.serial = NextCounterValue(files.lineCounter, ReadCounter(files.lineCounter));
+  auto serial = NextNumber(files.lineCounter);
+  if (!serial) return result;
+  line.serial = *serial;
   const std::vector<std::string> fields = ToFields(line);
   bool written = result.merged
                      ? ReplaceKeyedRecords(files.lines, kPurchaseLineFields,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datafiles/documentfiles.h"
+#include "datafiles/filenames.h"
 #include "datafiles/record.h"
 
 namespace wv {
@@ -48,11 +49,12 @@ struct PurchaseNoteRecord {
                      &PurchaseNoteRecord::vehicleNumber, &PurchaseNoteRecord::deliveryMethod,
                      &PurchaseNoteRecord::remark});
 };
-inline constexpr const char* kPurchaseNotesFile = "Append.lgr";
+inline constexpr const char* kPurchaseNotesFile = files::kOrderNotes;
 
-// StockCode, TempCode, Stochecks, Stodata, StoLined.
+// The purchase files of a set: StockCode, TempCode, Stochecks, Stodata,
+// StoLined, or their "Y" twins.
+DocumentFiles PurchaseDocumentFiles(const FileSet& set);
 const DocumentFiles& RealPurchaseFiles();
-// The same with "Y": StockCodeY, TempCodeY, StochecksY, StodataY, StoLinedY.
 const DocumentFiles& PracticePurchaseFiles();
 
 // The pending lines of one product in one warehouse (compared as two

@@ -216,9 +216,11 @@ bool EntryWindow::text9Key(QKeyEvent* event) {
 // ---- Shared steps ----
 
 void EntryWindow::drawNumber() {
+  const std::optional<std::string> last = ReadCounter(files_.numberCounter);
+  if (!last) return;  // the user has been told; no number can be drawn
   Label4->setText(U(texts_.newDocumentNote));
-  Label5->setText(QString::fromStdString(ReadCounter(files_.numberCounter)));
-  drawn_ = QString::fromStdString(DrawDocumentNumber(files_));
+  Label5->setText(QString::fromStdString(*last));
+  drawn_ = QString::fromStdString(NextCounterValue(files_.numberCounter, *last));
   drawnSaved_ = false;
   Text1->setText(drawn_);
 }
@@ -242,9 +244,10 @@ void EntryWindow::refuseWithoutHeader() {
 }
 
 void EntryWindow::readLineSerial() {
-  const std::string last = ReadCounter(files_.lineCounter);
-  Label8->setText(QString::fromStdString(last));
-  Label9->setText(QString::fromStdString(NextCounterValue(files_.lineCounter, last)));
+  const std::optional<std::string> last = ReadCounter(files_.lineCounter);
+  if (!last) return;  // the commit draws its serial afresh and fails the same way
+  Label8->setText(QString::fromStdString(*last));
+  Label9->setText(QString::fromStdString(NextCounterValue(files_.lineCounter, *last)));
 }
 
 void EntryWindow::clearDocumentBoxes() {

@@ -91,7 +91,8 @@ class EntryWindow : public Window {
 
   // Shared steps.
   // Reads the number counter into Label5 and shows the next number in Text1;
-  // the note shows from now on.  Nothing is written.
+  // the note shows from now on.  Nothing is written.  A counter that cannot
+  // be read (the user is told) draws nothing.
   void drawNumber();
   // A drawn number whose header is not saved yet, still standing in Text1.
   bool headerPending() const;

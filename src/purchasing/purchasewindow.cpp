@@ -249,8 +249,8 @@ void PurchaseEntry::showTotal(const QString& merged) {
   Label10->setText(merged);
   Text7->setText(merged);
   Label12->setText(merged);
-  auto quantity = ParseNumber(S(merged)), limit = ParseNumber(S(Label13->text()));
-  const bool reached = quantity && limit && *quantity >= *limit;
+  const std::optional<int> order = CompareNumbers(S(merged), S(Label13->text()));
+  const bool reached = order && *order >= 0;
   Label12->setForeColor(reached ? kRed : kBlack);
   Label11->setText(U(reached ? kMaxStockCaption : kPurchaseTotalCaption));
 }
