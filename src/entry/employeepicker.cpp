@@ -42,7 +42,10 @@ void EmployeePicker::load() {
   staff_ = LoadTyped<EmployeeRecord>(kStaffFile);
   for (const EmployeeRecord& e : staff_)
     if (design_.listed(e.level)) listNames->addItem(EmployeeRow(e));
-  if (design_.focusInList) listNames->setFocus();
+  if (design_.focusInList)
+    listNames->setFocus();
+  else
+    setFocus();  // on no visible control
   Timer1->start();
 }
 
@@ -71,6 +74,7 @@ void EmployeePicker::timer1Tick() {
 }
 
 void EmployeePicker::confirm() {
+  if (isClosed()) return;
   const Delivery* d = FindDelivery(design_.deliveries, Label2->text());
   if (!d) return;
   Deliver(*d, [this](int) { return Text1->text(); });

@@ -74,6 +74,7 @@ void HeaderPicker::list1Click() {
 }
 
 void HeaderPicker::command4Click() {
+  if (isClosed()) return;
   QListWidgetItem* chosen = listNames->currentItem();
   if (!chosen || !chosen->isSelected()) return;
   const Delivery* d = FindDelivery(design_.deliveries, Label2->text());

@@ -68,6 +68,7 @@ bool ProductPicker::listNamesKey(QKeyEvent* event) {
 void ProductPicker::command3Click() { closeWindow(); }
 
 void ProductPicker::confirm() {
+  if (isClosed()) return;
   closeWindow();
   if (!serving_ || serving_->isClosed()) return;
   ProductTable& table = forms::Get<ProductTable>();
