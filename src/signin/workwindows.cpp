@@ -5,6 +5,7 @@
 #include "desktop/notyet.h"
 #include "desktop/window.h"
 #include "products/producttable.h"
+#include "purchasing/purchasewindow.h"
 #include "reference/accessprompt.h"
 #include "reference/settingsmenu.h"
 #include "reports/framework/reportmenu.h"
@@ -17,7 +18,12 @@ bool IsTrainee() { return Shared().traineeFlag() == "Y"; }
 
 void ShowProductWindow() { forms::Get<ProductTable>().showModal(); }
 
-void ShowPurchaseWindow() { NotYetAvailable(IsTrainee() ? "Form51" : "Form10"); }
+void ShowPurchaseWindow() {
+  if (IsTrainee())
+    forms::Get<PracticePurchaseWindow>().showModal();
+  else
+    forms::Get<PurchaseWindow>().showModal();
+}
 
 void ShowStockOutWindow() {
   if (IsTrainee())

@@ -450,15 +450,25 @@ std::function<void()> Shows() {
   return [] { forms::Get<Picker>().showModal(); };
 }
 
+// A product picker that fills the entry row of the window form.
+template <class Picker>
+std::function<void()> FillsRow(const char* form) {
+  return [form] {
+    Picker& picker = forms::Get<Picker>();
+    picker.serve(forms::FindNamed(form), IssueRowDeliveries());
+    picker.showModal();
+  };
+}
+
 }  // namespace
 
 StockOutWindow::StockOutWindow()
     : StockOutEntry({"Form25", "出库管理", RealFiles(), false, false, Shows<VoucherPicker>(),
-                     Shows<ClerkPicker>(), Shows<StockOutProductPicker>()}) {}
+                     Shows<ClerkPicker>(), FillsRow<StockOutProductPicker>("Form25")}) {}
 
 PracticeStockOutWindow::PracticeStockOutWindow()
     : StockOutEntry({"Form84", "***出库管理***", PracticeFiles(), true, true,
                      Shows<PracticeVoucherPicker>(), Shows<PracticeClerkPicker>(),
-                     Shows<PracticeStockOutProductPicker>()}) {}
+                     FillsRow<PracticeStockOutProductPicker>("Form84")}) {}
 
 }  // namespace wv

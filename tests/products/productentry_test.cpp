@@ -271,7 +271,7 @@ TEST_F(ProductEntryTest, KeysOfTheCodeListAndTheCodeAndNameBoxes) {
   EXPECT_EQ(w.Label2->text(), "");
   EXPECT_EQ(w.Text1->text(), "");
 
-  rights("S", "Y", "N");
+  SetRights("S", "Y", "N");
   w.listNames->setListIndex(0);
   desk_.answer(Answer::No);
   QTest::keyClicks(w.listNames, ".");  // the delete, refused here

@@ -65,7 +65,7 @@ TEST_F(ProductSaveTest, RightsDecideWhoMaySaveAndWhoMayDelete) {
                  Case{"A", "y", "N", false, false}, Case{"A", "N", "N", false, false}}) {
     SCOPED_TRACE(std::string(c.level) + c.modify + "[" + c.trainee + "]");
     writeLines("Stockpile.lgr", {ProductLine({"7", "螺丝"})});
-    rights(c.level, c.modify, c.trainee);
+    SetRights(c.level, c.modify, c.trainee);
     ProductTable& w = window();
     w.listNames->setListIndex(0);
     desk_.clearRecords();
@@ -90,7 +90,7 @@ TEST_F(ProductSaveTest, RightsDecideWhoMaySaveAndWhoMayDelete) {
 
 TEST_F(ProductSaveTest, ARefusalAsksAndYesPutsTheFocusInTheCodeBox) {
   writeLines("Stockpile.lgr", {ProductLine({"7", "螺丝"})});
-  rights("A", "Y", "Y");
+  SetRights("A", "Y", "Y");
   ProductTable& w = window();
   w.listNames->setListIndex(0);
   const auto before = files();

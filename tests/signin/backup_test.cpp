@@ -10,7 +10,7 @@
 #include "datafiles/record.h"
 #include "signin/backupcopy.h"
 #include "signin/backupwindow.h"
-#include "signin/maintenance_testing.h"
+#include "support/actions.h"
 #include "signin/maintenancemenu.h"
 #include "support/fixture.h"
 

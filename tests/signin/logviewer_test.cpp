@@ -1,7 +1,7 @@
 // The log viewer: caption date, yesterday, the lines of the chosen log and
 // their count, and the two buttons that switch logs.
 #include "signin/logviewer.h"
-#include "signin/maintenance_testing.h"
+#include "support/actions.h"
 #include "signin/sharedstate.h"
 #include "support/fixture.h"
 

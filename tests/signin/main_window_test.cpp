@@ -13,6 +13,7 @@
 #include "signin/sharedstate.h"
 #include "signin/systemsettings.h"
 #include "support/fixture.h"
+#include "support/records.h"
 
 namespace wv::testing {
 namespace {
@@ -25,11 +26,6 @@ class MainWindowTest : public WindowTest {
     writeLines("Unitage.lgr", {"\"01\",\"个\""});
   }
   MainWindow& open() { return forms::Get<MainWindow>(); }
-  void rights(const QString& level, const QString& modify, const QString& trainee) {
-    Shared().Label10->setText(level);
-    Shared().Label15->setText(modify);
-    Shared().Label12->setText(trainee);
-  }
   void makeProgram(const std::string& name) {
     writeBytes(name, "#!/bin/sh\n");
     QFile::setPermissions(QString::fromStdString(path(name)), QFile::ReadOwner | QFile::ExeOwner);
@@ -64,14 +60,15 @@ TEST_F(MainWindowTest, PracticeSwitchFollowsTheTraineeFlagExactly) {
     SCOPED_TRACE(std::string("trainee flag '") + c.flag + "'");
     Shared().Label12->setText(c.flag);
     w.Q2->trigger();
-    EXPECT_EQ(notYet(), c.purchase);
+    EXPECT_EQ(desk_.modalShown().back(), c.purchase);
     desk_.onModal(c.stockOut, [](Window& stockOut) { stockOut.close(); });
     w.Q3->trigger();
     EXPECT_EQ(desk_.modalShown().back(), c.stockOut);
     w.q4->trigger();
     EXPECT_EQ(notYet(), c.acceptance);
   }
-  EXPECT_EQ(desk_.messages().size(), 10u);
+  EXPECT_EQ(desk_.messages().size(), 5u);
+  EXPECT_EQ(desk_.modalShown().size(), 10u);
 }
 
 TEST_F(MainWindowTest, MenuBarCarriesTheCaptionsAndAccessKeysInOrder) {
@@ -93,14 +90,14 @@ TEST_F(MainWindowTest, AccessKeysAndShortcutsWorkFromTheKeyboard) {
   showActive(w);
   Shared().Label12->setText("Y");
   Press(&w, Qt::Key_Q, Qt::AltModifier);
-  EXPECT_EQ(notYet(), "Form51");
+  EXPECT_EQ(desk_.modalShown().back(), "Form51");
   Press(&w, Qt::Key_B, Qt::AltModifier);
   EXPECT_EQ(desk_.modalShown().back(), "Form31");
-  rights("A", "Y", "N");
+  SetRights("A", "Y", "N");
   Press(&w, Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(notYet(), "Form78");
   Press(&w, Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form31", "Form88"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form51", "Form31", "Form88"}));
 }
 
 TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
@@ -117,7 +114,7 @@ TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
   MainWindow& w = open();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("level '") + c.level + "' modify '" + c.modify + "' trainee '" + c.trainee + "'");
-    rights(c.level, c.modify, c.trainee);
+    SetRights(c.level, c.modify, c.trainee);
     const struct {
       QAction* entry;
       bool allowed;
@@ -148,7 +145,7 @@ TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
 
 TEST_F(MainWindowTest, OtherMenusOpenTheirWindowsForEveryone) {
   MainWindow& w = open();
-  rights("V", "N", "N");
+  SetRights("V", "N", "N");
   w.q1->trigger();
   w.q5->trigger();
   EXPECT_EQ(notYet(), "Form13");

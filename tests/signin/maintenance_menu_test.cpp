@@ -1,6 +1,6 @@
 // The maintenance menu: function numbers, double-clicks, and the ways out.
 #include "signin/maintenancemenu.h"
-#include "signin/maintenance_testing.h"
+#include "support/actions.h"
 #include "support/fixture.h"
 
 namespace wv::testing {

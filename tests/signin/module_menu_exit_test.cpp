@@ -79,7 +79,7 @@ TEST_F(ModuleMenuTest, PracticeSwitchOfTheWorkButtons) {
       Click(m.Command2);
       EXPECT_EQ(desk_.modalShown().back(), c.stockOut);
       Click(m.Command3);
-      EXPECT_EQ(lastMessage(), NotYetText(c.purchase));
+      EXPECT_EQ(desk_.modalShown().back(), c.purchase);
       Click(m.Command4);
       EXPECT_EQ(lastMessage(), NotYetText(c.acceptance));
       EXPECT_FALSE(m.isClosed()) << "the menu stays open beneath";

@@ -1,13 +1,23 @@
 #pragma once
-// Acting on one row of a list box, as a user would with the mouse.
+// Acting as a user on boxes and list rows.
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
+#include "support/fixture.h"
+
 namespace wv::testing {
-namespace {
+
+// Clears the box, types the text key by key and presses Enter.
+inline void Enter(QLineEdit* box, const QString& text) {
+  box->clear();
+  TypeKeys(box, text);
+  Press(box, Qt::Key_Return);
+}
 
 inline QPoint RowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 
+// A mouse click on one row of a list.
 inline void ClickRow(QListWidget* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(list, row));
 }
@@ -17,5 +27,4 @@ inline void DblClickRow(QListWidget* list, int row) {
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(list, row));
 }
 
-}  // namespace
 }  // namespace wv::testing

@@ -1,0 +1,143 @@
+// One purchase line committed with a merge into a pending-line file of
+// 100,000 lines (the pending lines of the pair found, all removed and the
+// merged line appended in one rewrite, the serial drawn and written back),
+// beside a copy of the same file with fsync, as a ratio (x_copy).
+//
+// It runs in a data folder of its own.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "datafiles/datafolder.h"
+#include "datafiles/encoding.h"
+#include "datafiles/purchasefiles.h"
+#include "datafiles/record.h"
+
+namespace {
+
+constexpr int kLines = 100'000;
+const char* const kWarehouses[] = {"01", "02", "03"};
+using Clock = std::chrono::steady_clock;
+
+std::string Code(int i) { return std::to_string(100000 + i / 3); }
+
+wv::PurchaseLineRecord Line(int i) {
+  wv::PurchaseLineRecord l;
+  l.productCode = Code(i);
+  l.warehouse = kWarehouses[i % 3];
+  l.orderDate = "04-03-01";
+  l.orderNumber = std::to_string(2000 + i / 20);
+  l.productName = "螺丝" + std::to_string(i);
+  l.purchaser = "101";
+  l.quantity = std::to_string(1 + i % 50);
+  l.unit = "01";
+  l.unitPrice = "12.00";
+  l.operatorName = "操作员";
+  l.serial = std::to_string(1000 + i);
+  l.entryTime = "09:05";
+  l.supplierCode = "S" + std::to_string(i % 300);
+  l.category = std::to_string(1 + i % 20);
+  return l;
+}
+
+class PendingFolder {
+ public:
+  PendingFolder() {
+    char folder[] = "/tmp/warevane_purchasingXXXXXX";
+    if (!::mkdtemp(folder)) {
+      std::perror("mkdtemp");
+      std::exit(1);
+    }
+    path_ = folder;
+    Enter in(*this);
+    std::string bytes;
+    for (int i = 0; i < kLines; ++i) {
+      bytes += *wv::ToCp936(wv::QuotedLine(wv::ToFields(Line(i))));
+      bytes += "\r\n";
+    }
+    int fd = ::open(wv::DataPath("Stodata.lgr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
+      std::perror("writing the pending-line file");
+      std::exit(1);
+    }
+  }
+  ~PendingFolder() { std::filesystem::remove_all(path_); }
+
+  struct Enter {
+    explicit Enter(PendingFolder& f) : before(wv::DataFolder()) { wv::SetDataFolder(f.path_); }
+    ~Enter() { wv::SetDataFolder(before); }
+    std::string before;
+  };
+
+ private:
+  std::string path_;
+};
+
+PendingFolder& Folder() {
+  static PendingFolder folder;
+  return folder;
+}
+
+// Copies the file to a new one in the same folder and flushes it.
+void CopyWithFsync(const std::string& from, const std::string& to) {
+  int in = ::open(from.c_str(), O_RDONLY);
+  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  static char buf[1 << 16];
+  ssize_t n;
+  while ((n = ::read(in, buf, sizeof buf)) > 0)
+    if (::write(out, buf, static_cast<size_t>(n)) != n) break;
+  ::fsync(out);
+  ::close(out);
+  ::close(in);
+}
+
+double copySeconds = 0;
+
+void BM_PendingCopyFsync100000(benchmark::State& state) {
+  PendingFolder::Enter in(Folder());
+  const std::string from = wv::DataPath("Stodata.lgr"), to = wv::DataPath("copy.lgr");
+  double best = 1e9;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    CopyWithFsync(from, to);
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  copySeconds = best;
+  ::unlink(to.c_str());
+}
+
+void BM_PurchaseLineCommitWithMerge100000(benchmark::State& state) {
+  PendingFolder::Enter in(Folder());
+  if (copySeconds == 0) {
+    const std::string from = wv::DataPath("Stodata.lgr"), to = wv::DataPath("copy.lgr");
+    auto start = Clock::now();
+    CopyWithFsync(from, to);
+    copySeconds = std::chrono::duration<double>(Clock::now() - start).count();
+    ::unlink(to.c_str());
+  }
+  int i = kLines / 2;
+  auto start = Clock::now();
+  for (auto _ : state) {
+    wv::PurchaseLineRecord l = Line(i);
+    l.quantity = "3";
+    const wv::LineCommit done = wv::CommitPurchaseLine(wv::RealPurchaseFiles(), l);
+    if (done.status != wv::LineCommit::Written || !done.merged) state.SkipWithError("no merge");
+    i += 1;
+  }
+  const double each =
+      std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
+  state.counters["copy_ms"] = copySeconds * 1e3;
+  state.counters["x_copy"] = each / copySeconds;
+}
+
+BENCHMARK(BM_PendingCopyFsync100000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PurchaseLineCommitWithMerge100000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The files of a numbered document (a purchase order or a stock-out
+// voucher): every header ever saved, the headers still open, the counter of
+// document numbers, the document's lines and the counter of line serials.
+// The real and the practice set name the same roles with different files
+// (the practice files add "Y" before the extension).
+#include <string>
+#include <vector>
+
+namespace wv {
+
+// A view of a FileSet (filenames.h) by these roles: PurchaseDocumentFiles
+// and the like.
+struct DocumentFiles {
+  std::string allHeaders;     // every header saved, in the order of saving
+  std::string openHeaders;    // the same lines, until posting removes the file
+  std::string numberCounter;  // the last document number handed out
+  std::string lines;          // the document lines
+  std::string lineCounter;    // the last line serial handed out
+};
+
+// A header line: number, person, date ("yy-mm-dd"), time ("hh:mm"), operator.
+inline constexpr int kHeaderFields = 5;
+
+// The number a new document takes: the counter's last value plus one ("" when
+// the counter cannot be read, the user told).  The counter file is created
+// when missing and nothing is written.
+std::string DrawDocumentNumber(const DocumentFiles& files);
+
+enum class HeaderSave {
+  Saved,    // both header files and the counter hold it
+  NotSaved, // nothing was written; the user has been told why
+  Partial,  // the number is used (the header reached the first file) but a
+            // later write failed; the user has been told which
+};
+// Appends the header line to the file of all headers and to the file of open
+// headers and writes its number (field 1) into the counter, under one hold of
+// the data lock.  A field that cannot be stored refuses the whole save.
+HeaderSave SaveDocumentHeader(const DocumentFiles& files, const std::vector<std::string>& header);
+
+}  // namespace wv

@@ -1,0 +1,106 @@
+#include "datafiles/purchasefiles.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "datafiles/counters.h"
+#include "datafiles/datafile.h"
+#include "datafiles/datafolder.h"
+#include "datafiles/encoding.h"
+#include "datafiles/fileio.h"
+#include "datafiles/numbers.h"
+
+namespace wv {
+
+DocumentFiles PurchaseDocumentFiles(const FileSet& set) {
+  return {set.orderHeaders, set.openOrders, set.orderCounter, set.pendingLines, set.purchaseSerials};
+}
+
+const DocumentFiles& RealPurchaseFiles() {
+  static const DocumentFiles files = PurchaseDocumentFiles(RealFiles());
+  return files;
+}
+
+const DocumentFiles& PracticePurchaseFiles() {
+  static const DocumentFiles files = PurchaseDocumentFiles(PracticeFiles());
+  return files;
+}
+
+std::vector<PurchaseLineRecord> FindPendingLines(const std::string& linesFile, const std::string& productCode,
+                                                 const std::string& warehouse) {
+  std::vector<PurchaseLineRecord> out;
+  EnsureFile(linesFile);
+  auto code = ToCp936(productCode), place = ToCp936(warehouse);
+  if (!code || !place) return out;
+  // A line of the pair starts with its two key fields as they are written.
+  const std::string prefix = "\"" + *code + "\",\"" + *place + "\",";
+  DataLock lock(LockMode::Shared);
+  auto data = ReadWholeFile(DataPath(linesFile));
+  if (!data) {
+    ReportProblem("无法读取数据文件 " + linesFile + "：" + std::strerror(errno));
+    return out;
+  }
+  std::vector<std::string> fields;
+  size_t pos = 0;
+  while (pos < data->size()) {
+    size_t nl = data->find('\n', pos);
+    size_t end = nl == std::string::npos ? data->size() : nl;
+    if (data->compare(pos, prefix.size(), prefix) == 0) {
+      std::string_view line(data->data() + pos, end - pos);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (SplitLine(line, fields) && static_cast<int>(fields.size()) == kPurchaseLineFields) {
+        TextRecord rec;
+        bool decoded = true;
+        for (int k = 0; k < kPurchaseLineFields && decoded; ++k) {
+          auto text = FromCp936(fields[static_cast<size_t>(k)]);
+          decoded = text.has_value();
+          if (decoded) rec[k + 1] = std::move(*text);
+        }
+        if (decoded && rec[1] == productCode && rec[2] == warehouse) out.push_back(FromRecord<PurchaseLineRecord>(rec));
+      }
+    }
+    pos = end + 1;
+  }
+  return out;
+}
+
+LineCommit CommitPurchaseLine(const DocumentFiles& files, PurchaseLineRecord line) {
+  LineCommit result;
+  auto typed = ParseNumber(line.quantity);
+  if (!typed) return result;
+  DataLock lock;  // the pending lines, the merge and the serial as one step
+  if (!lock.held()) {
+    ReportLockProblem(files.lines, lock);
+    return result;
+  }
+  const std::vector<PurchaseLineRecord> pending = FindPendingLines(files.lines, line.productCode, line.warehouse);
+  double sum = *typed;
+  for (const PurchaseLineRecord& p : pending) {
+    auto q = ParseNumber(p.quantity);
+    if (!q) {
+      result.status = LineCommit::PendingNotNumber;
+      result.quantity = p.quantity;
+      return result;
+    }
+    sum += *q;
+  }
+  result.merged = !pending.empty();
+  if (result.merged) line.quantity = NumberText(sum);
+  auto serial = NextNumber(files.lineCounter);
+  if (!serial) return result;
+  line.serial = *serial;
+  const std::vector<std::string> fields = ToFields(line);
+  bool written = result.merged
+                     ? ReplaceKeyedRecords(files.lines, kPurchaseLineFields,
+                                           {{{1, line.productCode}, {2, line.warehouse}}},
+                                           fields) == RewriteStatus::Ok
+                     : AppendRecord(files.lines, fields);
+  if (!written) return result;
+  WriteCounter(files.lineCounter, line.serial);  // a failure is told to the user by the layer
+  result.status = LineCommit::Written;
+  result.quantity = line.quantity;
+  result.serial = line.serial;
+  return result;
+}
+
+}  // namespace wv

@@ -1,0 +1,85 @@
+#pragma once
+// Purchase orders: the order headers, the pending purchase lines waiting for
+// acceptance, the order notes, and the files of the real and practice sets.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "datafiles/documentfiles.h"
+#include "datafiles/filenames.h"
+#include "datafiles/record.h"
+
+namespace wv {
+
+// A line of StockCode.lgr and TempCode.lgr (and their practice twins).
+struct PurchaseOrderRecord {
+  std::string orderNumber, purchaser, orderDate, entryTime, operatorName;
+
+  static constexpr auto kFields =
+      std::to_array({&PurchaseOrderRecord::orderNumber, &PurchaseOrderRecord::purchaser,
+                     &PurchaseOrderRecord::orderDate, &PurchaseOrderRecord::entryTime,
+                     &PurchaseOrderRecord::operatorName});
+};
+static_assert(FieldCount<PurchaseOrderRecord>() == kHeaderFields);
+
+// A pending purchase line of Stodata.lgr (and StodataY.lgr).  The amount is
+// not stored: it is quantity times unit price.
+struct PurchaseLineRecord {
+  std::string productCode, warehouse, orderDate, orderNumber, productName, purchaser, quantity, unit, unitPrice,
+      operatorName, serial, entryTime, supplierCode, category;
+
+  static constexpr auto kFields = std::to_array(
+      {&PurchaseLineRecord::productCode, &PurchaseLineRecord::warehouse, &PurchaseLineRecord::orderDate,
+       &PurchaseLineRecord::orderNumber, &PurchaseLineRecord::productName, &PurchaseLineRecord::purchaser,
+       &PurchaseLineRecord::quantity, &PurchaseLineRecord::unit, &PurchaseLineRecord::unitPrice,
+       &PurchaseLineRecord::operatorName, &PurchaseLineRecord::serial, &PurchaseLineRecord::entryTime,
+       &PurchaseLineRecord::supplierCode, &PurchaseLineRecord::category});
+};
+inline constexpr int kPurchaseLineFields = 14;
+static_assert(FieldCount<PurchaseLineRecord>() == kPurchaseLineFields);
+
+// A line of Append.lgr: the notes of one new order.
+struct PurchaseNoteRecord {
+  std::string orderNumber, purchaser, orderDate, freightCost, vehicleNumber, deliveryMethod, remark;
+
+  static constexpr auto kFields =
+      std::to_array({&PurchaseNoteRecord::orderNumber, &PurchaseNoteRecord::purchaser,
+                     &PurchaseNoteRecord::orderDate, &PurchaseNoteRecord::freightCost,
+                     &PurchaseNoteRecord::vehicleNumber, &PurchaseNoteRecord::deliveryMethod,
+                     &PurchaseNoteRecord::remark});
+};
+inline constexpr const char* kPurchaseNotesFile = files::kOrderNotes;
+
+// The purchase files of a set: StockCode, TempCode, Stochecks, Stodata,
+// StoLined, or their "Y" twins.
+DocumentFiles PurchaseDocumentFiles(const FileSet& set);
+const DocumentFiles& RealPurchaseFiles();
+const DocumentFiles& PracticePurchaseFiles();
+
+// The pending lines of one product in one warehouse (compared as two
+// separate fields, exactly), in file order, found without reading the other
+// lines into records.
+std::vector<PurchaseLineRecord> FindPendingLines(const std::string& linesFile, const std::string& productCode,
+                                                 const std::string& warehouse);
+
+struct LineCommit {
+  enum Status {
+    Written,
+    PendingNotNumber,  // a pending line of the pair holds a quantity that is no number
+    NotWritten,        // the write failed; the user has been told why
+  } status = NotWritten;
+  bool merged = false;     // pending lines of the pair were taken into this one
+  std::string quantity;    // as stored: the typed quantity, or the sum after a merge
+  std::string serial;      // the serial the line carries
+};
+
+// Commits a purchase line under one hold of the data lock: every pending
+// line of the same product and warehouse, of whatever order, is taken into
+// it (their quantities added to the typed one, all of them removed and the
+// new line appended last, in one rewrite); its serial is drawn from the line
+// counter, which then holds it.  The line's own serial and, after a merge,
+// its quantity are filled in here.  The typed quantity must be a number.
+LineCommit CommitPurchaseLine(const DocumentFiles& files, PurchaseLineRecord line);
+
+}  // namespace wv

@@ -1,0 +1,289 @@
+#include "entry/entrywindow.h"
+
+#include <QKeyEvent>
+
+#include "datafiles/counters.h"
+#include "datafiles/dates.h"
+#include "desktop/desktop.h"
+#include "signin/sharedstate.h"
+
+namespace wv {
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr int kWidth = 11340, kHeight = 6600;
+constexpr int kHeaderLeft = 360, kBoxLeft = 2520, kBoxWidth = 1800, kRowHeight = 330;
+constexpr int kHeaderTops[3] = {240, 660, 1080};
+// The entry row's columns under the grid header.
+struct Column {
+  int left, width;
+};
+constexpr Column kProduct{240, 1860}, kName{2120, 3080}, kPlace{5220, 1560}, kQuantity{6800, 1000},
+    kUnit{7820, 860}, kPrice{8700, 1300};
+
+}  // namespace
+
+bool IsBackspace(const QKeyEvent* event) { return event->key() == Qt::Key_Backspace; }
+
+EntryWindow::EntryWindow(const EntryTexts& texts, const DocumentFiles& files)
+    : Window(texts.formName), texts_(texts), files_(files) {
+  setWindowTitle(U(texts.caption));
+  setClientTwips(kWidth, kHeight);
+
+  for (int i = 0; i < 3; ++i) {
+    Label1[static_cast<size_t>(i)] =
+        add<Label>(QString("Label1(%1)").arg(i), kHeaderLeft, kHeaderTops[i] + 40, 2100, 285);
+    Label1[static_cast<size_t>(i)]->setText(U(texts.headerRows[static_cast<size_t>(i)]));
+  }
+  Text1 = add<TextBox>("Text1", kBoxLeft, kHeaderTops[0], kBoxWidth, kRowHeight);
+  Text1->setToolTip(U("直接按<Enter>键"));
+  Command2 = addButton("Command2", "..", kBoxLeft + kBoxWidth, kHeaderTops[0], 330, kRowHeight);
+  Text2 = add<TextBox>("Text2", kBoxLeft, kHeaderTops[1], kBoxWidth, kRowHeight);
+  Command1 = addButton("Command1", "..", kBoxLeft + kBoxWidth, kHeaderTops[1], 330, kRowHeight);
+  Text3 = add<TextBox>("Text3", kBoxLeft, kHeaderTops[2], kBoxWidth, kRowHeight);
+  Label4 = add<Label>("Label4", 5400, kHeaderTops[0] + 40, 3000, 285);
+  QFont bold = Label4->font();
+  bold.setBold(true);
+  Label4->setFont(bold);
+
+  Label2 = add<Label>("Label2", kProduct.left, kFirstRowTop - 300, kWidth - 480, 285);
+  Label2->setText(U(texts.gridHeader));
+  List1 = add<ListBox>("List1", kProduct.left - 20, kFirstRowTop - 20, kWidth - 440, kPageLines * kRowStep + 60);
+  List1->setFocusPolicy(Qt::NoFocus);
+
+  productBox = add<TextBox>(texts.productBox, kProduct.left, kFirstRowTop, kProduct.width, kRowStep);
+  Text4 = add<TextBox>("Text4", kProduct.left, kFirstRowTop, kProduct.width, kRowStep);
+  Text4->lower();  // behind the product box, in the same cell
+  List1->lower();
+  Text5 = add<TextBox>("Text5", kName.left, kFirstRowTop, kName.width, kRowStep);
+  Text6 = add<TextBox>("Text6", kPlace.left, kFirstRowTop, kPlace.width, kRowStep);
+  Text7 = add<TextBox>("Text7", kQuantity.left, kFirstRowTop, kQuantity.width, kRowStep);
+  Text9 = add<TextBox>("Text9", kUnit.left, kFirstRowTop, kUnit.width, kRowStep);
+  Text8 = add<TextBox>("Text8", kPrice.left, kFirstRowTop, kPrice.width, kRowStep);
+  Text8->setText(".00");
+
+  for (TextBox* box : {Text1, Text2, Text3, Text5, Text6, Text9, Text8}) box->setReadOnly(true);
+
+  Label6 = add<Label>("Label6", kHeaderLeft, kFirstRowTop + kPageLines * kRowStep + 240, 1500, 285);
+  Label6->setText(U("总共录入记录:"));
+  Label7 = add<Label>("Label7", kHeaderLeft + 1500, kFirstRowTop + kPageLines * kRowStep + 240, 1000, 285);
+  Label7->setText("0");
+  Label11 = add<Label>("Label11", 6000, kFirstRowTop + kPageLines * kRowStep + 240, 1800, 285);
+  Label11->setText(U(texts.totalCaption));
+  Label12 = add<Label>("Label12", 7800, kFirstRowTop + kPageLines * kRowStep + 240, 1500, 285);
+  Label12->setText("0");
+
+  // Working fields lie outside the visible area.
+  Label5 = add<Label>("Label5", kWidth + 200, 240, 1000, 285);
+  Label8 = add<Label>("Label8", kWidth + 200, 600, 1000, 285);
+  Label9 = add<Label>("Label9", kWidth + 200, 960, 1000, 285);
+
+  setTabOrder(Text1, Text2);
+  setTabOrder(Text2, Text3);
+  setTabOrder(Text3, productBox);
+  setTabOrder(productBox, Text5);
+  setTabOrder(Text5, Text6);
+  setTabOrder(Text6, Text7);
+  setTabOrder(Text7, Text9);
+  setTabOrder(Text9, Text8);
+
+  Text1->onKey = [this](QKeyEvent* e) { return text1Key(e); };
+  Text2->onKey = [this](QKeyEvent* e) { return text2Key(e); };
+  Text3->onKey = [this](QKeyEvent* e) { return text3Key(e); };
+  productBox->onKey = [this](QKeyEvent* e) { return productKey(e); };
+  Text5->onKey = [this](QKeyEvent* e) { return text5Key(e); };
+  Text6->onKey = [this](QKeyEvent* e) { return text6Key(e); };
+  Text7->onKey = [this](QKeyEvent* e) { return text7Key(e); };
+  Text9->onKey = [this](QKeyEvent* e) { return text9Key(e); };
+  Command1->onClick = [this] { command1Click(); };
+  Command2->onClick = [this] { command2Click(); };
+  centreOnScreen();
+  Text1->setFocus();
+}
+
+// ---- Keys ----
+
+bool EntryWindow::text1Key(QKeyEvent* event) {
+  if (IsEnter(event)) {
+    if (Text1->text().isEmpty()) numberEnter();
+    return true;
+  }
+  if (IsEsc(event)) {
+    closeWindow();
+    return true;
+  }
+  if (IsBackspace(event)) {
+    Text1->setText({});
+    return true;
+  }
+  return false;
+}
+
+bool EntryWindow::text2Key(QKeyEvent* event) {
+  if (IsEnter(event)) {
+    const QString t = Text2->text();
+    if (t.isEmpty() || t == "?" || t == "L")
+      personEnter();
+    else
+      Text3->setFocus();
+    return true;
+  }
+  if (IsEsc(event)) {
+    Text1->setFocus();
+    return true;
+  }
+  if (IsBackspace(event)) {
+    Text2->setText({});
+    return true;
+  }
+  return false;
+}
+
+bool EntryWindow::text3Key(QKeyEvent* event) {
+  if (IsEnter(event)) {
+    dateEnter();
+    return true;
+  }
+  if (IsEsc(event)) {
+    if (!Text3->text().isEmpty()) {
+      Text3->setText({});
+    } else {
+      clearDocumentBoxes();
+      Text1->setFocus();
+    }
+    return true;
+  }
+  return false;
+}
+
+bool EntryWindow::productKey(QKeyEvent* event) {
+  if (IsEnter(event)) {
+    productEnter();
+    return true;
+  }
+  if (IsEsc(event)) {
+    Text1->setFocus();
+    return true;
+  }
+  return false;
+}
+
+bool EntryWindow::text5Key(QKeyEvent* event) {
+  if (IsEnter(event)) {
+    Text6->setFocus();
+    return true;
+  }
+  if (IsEsc(event)) {
+    focusSelected(productBox);
+    return true;
+  }
+  return false;
+}
+
+bool EntryWindow::text6Key(QKeyEvent* event) {
+  if (IsEnter(event)) {
+    Text7->setFocus();
+    return true;
+  }
+  if (IsEsc(event)) {
+    focusSelected(Text5);
+    return true;
+  }
+  return false;
+}
+
+bool EntryWindow::text7Key(QKeyEvent* event) {
+  if (IsEnter(event)) {
+    quantityEnter();
+    return true;
+  }
+  if (IsEsc(event)) {
+    quantityEsc();
+    return true;
+  }
+  return false;
+}
+
+bool EntryWindow::text9Key(QKeyEvent* event) {
+  if (IsEnter(event)) {
+    Text8->setFocus();
+    return true;
+  }
+  return false;
+}
+
+// ---- Shared steps ----
+
+void EntryWindow::drawNumber() {
+  const std::optional<std::string> last = ReadCounter(files_.numberCounter);
+  if (!last) return;  // the user has been told; no number can be drawn
+  Label4->setText(U(texts_.newDocumentNote));
+  Label5->setText(QString::fromStdString(*last));
+  drawn_ = QString::fromStdString(NextCounterValue(files_.numberCounter, *last));
+  drawnSaved_ = false;
+  Text1->setText(drawn_);
+}
+
+bool EntryWindow::headerPending() const { return !drawn_.isEmpty() && !drawnSaved_ && Text1->text() == drawn_; }
+
+bool EntryWindow::saveHeader() {
+  const Stamp now = Now();
+  std::vector<std::string> header{Text1->text().toStdString(), Text2->text().toStdString(),
+                                  Text3->text().toStdString(), TimeText(now), Shared().employeeName().toStdString()};
+  if (SaveDocumentHeader(files_, header) == HeaderSave::NotSaved) return false;
+  drawnSaved_ = true;
+  return true;
+}
+
+void EntryWindow::refuseWithoutHeader() {
+  if (Message(U(texts_.noHeaderMessage), {}, Icon::Exclamation, Buttons::YesNo) == Answer::Yes) {
+    productBox->setText({});
+    Text1->setFocus();
+  }
+}
+
+void EntryWindow::readLineSerial() {
+  const std::optional<std::string> last = ReadCounter(files_.lineCounter);
+  if (!last) return;  // the commit draws its serial afresh and fails the same way
+  Label8->setText(QString::fromStdString(*last));
+  Label9->setText(QString::fromStdString(NextCounterValue(files_.lineCounter, *last)));
+}
+
+void EntryWindow::clearDocumentBoxes() {
+  for (TextBox* box : {Text2, Text3, Text4, productBox, Text5, Text6, Text7, Text8, Text9}) box->setText({});
+}
+
+void EntryWindow::emptyEntryRow() {
+  for (TextBox* box : entryRow()) box->setText({});
+}
+
+void EntryWindow::placeEntryRow(int line) {
+  rowLine_ = line;
+  const int top = Px(kFirstRowTop + line * kRowStep);
+  for (TextBox* box : entryRow()) box->move(box->x(), top);
+}
+
+void EntryWindow::restartGrid() {
+  List1->clearList();
+  placeEntryRow(0);
+}
+
+void EntryWindow::advanceEntryRow() {
+  if (List1->listCount() >= kPageLines)
+    restartGrid();
+  else
+    placeEntryRow(List1->listCount());
+  emptyEntryRow();
+  productBox->setFocus();
+  Label7->setText(QString::number(Label7->text().toLongLong() + 1));
+}
+
+void EntryWindow::focusSelected(TextBox* box) {
+  box->setFocus();
+  box->selectAll();
+}
+
+QString EntryWindow::today() const { return QString::fromStdString(ShortDate(Now())); }
+
+}  // namespace wv

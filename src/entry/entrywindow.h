@@ -1,0 +1,136 @@
+#pragma once
+// The base of the document entry windows: the purchase window and the
+// stock-out window, with their practice twins.  One design serves all four:
+//
+//   header    Text1 the document number (".." Command2 beside it), Text2 the
+//             person (".." Command1), Text3 the date; Label4 the note shown
+//             once a new number has been drawn
+//   grid      Label2 the column header over List1, at most 15 lines a page
+//   entry row the product box (Text14 or Text20) with Text4, the code found,
+//             behind it in the same cell; Text5 name, Text6 warehouse, Text7
+//             quantity, Text9 unit, Text8 price; it stands on the grid line
+//             below the last committed line
+//   footer    Label11/Label12 the total or balance caption and its number,
+//             Label6/Label7 the count of lines committed since opening
+//
+// The boxes the window or its pickers fill are read-only: they take the
+// focus and their keys (Enter, Esc, Backspace act), but typing does not
+// change them.  Only the product box and the quantity box take text.
+//
+// The keys every entry window shares are handled here; what differs (the
+// pickers, the header save, the product entry and the commit) is left to
+// the handlers a window overrides.  A derived window passes its texts and
+// its document files.
+#include <array>
+
+#include "datafiles/documentfiles.h"
+#include "desktop/controls.h"
+#include "desktop/window.h"
+
+namespace wv {
+
+struct EntryTexts {
+  const char* formName;                   // "Form10"
+  const char* caption;                    // "采购管理"
+  std::array<const char*, 3> headerRows;  // captions of number, person, date
+  const char* newDocumentNote;            // "增加新采购单..."
+  const char* gridHeader;                 // the column header Label2
+  const char* totalCaption;               // Label11 at opening
+  const char* productBox;                 // "Text14" or "Text20"
+  const char* noHeaderMessage;            // the refusal of lines before a header
+};
+
+class EntryWindow : public Window {
+  Q_OBJECT
+ public:
+  static constexpr int kPageLines = 15;
+  static constexpr int kFirstRowTop = 2220;  // twips from the window's top
+  static constexpr int kRowStep = 245;
+
+  std::array<Label*, 3> Label1;  // "Label1(0)" .. "Label1(2)"
+  TextBox *Text1, *Text2, *Text3;
+  CommandButton *Command2, *Command1;
+  Label *Label4, *Label2;
+  ListBox* List1;
+  TextBox* productBox;  // Text14 or Text20
+  TextBox *Text4, *Text5, *Text6, *Text7, *Text8, *Text9;
+  Label *Label11, *Label12, *Label6, *Label7;
+  // Working fields, outside the visible area.
+  Label* Label5;  // the last document number read from the counter
+  Label* Label8;  // the last line serial read from the counter
+  Label* Label9;  // the serial of the next line
+
+  const DocumentFiles& files() const { return files_; }
+  // The boxes of the entry row, left to right.
+  std::array<TextBox*, 7> entryRow() const { return {productBox, Text4, Text5, Text6, Text7, Text9, Text8}; }
+  // The grid line the entry row stands on (0 = first).
+  int entryRowLine() const { return rowLine_; }
+
+  // Handlers of the shared keys; a window overrides what it does otherwise.
+  virtual bool text1Key(QKeyEvent* event);
+  virtual bool text2Key(QKeyEvent* event);
+  virtual bool text3Key(QKeyEvent* event);
+  virtual bool productKey(QKeyEvent* event);
+  virtual bool text5Key(QKeyEvent* event);
+  virtual bool text6Key(QKeyEvent* event);
+  virtual bool text7Key(QKeyEvent* event);
+  virtual bool text9Key(QKeyEvent* event);
+  virtual void command1Click() = 0;  // ".." at the person
+  virtual void command2Click() = 0;  // ".." at the number
+
+ protected:
+  EntryWindow(const EntryTexts& texts, const DocumentFiles& files);
+
+  // What Enter or Esc does where windows differ.
+  virtual void numberEnter() = 0;  // Enter in the empty number box
+  virtual void personEnter() = 0;  // Enter in the person box, empty or "?" or "L"
+  virtual void dateEnter() = 0;
+  virtual void productEnter() = 0;
+  virtual void quantityEnter() = 0;
+  virtual void quantityEsc() {}
+
+  // Shared steps.
+  // Reads the number counter into Label5 and shows the next number in Text1;
+  // the note shows from now on.  Nothing is written.  A counter that cannot
+  // be read (the user is told) draws nothing.
+  void drawNumber();
+  // A drawn number whose header is not saved yet, still standing in Text1.
+  bool headerPending() const;
+  // Number, person and date all filled.
+  bool headerFilled() const { return !Text1->text().isEmpty() && !Text2->text().isEmpty() && !Text3->text().isEmpty(); }
+  // Saves the header of the drawn number from the three boxes, the time now
+  // and the operator's name; true when the number is used.
+  bool saveHeader();
+  // The no-header message (Yes/No, exclamation): Yes empties the product box
+  // and goes to the number box.
+  void refuseWithoutHeader();
+  // Reads the line counter into Label8; Label9 the value after it.
+  void readLineSerial();
+  // Empties the person, date and entry-row boxes; the number stays.
+  void clearDocumentBoxes();
+  // Empties the entry row (with the price box).
+  void emptyEntryRow();
+  // After a line was added to List1: a full page empties the grid and the
+  // row returns to the first line, else the row moves one line down; the row
+  // is emptied, the focus goes to the product box and the count rises.
+  void advanceEntryRow();
+  // Empties the grid and puts the row back on its first line.
+  void restartGrid();
+  // Puts the focus in the box with its whole text selected.
+  static void focusSelected(TextBox* box);
+  QString today() const;
+
+ private:
+  void placeEntryRow(int line);
+
+  const EntryTexts& texts_;
+  const DocumentFiles& files_;
+  QString drawn_;  // the number drawn last
+  bool drawnSaved_ = false;
+  int rowLine_ = 0;
+};
+
+// True for an Enter key that the entry boxes act on.
+bool IsBackspace(const QKeyEvent* event);
+
+}  // namespace wv

@@ -1,0 +1,79 @@
+#pragma once
+// Record lines as the data files hold them (staff, products, stock), and the
+// signed-in employee's rights, for the tests of every window folder.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "datafiles/record.h"
+#include "products/productrecord.h"
+#include "signin/sharedstate.h"
+
+namespace wv::testing {
+
+// A staff line: number, name, address, phone, level, password, then the four
+// flags (edit, trainee, inspect, modify system).
+inline std::string StaffLine(const std::string& number, const std::string& name, const std::string& level,
+                             const std::string& password, const std::string& flags = "YNYY",
+                             const std::string& phone = "000000") {
+  std::vector<std::string> f{number, name, "addr", phone, level, password};
+  for (char c : flags) f.emplace_back(1, c);
+  return QuotedLine(f);
+}
+
+// A product line.  places are given in place order (1..4), as the grid of
+// place boxes reads row by row.
+struct P {
+  P(std::string c, std::string n, std::string b = "", std::array<std::string, 4> p = {}, std::string d = "D1",
+    std::string cat = "C1", std::string s = "")
+      : code(std::move(c)), name(std::move(n)), barcode(std::move(b)), places(std::move(p)), department(std::move(d)),
+        category(std::move(cat)), supplier(std::move(s)) {}
+  std::string code, name, barcode;
+  std::array<std::string, 4> places;
+  std::string department, category, supplier;
+  std::string maxStock = "50";
+};
+
+inline ProductRecord Record(const P& p) {
+  ProductRecord r;
+  r.productCode = p.code;
+  r.productName = p.name;
+  r.barcodeNumber = p.barcode;
+  r.unit = "01";
+  r.purchasePrice = "12.00";
+  r.rawUnit = "02";
+  r.rawQuantity = "3";
+  r.issueUnit = "01";
+  r.issueQuantity = "1";
+  r.grade = "G";
+  r.specification = "S";
+  r.department = p.department;
+  r.minStock = "5";
+  r.maxStock = p.maxStock;
+  r.category = p.category;
+  r.supplierCode = p.supplier;
+  r.location1 = p.places[0];
+  r.location3 = p.places[1];
+  r.location2 = p.places[2];
+  r.location4 = p.places[3];
+  r.rawUnitPrice = "4.00";
+  return r;
+}
+
+inline std::string ProductLine(const P& p) { return QuotedLine(ToFields(Record(p))); }
+
+inline std::string StockLine(const std::string& code, const std::string& warehouse, const std::string& balance,
+                             const std::string& date, const std::string& out, const std::string& in,
+                             const std::string& serial, const std::string& dept = "D1",
+                             const std::string& cat = "C1") {
+  return QuotedLine({code, warehouse, balance, date, out, in, serial, dept, cat});
+}
+
+// The signed-in employee's level, may-modify-system right and trainee flag.
+inline void SetRights(const QString& level, const QString& modify, const QString& trainee) {
+  Shared().Label10->setText(level);
+  Shared().Label15->setText(modify);
+  Shared().Label12->setText(trainee);
+}
+
+}  // namespace wv::testing
