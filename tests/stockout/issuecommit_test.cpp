@@ -5,13 +5,14 @@
 #include "datafiles/record.h"
 #include "stockout/issuecommit.h"
 #include "support/fixture.h"
+#include "support/records.h"
 
 namespace wv::testing {
 namespace {
 
 std::string Stock(const std::string& code, const std::string& warehouse, const std::string& balance,
                   const std::string& out, const std::string& serial = "1001") {
-  return QuotedLine({code, warehouse, balance, "04-01-05", out, "20", serial, "D1", "C1"});
+  return StockLine(code, warehouse, balance, "04-01-05", out, "20", serial);
 }
 
 IssueLineRecord Line(const std::string& code, const std::string& warehouse, const std::string& quantity) {

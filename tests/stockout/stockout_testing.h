@@ -11,6 +11,7 @@
 #include "signin/sharedstate.h"
 #include "stockout/stockoutwindow.h"
 #include "support/fixture.h"
+#include "support/records.h"
 
 namespace wv::testing {
 
@@ -41,14 +42,16 @@ inline std::string ProductLine(const Product& p) {
   return QuotedLine(ToFields(r));
 }
 
+// A stock line received on 04-01-05, 20 in all, serial 1001.
 inline std::string StockLine(const std::string& code, const std::string& warehouse, const std::string& balance,
                              const std::string& out) {
-  return QuotedLine({code, warehouse, balance, "04-01-05", out, "20", "1001", "D1", "C1"});
+  return StockLine(code, warehouse, balance, "04-01-05", out, "20", "1001");
 }
 
-inline std::string StaffLine(const std::string& number, const std::string& name, const std::string& level,
+// A staff line of a clerk who may not modify the system.
+inline std::string ClerkLine(const std::string& number, const std::string& name, const std::string& level,
                              const std::string& phone = "") {
-  return QuotedLine({number, name, "", phone, level, "$y$x", "Y", "N", "Y", "N"});
+  return StaffLine(number, name, level, "$y$x", "YNYN", phone);
 }
 
 class StockOutTest : public WindowTest {

@@ -40,9 +40,9 @@ class StockOutPickerTest : public StockOutTest {
     writeLines(Set::kHeaders, {QuotedLine({"5001", "7", "04-02-01", "09:00", "张三"}),
                                QuotedLine({"5002", "8", "04-02-02", "10:00", "李四"}),
                                QuotedLine({"5001", "9", "04-02-09", "11:00", "王五"})});
-    writeLines("Numbers.lgr", {StaffLine("1", "采购", "S", "555"), StaffLine("7", "张三", "V", "123"),
-                               StaffLine("8", "李四", "s"), StaffLine("9", "王五", "")});
-    writeLines("Stockpile.lgr", {ProductLine({"A12", "螺丝", "6901"}), ProductLine({"C5", "扳手", "6903", "2", "8"})});
+    writeLines("Numbers.lgr", {ClerkLine("1", "采购", "S", "555"), ClerkLine("7", "张三", "V", "123"),
+                               ClerkLine("8", "李四", "s"), ClerkLine("9", "王五", "")});
+    writeLines("Stockpile.lgr", {ProductLine(Product{"A12", "螺丝", "6901"}), ProductLine(Product{"C5", "扳手", "6903", "2", "8"})});
     writeLines(Set::kStock, {StockLine("A12", "01", "10", "4"), StockLine("C5", "01", "9", "1")});
   }
   // Opens the window, with a voucher whose header is saved when asked.
@@ -145,7 +145,7 @@ TYPED_TEST(StockOutPickerTest, TheClerkPickerListsAllButPurchasers) {
 
 TYPED_TEST(StockOutPickerTest, TheOnlyClerkIsTakenWithoutAsking) {
   using Clerks = typename TypeParam::Clerks;
-  this->writeLines("Numbers.lgr", {StaffLine("1", "采购", "S"), StaffLine("12", "赵六", "A")});
+  this->writeLines("Numbers.lgr", {ClerkLine("1", "采购", "S"), ClerkLine("12", "赵六", "A")});
   this->inWindow(true, [&](auto& w) {
     this->template whenShown<Clerks>([&](Clerks& p) {
       EXPECT_TRUE(p.Timer1->isActive());

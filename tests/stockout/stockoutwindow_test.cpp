@@ -10,8 +10,8 @@ class StockOutWindowTest : public StockOutTest {
  protected:
   void SetUp() override {
     StockOutTest::SetUp();
-    writeLines("Stockpile.lgr", {ProductLine({"A12", "螺丝", "6901"}), ProductLine({"B7", "垫片", "6902", "", "10"}),
-                                 ProductLine({"C5", "扳手", "6903", "2"})});
+    writeLines("Stockpile.lgr", {ProductLine(Product{"A12", "螺丝", "6901"}), ProductLine(Product{"B7", "垫片", "6902", "", "10"}),
+                                 ProductLine(Product{"C5", "扳手", "6903", "2"})});
     writeLines("Stackdata.lgr", {StockLine("A12", "01", "10", "4"), StockLine("B7", "01", "12", "0"),
                                  StockLine("C5", "01", "9", "1")});
   }
@@ -164,8 +164,8 @@ TEST_F(StockOutWindowTest, ADefaultQuantityCommitsAsSoonAsTheProductIsEntered) {
 }
 
 TEST_F(StockOutWindowTest, NoStockRecordAsksAndChangesNoFile) {
-  writeLines("Stockpile.lgr", {ProductLine({"A1", "螺母", "", "", "", {"201", "", "", ""}}),
-                               ProductLine({"A12", "螺丝", "6901", "", "", {"01", "", "", ""}})});
+  writeLines("Stockpile.lgr", {ProductLine(Product{"A1", "螺母", "", "", "", {"201", "", "", ""}}),
+                               ProductLine(Product{"A12", "螺丝", "6901", "", "", {"01", "", "", ""}})});
   writeLines("Stackdata.lgr", {StockLine("A12", "01", "10", "4")});  // joins to "A1201" as A1 in 201 would
   const std::string before = readBytes("Stackdata.lgr");
   runInside<StockOutWindow>([&](StockOutWindow& w) {
@@ -297,7 +297,7 @@ TEST_F(StockOutWindowTest, TheFifteenthLineStartsANewPage) {
 }
 
 TEST_F(StockOutWindowTest, AProductWithFurtherPlacesAsksForTheWarehouse) {
-  writeLines("Stockpile.lgr", {ProductLine({"M1", "电钻", "", "", "", {"01", "", "03", ""}})});
+  writeLines("Stockpile.lgr", {ProductLine(Product{"M1", "电钻", "", "", "", {"01", "", "03", ""}})});
   writeLines("Stackdata.lgr", {StockLine("M1", "01", "5", "0"), StockLine("M1", "03", "8", "0")});
   runInside<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
