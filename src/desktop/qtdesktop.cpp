@@ -58,6 +58,11 @@ Answer QtDesktop::message(const MessageBoxText& box) {
       add("重试(&R)", QMessageBox::AcceptRole, Answer::Retry);
       add("忽略(&I)", QMessageBox::AcceptRole, Answer::Ignore);
       break;
+    case Buttons::CancelTryContinue:
+      add("取消", QMessageBox::RejectRole, Answer::Cancel);
+      add("重试(&T)", QMessageBox::AcceptRole, Answer::TryAgain);
+      add("继续(&C)", QMessageBox::AcceptRole, Answer::Continue);
+      break;
   }
   mb.setDefaultButton(buttons.front().first);
   mb.exec();

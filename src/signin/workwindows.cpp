@@ -5,6 +5,7 @@
 #include "desktop/notyet.h"
 #include "desktop/window.h"
 #include "products/producttable.h"
+#include "purchasing/acceptancewindow.h"
 #include "purchasing/purchasewindow.h"
 #include "reference/accessprompt.h"
 #include "reference/settingsmenu.h"
@@ -32,7 +33,12 @@ void ShowStockOutWindow() {
     forms::Get<StockOutWindow>().showModal();
 }
 
-void ShowAcceptanceWindow() { NotYetAvailable(IsTrainee() ? "Form82" : "Form17"); }
+void ShowAcceptanceWindow() {
+  if (IsTrainee())
+    forms::Get<PracticeAcceptanceWindow>().showModal();
+  else
+    forms::Get<AcceptanceWindow>().showModal();
+}
 
 void ShowLineSearch() { NotYetAvailable("Form13"); }
 

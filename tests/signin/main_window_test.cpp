@@ -64,11 +64,12 @@ TEST_F(MainWindowTest, PracticeSwitchFollowsTheTraineeFlagExactly) {
     desk_.onModal(c.stockOut, [](Window& stockOut) { stockOut.close(); });
     w.Q3->trigger();
     EXPECT_EQ(desk_.modalShown().back(), c.stockOut);
+    desk_.onModal(c.acceptance, [](Window& acceptance) { Press(Ctl<QWidget>(acceptance, "Text1"), Qt::Key_Escape); });
     w.q4->trigger();
-    EXPECT_EQ(notYet(), c.acceptance);
+    EXPECT_EQ(desk_.modalShown().back(), c.acceptance);
   }
-  EXPECT_EQ(desk_.messages().size(), 5u);
-  EXPECT_EQ(desk_.modalShown().size(), 10u);
+  EXPECT_TRUE(desk_.messages().empty());
+  EXPECT_EQ(desk_.modalShown().size(), 15u);
 }
 
 TEST_F(MainWindowTest, MenuBarCarriesTheCaptionsAndAccessKeysInOrder) {

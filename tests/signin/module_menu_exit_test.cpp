@@ -80,8 +80,10 @@ TEST_F(ModuleMenuTest, PracticeSwitchOfTheWorkButtons) {
       EXPECT_EQ(desk_.modalShown().back(), c.stockOut);
       Click(m.Command3);
       EXPECT_EQ(desk_.modalShown().back(), c.purchase);
+      desk_.onModal(c.acceptance, [](Window& acceptance) { Press(Ctl<QWidget>(acceptance, "Text1"), Qt::Key_Escape); });
       Click(m.Command4);
-      EXPECT_EQ(lastMessage(), NotYetText(c.acceptance));
+      EXPECT_EQ(desk_.modalShown().back(), c.acceptance);
+      EXPECT_TRUE(desk_.messages().empty());
       EXPECT_FALSE(m.isClosed()) << "the menu stays open beneath";
     });
   }
