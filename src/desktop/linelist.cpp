@@ -83,6 +83,11 @@ void LineList::addItem(const QString& line) {
   if (isVisible()) model_.publish();
 }
 
+void LineList::addItems(const std::vector<QString>& lines) {
+  for (const QString& line : lines) model_.append(line);
+  if (isVisible()) model_.publish();
+}
+
 int LineList::listIndex() const {
   const QModelIndex current = currentIndex();
   return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;

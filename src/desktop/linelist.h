@@ -35,6 +35,8 @@ class LineList : public QListView {
 
   void clearList();
   void addItem(const QString& line);
+  // Many lines at once: the view hears of them once.
+  void addItems(const std::vector<QString>& lines);
   int listCount() const { return static_cast<int>(model_.lines().size()); }
   const QString& itemText(int row) const { return model_.lines()[static_cast<size_t>(row)]; }
   const std::vector<QString>& lines() const { return model_.lines(); }

@@ -28,7 +28,7 @@ class PendingLinesLoader : public Window {
   Q_OBJECT
  public:
   // Lines listed by one tick of the timer.
-  static constexpr int kLinesPerTick = 250;
+  static constexpr int kLinesPerTick = 2000;
 
   struct Design {
     const char* formName;

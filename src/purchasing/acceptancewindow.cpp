@@ -72,7 +72,7 @@ void AcceptanceEntry::clearListed() {
 }
 
 void AcceptanceEntry::addListed(const std::vector<QString>& lines) {
-  for (const QString& line : lines) List1->addItem(line);
+  List1->addItems(lines);
   Label7->setText(QString::number(Label7->text().toLongLong() + static_cast<long long>(lines.size())));
 }
 

@@ -55,6 +55,7 @@ TEST_F(AcceptanceTest, EmptyQuestionMarkAndCapitalLLoadTheListWithAmountsButSmal
       loaderConfirms("Form18");
       typeThen(w, typed);
       EXPECT_EQ(Listed(w), expected);
+      EXPECT_EQ(w.List1->model()->rowCount(), 4) << "the list shows every line listed";
       EXPECT_EQ(w.Label7->text(), "4");
       EXPECT_EQ(w.Text1->text(), Q(typed)) << "the box keeps what was typed";
       EXPECT_EQ(w.focusWidget(), w.Text1);
