@@ -5,6 +5,10 @@
 #include "datafiles/counters.h"
 #include "datafiles/dates.h"
 #include "desktop/desktop.h"
+#include "desktop/entryrefusal.h"
+#include "entry/headerpicker.h"
+#include "products/productcatalog.h"
+#include "products/producttable.h"
 #include "signin/sharedstate.h"
 
 namespace wv {
@@ -228,6 +232,7 @@ void EntryWindow::drawNumber() {
 bool EntryWindow::headerPending() const { return !drawn_.isEmpty() && !drawnSaved_ && Text1->text() == drawn_; }
 
 bool EntryWindow::saveHeader() {
+  if (RefuseAnyEntry({Text1, Text2, Text3})) return false;
   const Stamp now = Now();
   std::vector<std::string> header{Text1->text().toStdString(), Text2->text().toStdString(),
                                   Text3->text().toStdString(), TimeText(now), Shared().employeeName().toStdString()};
@@ -236,12 +241,42 @@ bool EntryWindow::saveHeader() {
   return true;
 }
 
+void EntryWindow::focusFirstEmptyHeaderBox() {
+  for (TextBox* box : {Text1, Text2, Text3})
+    if (box->text().isEmpty()) {
+      box->setFocus();
+      return;
+    }
+}
+
+void EntryWindow::chooseDocument(HeaderPicker& picker) {
+  const auto header = [this] { return QStringList{Text1->text(), Text2->text(), Text3->text()}; };
+  const QStringList before = header();
+  picker.showModal();
+  if (header() != before) drawn_.clear();
+  if (headerFilled())
+    productBox->setFocus();
+  else
+    Text1->setFocus();
+}
+
+void EntryWindow::personChosen() {
+  if (Text2->text().isEmpty()) {
+    Text2->setFocus();
+    return;
+  }
+  Text3->setText(today());
+  focusSelected(Text3);
+}
+
 void EntryWindow::refuseWithoutHeader() {
   if (Message(U(texts_.noHeaderMessage), {}, Icon::Exclamation, Buttons::YesNo) == Answer::Yes) {
     productBox->setText({});
-    Text1->setFocus();
+    headerBoxToComplete()->setFocus();
   }
 }
+
+void EntryWindow::quantityEsc() { focusSelected(productBox); }
 
 void EntryWindow::readLineSerial() {
   const std::optional<std::string> last = ReadCounter(files_.lineCounter);
@@ -285,5 +320,37 @@ void EntryWindow::focusSelected(TextBox* box) {
 }
 
 QString EntryWindow::today() const { return QString::fromStdString(ShortDate(Now())); }
+
+// ---- Products ----
+
+int EntryWindow::FindProductRow(const QString& key, int* selected) {
+  const ProductCatalog& catalog = forms::Get<ProductTable>().catalog();
+  const std::string k = key.toStdString();
+  // A code typed in full finds its own product, case and all.
+  int row = catalog.LastRowWithCode(k);
+  if (row < 0) {
+    row = catalog.LookupRow(k);
+    if (selected) *selected = row;
+    if (row >= 0) row = catalog.LastRowWithCode(catalog.code(row));
+  } else if (selected) {
+    *selected = row;
+  }
+  return row;
+}
+
+bool EntryWindow::KeyTakesProduct(const QString& key, int row) {
+  if (row < 0) return false;
+  const ProductCatalog& catalog = forms::Get<ProductTable>().catalog();
+  const std::string k = key.toStdString();
+  return catalog.code(row) == k || catalog.barcode(row) == k || catalog.name(row) == k;
+}
+
+void EntryWindow::fillEntryRow(const TextRecord& p) {
+  Text4->setText(QString::fromStdString(p[1]));
+  Text5->setText(QString::fromStdString(p[2]));
+  Text6->setText(QString::fromStdString(p[17]));
+  Text8->setText(QString::fromStdString(p[5]));
+  Text9->setText(QString::fromStdString(p[4]));
+}
 
 }  // namespace wv

@@ -15,19 +15,25 @@
 //
 // The boxes the window or its pickers fill are read-only: they take the
 // focus and their keys (Enter, Esc, Backspace act), but typing does not
-// change them.  Only the product box and the quantity box take text.
+// change them.  Only the product box and the quantity box take text (a
+// window may open its header boxes to typing as well).
 //
-// The keys every entry window shares are handled here; what differs (the
-// pickers, the header save, the product entry and the commit) is left to
-// the handlers a window overrides.  A derived window passes its texts and
-// its document files.
+// The keys every entry window shares are handled here, with the steps the
+// windows have in common (drawing and saving a header, the pickers of the
+// header, the product lookup, the paging of the grid); what differs (which
+// pickers, what Enter does in each box, the commit) is left to the handlers
+// a window overrides.  A derived window passes its texts and its document
+// files.
 #include <array>
 
 #include "datafiles/documentfiles.h"
+#include "datafiles/record.h"
 #include "desktop/controls.h"
 #include "desktop/window.h"
 
 namespace wv {
+
+class HeaderPicker;
 
 struct EntryTexts {
   const char* formName;                   // "Form10"
@@ -87,7 +93,10 @@ class EntryWindow : public Window {
   virtual void dateEnter() = 0;
   virtual void productEnter() = 0;
   virtual void quantityEnter() = 0;
-  virtual void quantityEsc() {}
+  // Esc in the quantity box: back to the product box, its text selected.
+  virtual void quantityEsc();
+  // Where Yes in the no-header message sends the focus: the number box.
+  virtual TextBox* headerBoxToComplete() { return Text1; }
 
   // Shared steps.
   // Reads the number counter into Label5 and shows the next number in Text1;
@@ -99,10 +108,21 @@ class EntryWindow : public Window {
   // Number, person and date all filled.
   bool headerFilled() const { return !Text1->text().isEmpty() && !Text2->text().isEmpty() && !Text3->text().isEmpty(); }
   // Saves the header of the drawn number from the three boxes, the time now
-  // and the operator's name; true when the number is used.
+  // and the operator's name; true when the number is used.  A box whose text
+  // cannot be stored gets the entry refusal and nothing is written.
   bool saveHeader();
+  // Focus to the first empty box of number, person and date; none: it stays.
+  void focusFirstEmptyHeaderBox();
+  // Shows the picker of earlier documents.  A choice ends the drawn number's
+  // wait for its header (a new document is not saved under another's
+  // number); then the focus goes to the product box when number, person and
+  // date are all filled, else to the number box.
+  void chooseDocument(HeaderPicker& picker);
+  // After the person picker: a person chosen gets today's date, selected; an
+  // empty person box keeps the focus.
+  void personChosen();
   // The no-header message (Yes/No, exclamation): Yes empties the product box
-  // and goes to the number box.
+  // and goes to headerBoxToComplete().
   void refuseWithoutHeader();
   // Reads the line counter into Label8; Label9 the value after it.
   void readLineSerial();
@@ -119,6 +139,17 @@ class EntryWindow : public Window {
   // Puts the focus in the box with its whole text selected.
   static void focusSelected(TextBox* box);
   QString today() const;
+
+  // The product catalog's row for a typed key, -1 when none: the last product
+  // whose code is the key exactly, else the product the catalog lookup
+  // selects (letters without case, exact before contained; of its code the
+  // last row).  `selected` gets the row the lookup landed on.
+  static int FindProductRow(const QString& key, int* selected = nullptr);
+  // A typed key takes a product only when it is the product's code, barcode
+  // or name exactly (case counts).
+  static bool KeyTakesProduct(const QString& key, int row);
+  // The entry row from a product: code, name, first place, price and unit.
+  void fillEntryRow(const TextRecord& product);
 
  private:
   void placeEntryRow(int line);

@@ -60,23 +60,17 @@ void PurchaseEntry::numberEnter() {
   Text2->setFocus();
 }
 
-void PurchaseEntry::command2Click() {
-  design_.orderPicker().showModal();
-  if (headerFilled())
-    productBox->setFocus();
-  else
-    Text1->setFocus();
-}
+void PurchaseEntry::command2Click() { chooseDocument(design_.orderPicker()); }
 
 void PurchaseEntry::personEnter() {
   if (design_.practice) {
     // No purchaser picker: the operator is the purchaser.
     if (Text2->text().isEmpty()) Text2->setText(Shared().employeeNumber());
-    purchaserChosen(false);
+    personChosen();
     return;
   }
   forms::Get<PurchaserPicker>().showModal();
-  purchaserChosen(false);
+  personChosen();
 }
 
 void PurchaseEntry::command1Click() {
@@ -84,17 +78,7 @@ void PurchaseEntry::command1Click() {
     Text2->setText(Shared().employeeNumber());
   else
     forms::Get<PurchaserPicker>().showModal();
-  purchaserChosen(true);
-}
-
-void PurchaseEntry::purchaserChosen(bool byButton) {
-  if (Text2->text().isEmpty()) {
-    Text2->setFocus();
-    (void)byButton;  // Enter and the button both leave the focus in the empty box
-    return;
-  }
-  Text3->setText(today());
-  focusSelected(Text3);
+  personChosen();
 }
 
 void PurchaseEntry::dateEnter() {
@@ -106,14 +90,6 @@ void PurchaseEntry::dateEnter() {
   if (!design_.practice && ExpenseNotesFlag() == "Y") forms::Get<OrderNotes>().showModal();
   productBox->setFocus();
   if (design_.practice) focusFirstEmptyHeaderBox();
-}
-
-void PurchaseEntry::focusFirstEmptyHeaderBox() {
-  for (TextBox* box : {Text1, Text2, Text3})
-    if (box->text().isEmpty()) {
-      box->setFocus();
-      return;
-    }
 }
 
 // ---- Product ----
@@ -147,22 +123,15 @@ void PurchaseEntry::openProductPicker() {
 }
 
 void PurchaseEntry::lookUpProduct(const QString& key) {
-  const ProductCatalog& catalog = forms::Get<ProductTable>().catalog();
-  const std::string k = S(key);
-  int row = catalog.LookupRow(k);
   // The lookup may land on a product that only contains the key: it is taken
   // only when the key is its code, barcode or name exactly.
-  if (row >= 0) row = catalog.LastRowWithCode(catalog.code(row));
-  if (row < 0 || (catalog.code(row) != k && catalog.barcode(row) != k && catalog.name(row) != k)) {
+  const int row = FindProductRow(key);
+  if (!KeyTakesProduct(key, row)) {
     productBox->setText({});
     return;
   }
-  const TextRecord& p = catalog.row(row);
-  Text4->setText(U(p[1]));
-  Text5->setText(U(p[2]));
-  Text6->setText(U(p[17]));
-  Text8->setText(U(p[5]));
-  Text9->setText(U(p[4]));
+  const TextRecord& p = forms::Get<ProductTable>().catalog().row(row);
+  fillEntryRow(p);
   Label13->setText(U(p[14]));
   Label11->clear();
   Label12->clear();
@@ -170,8 +139,6 @@ void PurchaseEntry::lookUpProduct(const QString& key) {
 }
 
 // ---- Quantity and commit ----
-
-void PurchaseEntry::quantityEsc() { focusSelected(productBox); }
 
 bool PurchaseEntry::quantityRefused() {
   if (RefuseEntry(Text7)) return true;

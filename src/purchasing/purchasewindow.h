@@ -49,11 +49,8 @@ class PurchaseEntry : public EntryWindow {
   void dateEnter() override;
   void productEnter() override;
   void quantityEnter() override;
-  void quantityEsc() override;
 
  private:
-  void purchaserChosen(bool byButton);
-  void focusFirstEmptyHeaderBox();
   void openProductPicker();
   void lookUpProduct(const QString& key);
   bool quantityRefused();

@@ -8,16 +8,18 @@
 
 namespace wv {
 
-std::string DrawVoucherNumber(const FileSet& files) { return NextNumber(files.voucherCounter).value_or(""); }
+const DocumentFiles& IssueDocumentFiles(const FileSet& set) {
+  const auto of = [](const FileSet& s) -> DocumentFiles {
+    return {s.voucherHeaders, s.openVouchers, s.voucherCounter, s.issueLines, s.issueSerials};
+  };
+  static const DocumentFiles real = of(RealFiles()), practice = of(PracticeFiles());
+  return set.practice ? practice : real;
+}
+
+std::string DrawVoucherNumber(const FileSet& files) { return DrawDocumentNumber(IssueDocumentFiles(files)); }
 
 bool SaveVoucherHeader(const FileSet& files, const IssueVoucherRecord& header) {
-  DataLock lock;
-  if (!lock.held()) return false;
-  const std::vector<std::string> fields = ToFields(header);
-  if (!AppendRecord(files.voucherHeaders, fields)) return false;
-  bool ok = AppendRecord(files.openVouchers, fields);
-  // The number is in use once its header is stored: count on past it.
-  return WriteCounter(files.voucherCounter, header.voucherNumber) && ok;
+  return SaveDocumentHeader(IssueDocumentFiles(files), ToFields(header)) == HeaderSave::Saved;
 }
 
 std::string PeekLineSerial(const FileSet& files) { return NextNumber(files.issueSerials).value_or(""); }

@@ -4,19 +4,26 @@
 // warehouse.  Each works on the real or the practice file set.
 #include <string>
 
+#include "datafiles/documentfiles.h"
 #include "datafiles/filenames.h"
 #include "datafiles/issuerecords.h"
 
 namespace wv {
 
+// The voucher files of the real or the practice set as numbered documents:
+// ShickCode, ShickTemp, Shichecks, Stackfull and ShiLined, or their "Y"
+// twins.
+const DocumentFiles& IssueDocumentFiles(const FileSet& set);
+
 // The number a new voucher gets: the counter's last value plus one.  Nothing
 // is written; "" when the counter cannot be read (the user has been told).
 std::string DrawVoucherNumber(const FileSet& files);
 
-// Saves a new voucher's header, under one hold of the data lock: the line to
-// the header file and to the voucher picker's header file, then the number
-// to the voucher counter.  When the header file refuses the line nothing
-// else is written.  False, the user told why, when any write failed.
+// Saves a new voucher's header (SaveDocumentHeader), under one hold of the
+// data lock: the line to the header file and to the voucher picker's header
+// file, then the number to the voucher counter.  When the header file
+// refuses the line nothing else is written.  False, the user told why, when
+// any write failed.
 bool SaveVoucherHeader(const FileSet& files, const IssueVoucherRecord& header);
 
 // The serial the next issued line is expected to get.  Nothing is written.

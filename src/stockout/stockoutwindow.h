@@ -1,92 +1,76 @@
 #pragma once
 // The stock-out voucher window: a voucher header (number, clerk, date) and
 // its lines, each taking a quantity of one product out of one warehouse.
-// One implementation serves the real window "出库管理" (Form25) and the
-// practice window "***出库管理***" (Form84); each works on its own file set
-// with its own three pickers, and the few ways the two differ are data of
-// the set.
+// One implementation on the entry-window base serves the real window
+// "出库管理" (Form25) and the practice window "***出库管理***" (Form84);
+// each works on its own file set with its own three pickers, and the few
+// ways the two differ are data of their design.
+//
+// Header: Enter in the empty number box draws the next voucher number
+// (nothing written) with the operator as clerk and today's date; Enter in
+// the date box saves the header of the drawn number once.  Lines: the
+// product is found by code, barcode or name, or chosen in the product
+// picker; Enter in the quantity box commits the line, and a product that
+// brings a default issue quantity is committed as soon as it is entered.
 #include <functional>
 #include <optional>
-#include <string>
 
-#include "datafiles/record.h"
-#include "desktop/controls.h"
-#include "desktop/window.h"
 #include "datafiles/filenames.h"
+#include "datafiles/record.h"
+#include "entry/entrywindow.h"
 
 namespace wv {
 
-class StockOutEntry;
+class EmployeePicker;
+class HeaderPicker;
+class ProductPicker;
 
-struct StockOutSet {
-  const char* formName;
-  const char* caption;
-  FileSet files;
+struct StockOutDesign {
+  const EntryTexts* texts;
+  const FileSet* set;          // the stock and issued-line files the commit works on
+  const DocumentFiles* files;  // headers, voucher counter and line serials of the same set
   // The number box shows "直接按<Enter>键" at opening (else only as its tip).
   bool numberDesignText;
   // The header boxes take typed text (else only the pickers and keys fill them).
   bool typableHeader;
   // The three pickers, each shown modally over the window.
-  std::function<void()> showVoucherPicker, showClerkPicker, showProductPicker;
+  std::function<HeaderPicker&()> voucherPicker;
+  std::function<EmployeePicker&()> clerkPicker;
+  std::function<ProductPicker&()> productPicker;
 };
 
-class StockOutEntry : public Window {
+class StockOutEntry : public EntryWindow {
   Q_OBJECT
  public:
-  // Header.
-  TextBox *Text1, *Text2, *Text3;  // voucher number, clerk (employee number), date
-  CommandButton *Command2, *Command1;  // ".." of the number and of the clerk box
-  Label* Label4;  // "增加新出库单..." once a number has been drawn
-  // Grid and entry row.
-  Label* Label2;  // column header
-  ListBox* List1;  // the committed lines of this page
-  TextBox *Text20, *Text4, *Text5, *Text6, *Text7, *Text9, *Text8;
-  Label *Label11, *Label12;  // balance caption (or the minimum-stock warning) and the balance left
-  Label *Label6, *Label7;    // "总共录入记录:" and the count of committed lines
-  // Working labels, never shown.
-  Label* Label5;   // the last voucher number read
-  Label *Label8, *Label9;  // the last line serial read, and the next one
-  Label *Label10, *Label13;  // the new total issued and the new balance of the last line
+  TextBox* Text20;           // the product box of the entry row
+  Label *Label10, *Label13;  // the new total issued and the new balance of the last line (not shown)
 
-  const StockOutSet& set() const { return set_; }
-
-  // Handlers.
-  bool text1Key(QKeyEvent* event);
-  bool text2Key(QKeyEvent* event);
-  bool text3Key(QKeyEvent* event);
-  bool text20Key(QKeyEvent* event);
-  bool text5Key(QKeyEvent* event);
-  bool text6Key(QKeyEvent* event);
-  bool text7Key(QKeyEvent* event);
-  bool text9Key(QKeyEvent* event);
-  void command1Click();
-  void command2Click();
+  void command1Click() override;
+  void command2Click() override;
 
   // Commits the entry row without a key: used when a product arrives with
   // its default issue quantity.
   void commitIssueLine();
 
  protected:
-  explicit StockOutEntry(StockOutSet set);
+  explicit StockOutEntry(StockOutDesign design);
+
+  void numberEnter() override;
+  void personEnter() override;
+  void dateEnter() override;
+  void productEnter() override;
+  void quantityEnter() override;
+  // A drawn number waiting for its header is saved by Enter in the date box.
+  TextBox* headerBoxToComplete() override;
 
  private:
-  void drawNewVoucher();
-  void afterClerkPicker(bool emptyGoesToClerkBox);
-  void dateEnter();
-  void productEnter();
-  void afterProductPicker();
+  void openProductPicker();
   void lookUpProduct(const QString& key);
-  void advanceEntryRow();
-  void clearVoucherBoxes();
-  void placeEntryRow(int line);
-  bool headerAwaitsSave() const;
   // The product of the entry row, by its code, as the product table holds it.
   std::optional<TextRecord> lineProduct() const;
   void notInStock();
 
-  StockOutSet set_;
-  QString drawn_;        // the number drawn last
-  bool drawnSaved_ = false;
+  StockOutDesign design_;
   bool committing_ = false;
 };
 

@@ -153,5 +153,29 @@ TEST_F(HeaderTest, TakingAnOpenOrderWritesNothingAndDropsThePendingNumber) {
   });
 }
 
+TEST_F(HeaderTest, AnOpenOrderOfTheDrawnNumberIsNotSavedAgain) {
+  // The counter lags behind the open orders: the drawn number is already taken.
+  writeLines("Stochecks.lgr", {"2002"});
+  writeLines("TempCode.lgr", {QuotedLine({"2003", "101", "04-02-27", "08:00", "x"})});
+  runInside<PurchaseWindow>([&](PurchaseWindow& w) {
+    Press(w.Text1, Qt::Key_Return);
+    ASSERT_EQ(w.Text1->text(), "2003");
+    desk_.onModal("Form12", [&](Window& p) {
+      auto& picker = static_cast<OrderPicker&>(p);
+      ClickRow(picker.listNames, 0);
+      Click(picker.Command4);
+    });
+    Click(w.Command2);
+    EXPECT_EQ(w.Text1->text(), "2003");
+    EXPECT_EQ(w.Text3->text(), "04-02-27");
+    w.Text3->setFocus();
+    Press(w.Text3, Qt::Key_Return);
+    EXPECT_EQ(focus(w), w.Text3) << "a taken order's header is complete";
+  });
+  EXPECT_FALSE(exists("StockCode.lgr"));
+  EXPECT_EQ(readLines("TempCode.lgr").size(), 1u);
+  EXPECT_EQ(readLines("Stochecks.lgr"), std::vector<std::string>{"2002"});
+}
+
 }  // namespace
 }  // namespace wv::testing

@@ -77,6 +77,25 @@ TEST_F(LinesTest, ProductsAreFoundByTheirWholeCodeBarcodeOrName) {
   EXPECT_TRUE(desk_.messages().empty());
 }
 
+TEST_F(LinesTest, ACodeTypedInFullFindsItsOwnProductWhateverComesBefore) {
+  // "ab" stands first and equals "AB" without case; "AB" still finds its own.
+  writeLines("Stockpile.lgr", {ProductLine(P("ab", "小写", "", {"01"})), ProductLine(P("AB", "大写", "", {"01"}))});
+  withOrder([&](PurchaseWindow& w) {
+    for (const char* code : {"AB", "ab"}) {
+      SCOPED_TRACE(code);
+      w.productBox->setFocus();
+      Enter(w.productBox, code);
+      EXPECT_EQ(w.Text4->text(), code);
+      EXPECT_EQ(w.Text5->text(), Q(*code == 'A' ? "大写" : "小写"));
+      Enter(w.Text7, "2");
+    }
+  });
+  const std::vector<PurchaseLineRecord> lines = pending();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].productCode, "AB");
+  EXPECT_EQ(lines[1].productCode, "ab");
+}
+
 TEST_F(LinesTest, APendingLineOfAnotherOrderIsMergedIntoTheNewOne) {
   writeLines("Stodata.lgr", {PendingLine("A100", "01", "2003", "5", "1001", "04-02-27")});
   writeLines("StoLined.lgr", {"1001"});

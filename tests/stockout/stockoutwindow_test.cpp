@@ -1,7 +1,10 @@
 // The stock-out windows driven as a clerk would: the voucher header, the
 // product entry and the commit of lines, on the real and practice files.
+#include "products/producttable.h"
 #include "reference/warehousepickers.h"
+#include "stockout/stockoutpickers.h"
 #include "stockout_testing.h"
+#include "support/actions.h"
 
 namespace wv::testing {
 namespace {
@@ -385,6 +388,73 @@ TEST_F(StockOutWindowTest, TypedHeaderTextThatCannotBeStoredIsRefused) {
   });
   EXPECT_FALSE(exists("StackfullY.lgr"));
   EXPECT_EQ(readLines("StackdataY.lgr"), std::vector<std::string>{StockLine("C5", "01", "10", "0")});
+}
+
+}  // namespace
+}  // namespace wv::testing
+
+namespace wv::testing {
+namespace {
+
+TEST_F(StockOutWindowTest, ALookupMovesTheProductTableWhichThePickerThenOffers) {
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    enterProduct(w, "A1");  // only part of A12's code: not taken
+    EXPECT_EQ(w.Text4->text(), "");
+    EXPECT_EQ(forms::Get<ProductTable>().Text1->text(), "A12");
+    // Enter in the picker before any row is chosen takes the table's product.
+    desk_.onModal("Form28", [](Window& p) { Press(static_cast<StockOutProductPicker&>(p).listNames, Qt::Key_Return); });
+    enterProduct(w, "?");
+    EXPECT_EQ(w.Text4->text(), "A12");
+    EXPECT_EQ(w.Text20->text(), "A12");
+    EXPECT_EQ(w.Text6->text(), "01");
+    EXPECT_EQ(w.focusWidget(), w.Text7);
+    Type(w.Text7, "1");
+    Press(w.Text7, Qt::Key_Return);
+    EXPECT_EQ(w.Label12->text(), "9");
+  });
+  EXPECT_EQ(readLines("Stackfull.lgr").size(), 1u);
+}
+
+TEST_F(StockOutWindowTest, ACodeTypedInFullFindsItsOwnProductWhateverComesBefore) {
+  writeLines("Stockpile.lgr", {ProductLine(Product{"ab", "小写", ""}), ProductLine(Product{"AB", "大写", ""})});
+  writeLines("Stackdata.lgr", {StockLine("ab", "01", "5", "0"), StockLine("AB", "01", "8", "0")});
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    enterProduct(w, "AB");
+    EXPECT_EQ(w.Text5->text(), Q("大写"));
+    Type(w.Text7, "1");
+    Press(w.Text7, Qt::Key_Return);
+    EXPECT_EQ(w.Label12->text(), "7");
+  });
+  EXPECT_EQ(readLines("Stackdata.lgr"), (std::vector<std::string>{StockLine("ab", "01", "5", "0"),
+                                                                  StockLine("AB", "01", "7", "1")}));
+}
+
+TEST_F(StockOutWindowTest, AVoucherTakenUnderTheDrawnNumberGetsNoSecondHeader) {
+  // The counter lags behind the saved vouchers: 5001 is drawn though it has a header.
+  writeLines("ShickTemp.lgr", {QuotedLine({"5001", "8", "04-02-01", "09:00", "李四"})});
+  runInside<StockOutWindow>([&](StockOutWindow& w) {
+    Press(w.Text1, Qt::Key_Return);
+    ASSERT_EQ(w.Text1->text(), "5001");
+    desk_.onModal("Form26", [](Window& p) {
+      auto& picker = static_cast<VoucherPicker&>(p);
+      ClickRow(picker.listNames, 0);
+      Click(picker.Command4);
+    });
+    Click(w.Command2);
+    EXPECT_EQ(w.Text2->text(), "8");
+    EXPECT_EQ(w.focusWidget(), w.Text20);
+    w.Text3->setFocus();
+    Press(w.Text3, Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.Text3);
+    enterProduct(w, "A12");
+    EXPECT_EQ(w.Text4->text(), "A12") << "lines go on under the voucher taken";
+    EXPECT_TRUE(desk_.messages().empty());
+  });
+  EXPECT_FALSE(exists("ShickCode.lgr"));
+  EXPECT_EQ(readLines("ShickTemp.lgr").size(), 1u);
+  EXPECT_EQ(readLines("Shichecks.lgr"), std::vector<std::string>{"5000"});
 }
 
 }  // namespace
