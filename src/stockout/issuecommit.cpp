@@ -33,7 +33,10 @@ IssueCommit CommitIssueLine(const FileSet& files, IssueLineRecord line, const st
   using Outcome = IssueCommit::Outcome;
   IssueCommit result;
   DataLock lock;  // the record's rewrite, the issued line and the serial as one step
-  if (!lock.held()) return result;
+  if (!lock.held()) {
+    ReportLockProblem(files.stock, lock);
+    return result;
+  }
   std::optional<StockRecord> before, after;
   const RewriteStatus status =
       ModifyStockRecord(files.stock, line.productCode, line.warehouse,

@@ -1,7 +1,10 @@
 // Stock-out without windows: voucher numbers and headers, and the commit of
 // one issued line against its stock record, on the real and practice files.
+#include <sys/stat.h>
+
 #include <filesystem>
 
+#include "datafiles/datafolder.h"
 #include "datafiles/record.h"
 #include "stockout/issuecommit.h"
 #include "support/fixture.h"
@@ -171,6 +174,20 @@ TEST_F(IssueCommitTest, AnIssuedLineThatCannotBeWrittenPutsTheRecordBack) {
   EXPECT_EQ(lines, (std::vector<std::string>{Stock("A", "01", "10", "4"), Stock("B", "01", "3", "0")}));
   EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3000"});
   EXPECT_FALSE(problems_.empty()) << "the user is told";
+}
+
+TEST_F(IssueCommitTest, WithoutTheDataLockNothingIsWrittenAndTheUserIsTold) {
+  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4")});
+  writeLines("ShiLined.lgr", {"3000"});
+  const std::string before = readBytes("Stackdata.lgr");
+  ASSERT_EQ(::mkdir(path(kLockFileName).c_str(), 0755), 0);  // the lock file cannot be opened
+  EXPECT_EQ(CommitIssueLine(real_, Line("A", "01", "3"), "").outcome, IssueCommit::Outcome::Failed);
+  EXPECT_EQ(readBytes("Stackdata.lgr"), before);
+  EXPECT_FALSE(exists("Stackfull.lgr"));
+  EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3000"});
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_NE(problems_[0].find(kLockFileName), std::string::npos) << problems_[0];
+  EXPECT_NE(problems_[0].find("Stackdata.lgr"), std::string::npos) << problems_[0];
 }
 
 TEST_F(IssueCommitTest, TextThatCannotBeStoredIsRefusedBeforeAnyWrite) {
