@@ -75,12 +75,13 @@ bool EnsureFile(const std::string& fileName) {
 std::vector<TextRecord> LoadRecords(const std::string& fileName, int fieldCount) {
   std::vector<TextRecord> rows;
   bool ok = true;
-  auto data = ReadForWalk(fileName, ok);
-  if (!data) return rows;
+  ReadBuffer buffer;
+  if (!ReadForWalk(fileName, buffer.data, ok)) return rows;
+  const std::string& data = buffer.data;
   // One row per line at most: room for all of them at once spares moving
   // every row each time a large file outgrows the rows read so far.
-  rows.reserve(static_cast<size_t>(std::count(data->begin(), data->end(), '\n')) + 1);
-  WalkData(fileName, *data, fieldCount, [&](const RecordView& r) {
+  rows.reserve(static_cast<size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
+  WalkData(fileName, data, fieldCount, [&](const RecordView& r) {
     TextRecord& rec = rows.emplace_back();  // filled in place: a row is large
     for (int k = 1; k <= fieldCount; ++k) rec[k] = std::string(r[k]);
   });

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace wv {
 namespace {
@@ -63,7 +64,86 @@ Converter& FromCp936Converter() {
   return fromCp936;
 }
 
+// What the converter makes of every two-byte character, asked once per
+// process: a call of the converter for each field of a large file costs
+// more than the rest of reading it.  A pair the converter does not take as
+// one character is not in the table, and a field with such a pair (or any
+// byte that does not start a pair) goes through the converter whole.
+bool OneCharacter(std::string_view utf8) {
+  if (utf8.empty()) return false;
+  const auto first = static_cast<unsigned char>(utf8[0]);
+  const size_t length = first < 0x80 ? 1 : (first & 0xE0) == 0xC0 ? 2 : (first & 0xF0) == 0xE0 ? 3 : 0;
+  return length == utf8.size();
+}
+
+class PairTable {
+ public:
+  PairTable() : utf8_(kLeads * kTrails, 0) {
+    Converter converter("UTF-8", "CP936");
+    std::string out;
+    for (unsigned lead = kFirstLead; lead <= kLastLead; ++lead)
+      for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+        const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        out.clear();
+        if (!converter.append(std::string_view(pair, 2), out) || !OneCharacter(out)) continue;
+        if (out.size() == 1) asciiFromPair_ = true;
+        uint32_t packed = static_cast<uint32_t>(out.size()) << 24;
+        for (size_t i = 0; i < out.size(); ++i) packed |= static_cast<uint32_t>(static_cast<unsigned char>(out[i])) << (8 * i);
+        utf8_[(lead - kFirstLead) * kTrails + (trail - kFirstTrail)] = packed;
+      }
+  }
+
+  // Appends the UTF-8 of the field; false (out as it was) when a byte is
+  // not the start of a pair in the table.
+  bool append(std::string_view in, std::string& out) const {
+    const size_t start = out.size();
+    out.resize(start + in.size() * 3 / 2 + 1);  // a pair is at most three bytes of UTF-8
+    char* end = write(in, out.data() + start);
+    out.resize(end ? static_cast<size_t>(end - out.data()) : start);
+    return end != nullptr;
+  }
+
+  char* write(std::string_view in, char* dst) const {
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* end = p + in.size();
+    while (p < end) {
+      const unsigned b = *p;
+      if (b < 0x80) {
+        *dst++ = static_cast<char>(b);
+        ++p;
+        continue;
+      }
+      uint32_t packed = 0;
+      if (end - p >= 2 && b >= kFirstLead && b <= kLastLead && p[1] >= kFirstTrail && p[1] <= kLastTrail)
+        packed = utf8_[(b - kFirstLead) * kTrails + (p[1] - kFirstTrail)];
+      if (packed == 0) return nullptr;
+      const size_t n = packed >> 24;
+      for (size_t i = 0; i < n; ++i) *dst++ = static_cast<char>((packed >> (8 * i)) & 0xFF);
+      p += 2;
+    }
+    return dst;
+  }
+
+  // True when some pair stands for an ASCII character.
+  bool asciiFromPair() const { return asciiFromPair_; }
+
+ private:
+  static constexpr unsigned kFirstLead = 0x81, kLastLead = 0xFE, kFirstTrail = 0x40, kLastTrail = 0xFE;
+  static constexpr unsigned kLeads = kLastLead - kFirstLead + 1, kTrails = kLastTrail - kFirstTrail + 1;
+  std::vector<uint32_t> utf8_;  // per pair: its UTF-8 bytes, the count in the top byte; 0 = not a pair
+  bool asciiFromPair_ = false;
+};
+
+const PairTable& Pairs() {
+  static const PairTable table;
+  return table;
+}
+
 }  // namespace
+
+bool OnlyAsciiFromAscii() { return !Pairs().asciiFromPair(); }
+
+char* WriteFromCp936(std::string_view bytes, char* out) { return Pairs().write(bytes, out); }
 
 bool IsAscii(std::string_view s) {
   const char* p = s.data();
@@ -86,7 +166,7 @@ bool AppendFromCp936(std::string_view bytes, std::string& out) {
     out.append(bytes);
     return true;
   }
-  return FromCp936Converter().append(bytes, out);
+  return Pairs().append(bytes, out) || FromCp936Converter().append(bytes, out);
 }
 
 std::optional<std::string> ToCp936(std::string_view utf8) {

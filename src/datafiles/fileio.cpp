@@ -20,16 +20,26 @@ std::function<void(const std::string&)>& Observer() {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
   std::string data;
+  if (!ReadWholeFileInto(path, data)) return std::nullopt;
+  return data;
+}
+
+bool ReadWholeFileInto(const std::string& path, std::string& data) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    data.clear();
+    return false;
+  }
   struct stat st {};
   size_t used = 0;
   // One byte more than the file: the read that finds the end needs room too.
   if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-    data.reserve(static_cast<size_t>(st.st_size) + 1);
-    AdviseLargeBuffer(data.data(), data.capacity());
-    data.resize(static_cast<size_t>(st.st_size) + 1);
+    if (data.capacity() < static_cast<size_t>(st.st_size) + 1) {
+      data.reserve(static_cast<size_t>(st.st_size) + 1);
+      AdviseLargeBuffer(data.data(), data.capacity());
+    }
+    data.resize(static_cast<size_t>(st.st_size) + 1);  // fills only what the last read did not reach
   }
   while (true) {
     if (used == data.size()) data.resize(used + (1 << 16));  // the file grew, or its size was unknown
@@ -38,15 +48,16 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
       if (errno == EINTR) continue;
       int err = errno;
       ::close(fd);
+      data.clear();
       errno = err;
-      return std::nullopt;
+      return false;
     }
     if (n == 0) break;
     used += static_cast<size_t>(n);
   }
   ::close(fd);
   data.resize(used);
-  return data;
+  return true;
 }
 
 bool WriteAllFd(int fd, const char* p, size_t n) {

@@ -13,6 +13,9 @@ namespace wv {
 bool WriteAllFd(int fd, const char* data, size_t n);
 // The whole content of the file; nullopt (errno set) when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// The same into data, whose room is used again; false (errno set, data
+// empty) when the file cannot be read.
+bool ReadWholeFileInto(const std::string& path, std::string& data);
 
 // Flushes a written file (fsync) or a folder's entries (after a rename or
 // a file created in it) to the disk.  false (errno set) when that failed.

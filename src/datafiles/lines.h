@@ -1,6 +1,7 @@
 #pragma once
 // Lines of a data file as the readers and the rewrites of this layer see
 // them; shared by their implementations, not meant for the windows.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,12 +43,19 @@ std::string BadLinesMessage(const std::string& fileName, const std::vector<int>&
 // encodings and never part of a two-byte character), and only a field with
 // bytes outside the ASCII range goes through the converter; a line is bad
 // when one of its fields is not code page 936.
+enum class LineKind { Record, Blank, Bad };
+
 class LineParser {
  public:
   // False for a line that is not a record of fieldCount fields (a stray
   // quote, a wrong field count, bytes that are not code page 936).  On
   // true, text() is the line in UTF-8 and spans() its fields.
   bool parse(std::string_view raw, int fieldCount);
+  // Reads the line of data that starts at pos, as ForEachLine cuts it, and
+  // moves pos past its line end: a record (its fields as parse() gives
+  // them), a blank line, or a bad one.  A line written the way this layer
+  // writes records is read in one pass over its bytes.
+  LineKind next(std::string_view data, size_t& pos, int fieldCount);
   std::string_view text() const { return text_; }
   const std::vector<FieldSpan>& spans() const { return spans_; }
   std::string_view field(int position) const {
@@ -56,14 +64,58 @@ class LineParser {
   }
 
  private:
+  // The fields of a line of quoted fields joined by commas; false for any
+  // other line, which then takes the general way.
+  bool quick(const char* line, const char* end, int fieldCount, const char*& next, bool& decoded);
+  bool decode(std::string_view raw, uint32_t fieldsWithOtherBytes);
+
   std::string utf8_;
   std::string_view text_;
   std::vector<FieldSpan> spans_, rawSpans_;
 };
 
-// The whole file read under the shared data lock, for a walk; nullopt when
-// it is missing (ok stays true) or cannot be read (ok false, the user told).
-std::optional<std::string> ReadForWalk(const std::string& fileName, bool& ok);
+// Calls record(lineNumber) for each record line of data, the parser
+// holding its fields, and adds the numbers of the bad lines to bad.
+// Numbers follow on from `number`; returns the last one given.
+template <class Fn>
+int ForEachRecord(std::string_view data, int fieldCount, LineParser& parser, std::vector<int>& bad, Fn record,
+                  int number = 0) {
+  size_t pos = 0;
+  while (pos < data.size()) {
+    ++number;
+    switch (parser.next(data, pos, fieldCount)) {
+      case LineKind::Record:
+        record(number);
+        break;
+      case LineKind::Bad:
+        bad.push_back(number);
+        break;
+      case LineKind::Blank:
+        break;
+    }
+  }
+  return number;
+}
+
+// Room for whole-file reads, taken over from the last read of this thread
+// and handed back after use: a large file read into fresh memory spends
+// longer on having its pages cleared than on the reading.  A read made
+// while another holds the room gets room of its own.
+struct ReadBuffer {
+  ReadBuffer();
+  ~ReadBuffer();
+  ReadBuffer(const ReadBuffer&) = delete;
+  ReadBuffer& operator=(const ReadBuffer&) = delete;
+  std::string data;
+
+ private:
+  static std::string& Spare();
+};
+
+// The whole file read under the shared data lock into data, for a walk;
+// false when it is missing (ok stays true) or cannot be read (ok false, the
+// user told).
+bool ReadForWalk(const std::string& fileName, std::string& data, bool& ok);
 // Visits each record of the file's bytes in order, then reports the bad
 // lines once.
 void WalkData(const std::string& fileName, std::string_view data, int fieldCount,

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +18,16 @@ std::optional<double> ParseNumber(std::string_view text) {
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++fraction;
   }
   if (i != text.size() || digits + fraction == 0) return std::nullopt;
+  // A whole number of up to 15 digits is exact as a double: no need to
+  // round, and no call of the general conversion.
+  const size_t sign = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  if (digits <= 15 && text.size() == sign + digits) {
+    const bool negative = text[0] == '-';
+    int64_t whole = 0;
+    for (char c : text.substr(text.size() - digits)) whole = whole * 10 + (c - '0');
+    const double value = static_cast<double>(whole);
+    return negative ? -value : value;
+  }
   std::string_view body = text;
   if (!body.empty() && body.front() == '+') body.remove_prefix(1);
   double value = 0;

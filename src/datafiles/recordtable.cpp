@@ -30,38 +30,45 @@ std::vector<std::string> RecordView::fields() const {
   return out;
 }
 
-std::optional<std::string> ReadForWalk(const std::string& fileName, bool& ok) {
+ReadBuffer::ReadBuffer() { data.swap(Spare()); }
+
+ReadBuffer::~ReadBuffer() {
+  constexpr size_t kKept = size_t{256} << 20;
+  if (data.capacity() > Spare().capacity() && data.capacity() <= kKept) data.swap(Spare());
+}
+
+std::string& ReadBuffer::Spare() {
+  thread_local std::string spare;
+  return spare;
+}
+
+bool ReadForWalk(const std::string& fileName, std::string& data, bool& ok) {
   EnsureFile(fileName);
-  std::optional<std::string> data;
+  bool read = false;
   int err = 0;
   {
     DataLock lock(LockMode::Shared);  // no half-written line of another program
-    data = ReadWholeFile(DataPath(fileName));
+    read = ReadWholeFileInto(DataPath(fileName), data);
     err = errno;
   }
-  ok = data || err == ENOENT;
+  ok = read || err == ENOENT;
   if (!ok) ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));
-  return data;
+  return read;
 }
 
 void WalkData(const std::string& fileName, std::string_view data, int fieldCount,
               const std::function<void(const RecordView&)>& visit) {
   LineParser parser;
   std::vector<int> bad;
-  ForEachLine(data, [&](int number, std::string_view line, std::string_view) {
-    if (IsBlank(line)) return;
-    if (!parser.parse(line, fieldCount)) {
-      bad.push_back(number);
-      return;
-    }
-    visit(RecordView(parser.text(), parser.spans(), number));
-  });
+  ForEachRecord(data, fieldCount, parser, bad,
+                [&](int number) { visit(RecordView(parser.text(), parser.spans(), number)); });
   if (!bad.empty()) ReportProblem(BadLinesMessage(fileName, bad));
 }
 
 bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit) {
   bool ok = true;
-  if (auto data = ReadForWalk(fileName, ok)) WalkData(fileName, *data, fieldCount, visit);
+  ReadBuffer buffer;
+  if (ReadForWalk(fileName, buffer.data, ok)) WalkData(fileName, buffer.data, fieldCount, visit);
   return ok;
 }
 
@@ -89,23 +96,34 @@ class TableBuilder {
     AdviseLargeBuffer(t_.ends_.data(), t_.ends_.capacity() * sizeof(uint32_t));
   }
 
-  void line(int number, std::string_view raw) {
-    if (IsBlank(raw)) return;
-    if (!parser_.parse(raw, static_cast<int>(n_))) {
-      bad_.push_back(number);
-      return;
-    }
-    const uint64_t start = t_.text_.size();
-    t_.starts_.push_back(start);
-    for (const FieldSpan& s : parser_.spans()) {
-      t_.text_.append(parser_.text().substr(s.begin, s.size));
-      t_.ends_.push_back(static_cast<uint32_t>(t_.text_.size() - start));
-    }
+  // The records of whole lines; returns the last line number.
+  int lines(std::string_view data, int number) {
+    return ForEachRecord(data, static_cast<int>(n_), parser_, bad_, [&](int) { add(); }, number);
   }
 
   const std::vector<int>& bad() const { return bad_; }
 
  private:
+  void add() {
+    const std::string_view text = parser_.text();
+    const std::vector<FieldSpan>& spans = parser_.spans();
+    size_t total = 0;
+    for (const FieldSpan& s : spans) total += s.size;
+    const size_t start = t_.text_.size();
+    t_.text_.resize(start + total);
+    char* dst = t_.text_.data() + start;
+    const size_t firstEnd = t_.ends_.size();
+    t_.ends_.resize(firstEnd + n_);
+    uint32_t* end = t_.ends_.data() + firstEnd;
+    uint32_t at = 0;
+    for (const FieldSpan& s : spans) {
+      std::memcpy(dst + at, text.data() + s.begin, s.size);
+      at += static_cast<uint32_t>(s.size);
+      *end++ = at;
+    }
+    t_.starts_.push_back(start);
+  }
+
   RecordTable& t_;
   size_t n_;
   LineParser parser_;
@@ -125,7 +143,7 @@ bool RecordTable::load(const std::string& fileName, int fieldCount) {
   struct stat st {};
   const size_t fileSize = ::fstat(fd, &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
   constexpr size_t kPiece = 1 << 20;
-  std::string buf;
+  std::vector<char, Unfilled<char>> buf;
   int number = 0;
   bool first = true;
   while (true) {
@@ -145,21 +163,19 @@ bool RecordTable::load(const std::string& fileName, int fieldCount) {
     }
     buf.resize(old + static_cast<size_t>(got));
     if (first) {
-      builder.reserve(fileSize, buf);
+      builder.reserve(fileSize, std::string_view(buf.data(), buf.size()));
       first = false;
     }
     if (got == 0) {  // the last line, when it has no line end
-      number = ForEachLine(buf, [&](int n, std::string_view line, std::string_view) { builder.line(n, line); },
-                           number);
+      number = builder.lines(std::string_view(buf.data(), buf.size()), number);
       break;
     }
     // Whole lines only: a line that runs on into the next piece waits for it.
     const void* nl = ::memrchr(buf.data() + old, '\n', static_cast<size_t>(got));
     if (!nl) continue;
     const size_t whole = static_cast<size_t>(static_cast<const char*>(nl) - buf.data()) + 1;
-    number = ForEachLine(std::string_view(buf).substr(0, whole),
-                         [&](int n, std::string_view line, std::string_view) { builder.line(n, line); }, number);
-    buf.erase(0, whole);
+    number = builder.lines(std::string_view(buf.data(), whole), number);
+    buf.erase(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(whole));
   }
   ::close(fd);
   if (!builder.bad().empty()) ReportProblem(BadLinesMessage(fileName, builder.bad()));

@@ -18,9 +18,11 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "datafiles/record.h"
@@ -73,7 +75,7 @@ class RecordTable {
   std::string_view field(size_t row, int position) const {
     const size_t at = row * static_cast<size_t>(fieldCount_);
     const uint32_t b = position == 1 ? 0 : ends_[at + static_cast<size_t>(position) - 2];
-    return std::string_view(text_).substr(starts_[row] + b, ends_[at + static_cast<size_t>(position) - 1] - b);
+    return std::string_view(text_.data() + starts_[row] + b, ends_[at + static_cast<size_t>(position) - 1] - b);
   }
   TextRecord record(size_t row) const;
   template <class R>
@@ -86,10 +88,29 @@ class RecordTable {
 
  private:
   friend class TableBuilder;
+  // Grows without first filling with zeros what is about to be written.
+  template <class T>
+  struct Unfilled : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = Unfilled<U>;
+    };
+    Unfilled() = default;
+    template <class U>
+    Unfilled(const Unfilled<U>&) {}
+    template <class U>
+    void construct(U* p) noexcept {
+      ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+  };
   int fieldCount_ = 0;
-  std::string text_;               // the fields of every record, one after another
-  std::vector<uint64_t> starts_;   // where each row's first field starts in text_
-  std::vector<uint32_t> ends_;     // per row and field: its end, from the row's start
+  std::vector<char, Unfilled<char>> text_;             // the fields of every record, one after another
+  std::vector<uint64_t> starts_;                        // where each row's first field starts in text_
+  std::vector<uint32_t, Unfilled<uint32_t>> ends_;     // per row and field: its end, from the row's start
 };
 
 // An exact index on one or two fields of a table, built in one pass:

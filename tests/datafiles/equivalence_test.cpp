@@ -41,6 +41,17 @@ std::vector<AwkwardFile> AwkwardFiles() {
       {"final CR alone", "\"1\",\"A\",\"5\"\r\n\"2\",\"B\",\"6\"\r"},
       {"Chinese keys", "\"" + gbk + "\",\"" + gbk + "\",\"1\"\r\n\"" + gbk + "\",\"A\",\"2\"\r\n\"" + gbk + "\",\"" +
                            gbk + "\",\"3\"\r\n"},
+      {"fields across the scan width",
+       "\"" + std::string(15, 'a') + "\",\"" + std::string(16, 'b') + "\",\"" + std::string(17, 'c') + "\"\r\n\"" +
+           std::string(31, 'd') + "\",\"" + std::string(14, 'e') + gbk + "\",\"" + std::string(33, 'f') + "\"\r\n\"" +
+           std::string(15, 'g') + "\",\"" + std::string(32, 'h') + "\r\n\"" + std::string(40, 'i') + "\"\r\n"},
+      {"quotes, commas and line ends in odd places",
+       "\"a\",\"c\",\"d\rb\"\r\n\"a\nb\",\"c\",\"d\"\r\n\"1\",\"A\",\"5\",\r\n\"1\",\"A\"\"5\"\r\n\"1\",\"A\",\"5\"x\r\n"
+       "\"1\",\"A\",\"5\" \r\n\"1\",  \"A\",\"5\"\r\n\"1\",\"A\",\"1,2\"\r\n\"1\",\"A\",\"5\"\n\r\n\"\",\"\",\"\"\r\r\r\n"
+       "\"1\",\"A\"\r\n,\"5\"\r\n\"1\",\"A\",\"5\"\"\r\n\"1\",\"A\",\"5"},
+      {"other bytes in every field",
+       "\"" + gbk + "\",\"" + gbk + gbk + "\",\"" + gbk + "1\"\r\n\"\x80\",\"" + gbk + "\x80\",\"x\"\r\n\"" + gbk +
+           "\",\"\xCF\",\"" + gbk + "\"\r\n\"\xA1\xA1\",\"\xCF\x22\",\"5\"\r\n"},
       {"a 10 MB line", "\"1\",\"A\",\"5\"\r\n\"2\",\"" + tenMegabytes + "\",\"6\"\r\n\"3\",\"C\",\"7\"\r\n"},
       {"a 10 MB bad line", "\"1\",\"A\",\"5\"\r\n\"" + tenMegabytes + "\r\n\"3\",\"C\",\"7\"\r\n"},
   };

@@ -2,6 +2,9 @@
 // texts follow the record and log formats.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+
 #include "datafiles/dates.h"
 #include "datafiles/numbers.h"
 
@@ -28,6 +31,22 @@ TEST(NumberTextTest, StrictParse) {
     if (n && c.number) {
       EXPECT_EQ(*n, c.value) << c.text;
     }
+  }
+}
+
+// Whole numbers take a shorter way than the general conversion; both must
+// give the same value, up to and past the digits a double holds exactly.
+TEST(NumberTextTest, WholeNumbersReadAsTheGeneralConversionReadsThem) {
+  for (const std::string text :
+       {"0", "-0", "+0", "7", "-7", "000123", "999999999999999", "-999999999999999", "9007199254740993",
+        "1234567890123456", "12345678901234567890", "100000000000000000000000000000", "-0000000000000001"}) {
+    auto n = ParseNumber(text);
+    ASSERT_TRUE(n.has_value()) << text;
+    const std::string body = text[0] == '+' ? text.substr(1) : text;
+    double want = 0;
+    std::from_chars(body.data(), body.data() + body.size(), want, std::chars_format::fixed);
+    EXPECT_EQ(*n, want) << text;
+    EXPECT_EQ(std::signbit(*n), std::signbit(want)) << text;
   }
 }
 

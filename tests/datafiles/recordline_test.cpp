@@ -100,6 +100,26 @@ TEST(EncodingTest, ConvertsBothWaysAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(FromCp936(ToCp936(longText).value_or("")), longText);
 }
 
+// The readers convert through a table of the converter's answers; every
+// two-byte sequence, alone and among others, must read as the converter
+// itself reads it, or fail where it fails.
+TEST(EncodingTest, EveryByteSequenceReadsAsTheConverterReadsIt) {
+  size_t differences = 0;
+  for (int lead = 0x80; lead <= 0xFF; ++lead)
+    for (int trail = 0; trail <= 0xFF; ++trail) {
+      const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+      for (const std::string& bytes : {pair, "a" + pair + "b", pair + pair, pair + "\xCF\xE4", "\xCF" + pair}) {
+        std::string read = "kept ";
+        const bool ok = AppendFromCp936(bytes, read);
+        const auto want = FromCp936(bytes);
+        if (ok != want.has_value() || read != "kept " + want.value_or("")) {
+          if (++differences <= 5) ADD_FAILURE() << "bytes " << std::hex << lead << " " << trail;
+        }
+      }
+    }
+  EXPECT_EQ(differences, 0u);
+}
+
 class RecordFileTest : public DataFolderTest {};
 
 TEST_F(RecordFileTest, ChineseTextIsCodePage936OnDiskAndUtf8InMemory) {

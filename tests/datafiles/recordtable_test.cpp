@@ -130,6 +130,33 @@ TEST_F(RecordTableTest, TheIndexKeepsEveryRowOfALargeTable) {
   EXPECT_EQ(seen, 5000u);
 }
 
+// Walks reuse the room of the last read: a walk inside a visit, and walks
+// of a larger and then a smaller file, each read only their own file.
+TEST_F(RecordTableTest, AWalkInsideAVisitAndWalksOfOtherSizesReadTheirOwnFile) {
+  writeStock();
+  std::vector<std::string> big;
+  for (int i = 0; i < 3000; ++i) big.push_back("\"" + std::to_string(i) + "\",\"仓库\",\"" + std::to_string(i % 7) + "\"");
+  writeLines("Big.lgr", big);
+  auto codes = [](const std::string& file) {
+    Lines out;
+    WalkRecords(file, 3, [&](const RecordView& r) { out.emplace_back(r[1]); });
+    return out;
+  };
+  const Lines stock{"1001", "1001", "100", "1001", "五金"};
+  Lines outer, inner;
+  WalkRecords("Big.lgr", 3, [&](const RecordView& r) {
+    if (r.lineNumber() == 2) inner = codes("S.lgr");
+    outer.emplace_back(r[1]);
+  });
+  ASSERT_EQ(outer.size(), big.size());
+  EXPECT_EQ(outer[1], "1");
+  EXPECT_EQ(outer.back(), "2999");
+  EXPECT_EQ(inner, stock);
+  EXPECT_EQ(codes("S.lgr"), stock);
+  EXPECT_EQ(codes("Big.lgr"), outer);
+  EXPECT_EQ(codes("S.lgr"), stock);
+}
+
 TEST_F(RecordTableTest, FindingInAFileTakesTheFirstTheLastOrEveryRecordOfTheKey) {
   writeStock();
   const RecordKey key{{1, "1001"}, {2, "A"}};
