@@ -81,6 +81,11 @@ class PairTable {
   PairTable() : utf8_(kLeads * kTrails, 0) {
     Converter converter("UTF-8", "CP936");
     std::string out;
+    for (unsigned single = 0x80; single <= 0xFF; ++single) {
+      const char byte = static_cast<char>(single);
+      out.clear();
+      if (converter.append(std::string_view(&byte, 1), out) && IsAscii(out)) asciiFromPair_ = true;
+    }
     for (unsigned lead = kFirstLead; lead <= kLastLead; ++lead)
       for (unsigned trail = kFirstTrail; trail <= kLastTrail; ++trail) {
         const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
@@ -124,7 +129,8 @@ class PairTable {
     return dst;
   }
 
-  // True when some pair stands for an ASCII character.
+  // True when some pair, or some byte above the ASCII range, stands for an
+  // ASCII character.
   bool asciiFromPair() const { return asciiFromPair_; }
 
  private:

@@ -9,6 +9,12 @@
 #include "datafiles/encoding.h"
 
 namespace wv {
+namespace {
+
+// Not known which fields have other bytes: each is looked at.
+constexpr uint32_t kUnknown = ~uint32_t{0};
+
+}  // namespace
 
 bool IsBlank(std::string_view line) {
   for (char c : line)
@@ -39,7 +45,7 @@ bool LineParser::parse(std::string_view raw, int fieldCount) {
     spans_.swap(rawSpans_);
     return true;
   }
-  return decode(raw, ~uint32_t{0});
+  return decode(raw, kUnknown);
 }
 
 // Only the fields with other bytes are converted: the line is copied as it
@@ -53,7 +59,7 @@ bool LineParser::decode(std::string_view raw, uint32_t fieldsWithOtherBytes) {
   for (size_t k = 0; k < rawSpans_.size(); ++k) {
     const FieldSpan& s = rawSpans_[k];
     const std::string_view field = raw.substr(s.begin, s.size);
-    if (!(fieldsWithOtherBytes & (uint32_t{1} << k)) || IsAscii(field)) {
+    if (!(fieldsWithOtherBytes & (uint32_t{1} << k)) || (fieldsWithOtherBytes == kUnknown && IsAscii(field))) {
       spans_[k] = {s.begin - copied + used, s.size};
       continue;
     }

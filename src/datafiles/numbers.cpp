@@ -9,6 +9,18 @@
 namespace wv {
 
 std::optional<double> ParseNumber(std::string_view text) {
+  // A whole number of up to 15 digits is exact as a double: no need to
+  // round, and no call of the general conversion.
+  const bool sign = !text.empty() && (text[0] == '+' || text[0] == '-');
+  if (!text.empty() && text.size() <= (sign ? 16u : 15u)) {
+    int64_t whole = 0;
+    size_t k = sign ? 1 : 0;
+    for (; k < text.size() && static_cast<unsigned>(text[k] - '0') < 10; ++k) whole = whole * 10 + (text[k] - '0');
+    if (k == text.size() && text.size() > (sign ? 1u : 0u)) {
+      const double value = static_cast<double>(whole);
+      return text[0] == '-' ? -value : value;
+    }
+  }
   size_t i = 0;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   size_t digits = 0, fraction = 0;
@@ -18,16 +30,6 @@ std::optional<double> ParseNumber(std::string_view text) {
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++fraction;
   }
   if (i != text.size() || digits + fraction == 0) return std::nullopt;
-  // A whole number of up to 15 digits is exact as a double: no need to
-  // round, and no call of the general conversion.
-  const size_t sign = text[0] == '+' || text[0] == '-' ? 1 : 0;
-  if (digits <= 15 && text.size() == sign + digits) {
-    const bool negative = text[0] == '-';
-    int64_t whole = 0;
-    for (char c : text.substr(text.size() - digits)) whole = whole * 10 + (c - '0');
-    const double value = static_cast<double>(whole);
-    return negative ? -value : value;
-  }
   std::string_view body = text;
   if (!body.empty() && body.front() == '+') body.remove_prefix(1);
   double value = 0;

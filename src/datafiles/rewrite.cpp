@@ -1,7 +1,15 @@
 // Keyed rewrites: the file read once under the exclusive lock, each line's
 // key compared on the raw line, the kept lines copied through as they are.
+// Where every key holds an ASCII text, only the lines that hold it are
+// looked at: the others are copied through whole, apart from giving a line
+// without CR LF its CR LF.
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
@@ -71,14 +79,19 @@ class NewContent {
   void keep(std::string_view line, std::string_view withEnd) {
     if (withEnd.size() >= 2 && withEnd.substr(withEnd.size() - 2) == "\r\n") {
       const size_t at = static_cast<size_t>(withEnd.data() - old_.data());
-      if (!pieces_.empty() && !pieces_.back().own && pieces_.back().begin + pieces_.back().size == at)
-        pieces_.back().size += withEnd.size();
-      else
-        pieces_.push_back({false, at, withEnd.size()});
+      copy(at, at + withEnd.size());
       return;
     }
     add(line);
     add("\r\n");
+  }
+  // Whole lines kept as they are: the old bytes from begin to end.
+  void copy(size_t begin, size_t end) {
+    if (begin == end) return;
+    if (!pieces_.empty() && !pieces_.back().own && pieces_.back().begin + pieces_.back().size == begin)
+      pieces_.back().size += end - begin;
+    else
+      pieces_.push_back({false, begin, end - begin});
   }
   void add(std::string_view bytes) {
     if (!pieces_.empty() && pieces_.back().own && pieces_.back().begin + pieces_.back().size == own_.size()) {
@@ -127,24 +140,155 @@ std::optional<std::string> EncodeRecords(const std::string& fileName, int fieldC
 }
 
 // Under the exclusive lock: the folder usable, the lock held, the file read.
-std::optional<std::string> ReadForRewrite(const std::string& fileName, const DataLock& lock, RewriteStatus& status) {
+bool ReadForRewrite(const std::string& fileName, const DataLock& lock, std::string& data, RewriteStatus& status) {
   if (std::string why = DataFolderProblem(); !why.empty()) {
     ReportProblem(TempPathProblem(fileName, why));
     status = RewriteStatus::NoTempPath;
-    return std::nullopt;
+    return false;
   }
   if (!lock.held()) {
     ReportLockProblem(fileName, lock);
     status = RewriteStatus::Failed;
-    return std::nullopt;
+    return false;
   }
   EnsureFile(fileName);
-  auto data = ReadWholeFile(DataPath(fileName));
-  if (!data) {
+  if (!ReadWholeFileInto(DataPath(fileName), data)) {
     ReportProblem("无法读取数据文件 " + fileName + "，文件保持原样：" + std::strerror(errno));
     status = RewriteStatus::Failed;
+    return false;
   }
-  return data;
+  return true;
+}
+
+// Raw-byte scans of a whole file, sixteen bytes at a time where the
+// processor allows.
+
+// The first line feed in data[from, to) with no CR before it; to when there
+// is none.
+size_t BareLineFeed(std::string_view data, size_t from, size_t to) {
+  const char* p = data.data();
+  size_t i = from;
+  if (i == 0 && i < to) {
+    if (p[0] == '\n') return 0;
+    i = 1;
+  }
+#if defined(__SSE2__)
+  const __m128i lineFeed = _mm_set1_epi8('\n'), carriageReturn = _mm_set1_epi8('\r');
+  for (; i + 16 <= to; i += 16) {
+    const unsigned feeds = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), lineFeed)));
+    if (!feeds) continue;
+    const unsigned returns = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1)), carriageReturn)));
+    if (const unsigned bare = feeds & ~returns) return i + static_cast<size_t>(__builtin_ctz(bare));
+  }
+#endif
+  for (; i < to; ++i)
+    if (p[i] == '\n' && p[i - 1] != '\r') return i;
+  return to;
+}
+
+// The first place from `from` on where the needle (two bytes or more)
+// stands in data; npos when there is none.
+size_t FindNeedle(std::string_view data, size_t from, std::string_view needle) {
+  const char* p = data.data();
+  const size_t n = needle.size(), size = data.size();
+  if (n > size || from > size - n) return std::string_view::npos;
+  const size_t lastStart = size - n;  // the last place the needle can start
+  size_t i = from;
+#if defined(__SSE2__)
+  const __m128i first = _mm_set1_epi8(needle.front()), last = _mm_set1_epi8(needle.back());
+  for (; i + 16 <= lastStart + 1; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + n - 1));
+    unsigned both = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+    while (both) {
+      const size_t at = i + static_cast<size_t>(__builtin_ctz(both));
+      if (std::memcmp(p + at + 1, needle.data() + 1, n - 2) == 0) return at;
+      both &= both - 1;
+    }
+  }
+#endif
+  for (; i <= lastStart; ++i)
+    if (p[i] == needle.front() && std::memcmp(p + i + 1, needle.data() + 1, n - 1) == 0) return i;
+  return std::string_view::npos;
+}
+
+// What a line of each key holds as it is: the longest of the key's texts
+// that is ASCII, since no two-byte character stands for an ASCII one.
+// nullopt when a key has no such text of two bytes or more: then every line
+// is looked at.  A key that no line can match needs none.
+std::optional<std::vector<std::string>> Needles(const std::vector<RecordKey>& keys) {
+  if (!OnlyAsciiFromAscii()) return std::nullopt;
+  std::vector<std::string> needles;
+  for (const RecordKey& key : keys) {
+    std::string longest;
+    bool never = key.empty();
+    for (const auto& [pos, value] : key) {
+      if (value.find('\n') != std::string::npos) never = true;  // no field holds a line feed
+      if (IsAscii(value) && value.size() > longest.size()) longest = value;
+    }
+    if (never) continue;
+    if (longest.size() < 2) return std::nullopt;
+    needles.push_back(longest);
+  }
+  return needles;
+}
+
+// The starts of the lines that hold a needle, in file order.
+std::vector<size_t> LinesHolding(std::string_view data, const std::vector<std::string>& needles) {
+  std::vector<size_t> starts;
+  for (const std::string& needle : needles) {
+    size_t at = 0;
+    while ((at = FindNeedle(data, at, needle)) != std::string_view::npos) {
+      const void* before = at ? ::memrchr(data.data(), '\n', at) : nullptr;
+      starts.push_back(before ? static_cast<size_t>(static_cast<const char*>(before) - data.data()) + 1 : 0);
+      const void* after = std::memchr(data.data() + at, '\n', data.size() - at);
+      if (!after) break;
+      at = static_cast<size_t>(static_cast<const char*>(after) - data.data()) + 1;
+    }
+  }
+  if (needles.size() > 1) {
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+  }
+  return starts;
+}
+
+// Keeps the whole lines of data[from, to) as they are, each with CR LF.
+void KeepLines(std::string_view data, size_t from, size_t to, NewContent& out) {
+  while (from < to) {
+    const size_t bare = BareLineFeed(data, from, to);
+    if (bare == to) break;
+    out.copy(from, bare);
+    out.add("\r\n");
+    from = bare + 1;
+  }
+  if (from >= to) return;
+  if (to == data.size() && data.back() != '\n') {  // the last line has no line end (one CR of it is dropped)
+    out.copy(from, to - (data.back() == '\r' ? 1 : 0));
+    out.add("\r\n");
+  } else {
+    out.copy(from, to);
+  }
+}
+
+// Calls visit(line, lineWithEnd) for each line that holds a needle and
+// keeps the others.
+template <class Visit>
+void VisitLinesHolding(std::string_view data, const std::vector<std::string>& needles, NewContent& out, Visit visit) {
+  size_t pos = 0;
+  for (size_t start : LinesHolding(data, needles)) {
+    KeepLines(data, pos, start, out);
+    const void* feed = std::memchr(data.data() + start, '\n', data.size() - start);
+    const size_t end = feed ? static_cast<size_t>(static_cast<const char*>(feed) - data.data()) : data.size();
+    const size_t next = feed ? end + 1 : end;
+    std::string_view line = data.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    visit(line, data.substr(start, next - start));
+    pos = next;
+  }
+  KeepLines(data, pos, data.size(), out);
 }
 
 // The one rewrite behind every keyed change: the lines of the keys go, the
@@ -158,13 +302,14 @@ RewriteStatus RewriteKeyed(const std::string& fileName, int fieldCount, const st
                            const Decide& decide) {
   DataLock lock;
   RewriteStatus status = RewriteStatus::Ok;
-  auto data = ReadForRewrite(fileName, lock, status);
-  if (!data) return status;
+  ReadBuffer buffer;
+  if (!ReadForRewrite(fileName, lock, buffer.data, status)) return status;
+  const std::string_view data = buffer.data;
   KeyMatcher matcher(fieldCount, keys);
   std::vector<std::optional<TextRecord>> current(keys.size());
-  NewContent out(*data);
+  NewContent out(data);
   bool removedAny = false;
-  ForEachLine(*data, [&](int, std::string_view line, std::string_view withEnd) {
+  auto visit = [&](std::string_view line, std::string_view withEnd) {
     const int k = matcher.match(line);
     if (k < 0) {
       out.keep(line, withEnd);
@@ -172,7 +317,11 @@ RewriteStatus RewriteKeyed(const std::string& fileName, int fieldCount, const st
     }
     removedAny = true;
     current[static_cast<size_t>(k)] = matcher.record();
-  });
+  };
+  if (auto needles = Needles(keys))
+    VisitLinesHolding(data, *needles, out, visit);
+  else
+    ForEachLine(data, [&](int, std::string_view line, std::string_view withEnd) { visit(line, withEnd); });
   bool write = false;
   auto records = decide(current, write);
   if (!records) return RewriteStatus::Refused;

@@ -52,6 +52,9 @@ std::vector<AwkwardFile> AwkwardFiles() {
       {"other bytes in every field",
        "\"" + gbk + "\",\"" + gbk + gbk + "\",\"" + gbk + "1\"\r\n\"\x80\",\"" + gbk + "\x80\",\"x\"\r\n\"" + gbk +
            "\",\"\xCF\",\"" + gbk + "\"\r\n\"\xA1\xA1\",\"\xCF\x22\",\"5\"\r\n"},
+      {"longer keys among odd line ends",
+       "\"10\",\"AB\",\"5\"\n\"20\",\"BC\",\"6\"\r\r\n 10 , AB ,7\r\n\"30\",\"10\",\"10\"\r\n\"10\",\"AB\",\"8\"\n\r\n"
+       "\"10\",\"AB\"x,\"9\"\r\n\n\"10\",\"" + gbk + "\",\"1\"\r\n\"210\",\"AB\",\"2\"\r\n\"10\",\"AB\",\"9\"\r"},
       {"a 10 MB line", "\"1\",\"A\",\"5\"\r\n\"2\",\"" + tenMegabytes + "\",\"6\"\r\n\"3\",\"C\",\"7\"\r\n"},
       {"a 10 MB bad line", "\"1\",\"A\",\"5\"\r\n\"" + tenMegabytes + "\r\n\"3\",\"C\",\"7\"\r\n"},
   };
@@ -123,6 +126,30 @@ TEST_F(EquivalenceTest, KeyedRewritesLeaveTheBytesOfThePlainRewrite) {
             << "key " << key[0].first << "=" << key[0].second << (replace ? " replaced" : " removed");
       }
     }
+  }
+}
+
+TEST_F(EquivalenceTest, ReplacingTheRecordsOfSeveralKeysLeavesTheBytesOfThePlainRewrite) {
+  const std::string gbk = *ToCp936("螺丝钉");
+  const std::string bytes = "\"10\",\"AB\",\"5\"\n\"20\",\"BC\",\"6\"\r\n\"30\",\"10\",\"20\"\r\n\"" + gbk +
+                            "\",\"CD\",\"7\"\r\n\"20\",\"AB\",\"8\"\n\"10\",\"AB\",\"9\"";
+  const std::vector<std::vector<RecordKey>> keySets{
+      {{{1, "10"}}, {{1, "20"}}},
+      {{{1, "20"}, {2, "BC"}}, {{2, "AB"}}},
+      {{{1, "10"}}, {{1, "10"}, {2, "AB"}}},
+      {{{1, "螺丝钉"}, {2, "CD"}}, {{1, "30"}}},
+      {{{1, "nowhere"}}, {{2, "AB"}, {1, "20"}}},
+      {{{1, "nowhere"}}, {{1, "\n"}}},
+  };
+  for (const auto& keys : keySets) {
+    writeBytes("F.lgr", bytes);
+    problems_.clear();
+    const Lines record{"40", "新", "9"};
+    const std::string newLine = *ToCp936(QuotedLine(record)) + "\r\n";
+    EXPECT_EQ(ReplaceKeyedRecords("F.lgr", kFields, keys, record), RewriteStatus::Ok);
+    EXPECT_TRUE(problems_.empty());
+    EXPECT_TRUE(readBytes("F.lgr") == reference::Rewrite(bytes, kFields, keys, newLine).value_or(bytes))
+        << keys[0][0].second << " and " << keys[1][0].second;
   }
 }
 
