@@ -87,6 +87,7 @@ void Key(QWidget* to, int key, const QString& text) {
 }
 
 void BM_AcceptanceList100000(benchmark::State& state) {
+  const std::string before = wv::DataFolder();  // the other benchmarks' files stay where they were
   wv::SetDataFolder(Folder());
   int listed = 0;
   double seconds = 0;
@@ -110,6 +111,7 @@ void BM_AcceptanceList100000(benchmark::State& state) {
   if (listed != kLines) state.SkipWithError("not every line was listed");
   state.counters["listed"] = listed;
   state.counters["x_read"] = seconds / static_cast<double>(state.iterations()) / readSeconds;
+  wv::SetDataFolder(before);
 }
 
 BENCHMARK(BM_AcceptanceList100000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -35,11 +35,16 @@ bool ReadWholeFileInto(const std::string& path, std::string& data) {
   size_t used = 0;
   // One byte more than the file: the read that finds the end needs room too.
   if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-    if (data.capacity() < static_cast<size_t>(st.st_size) + 1) {
-      data.reserve(static_cast<size_t>(st.st_size) + 1);
-      AdviseLargeBuffer(data.data(), data.capacity());
+    const size_t size = static_cast<size_t>(st.st_size);
+    if (data.capacity() < size + 1) {
+      // Fresh room, not a copy of the old content, with some to spare for
+      // a file that grows a little between two reads.
+      std::string room;
+      room.reserve(size + size / 16 + 1);
+      AdviseLargeBuffer(room.data(), room.capacity());
+      data.swap(room);
     }
-    data.resize(static_cast<size_t>(st.st_size) + 1);  // fills only what the last read did not reach
+    data.resize(size + 1);  // fills only what the last read did not reach
   }
   while (true) {
     if (used == data.size()) data.resize(used + (1 << 16));  // the file grew, or its size was unknown
