@@ -5,7 +5,17 @@
 namespace wv::testing {
 namespace {
 
-using HeaderTest = PurchaseTest;
+class HeaderTest : public PurchaseTest {
+ protected:
+  // The order picker, when it shows, confirms its row `row`.
+  void takesOrderRow(int row) {
+    desk_.onModal("Form12", [row](Window& p) {
+      auto& picker = static_cast<OrderPicker&>(p);
+      ClickRow(picker.listNames, row);
+      Click(picker.Command4);
+    });
+  }
+};
 
 TEST_F(HeaderTest, DrawingANumberWritesNothingAndSavingWritesOnce) {
   writeLines("Stochecks.lgr", {"2005"});
@@ -160,11 +170,7 @@ TEST_F(HeaderTest, AnOpenOrderOfTheDrawnNumberIsNotSavedAgain) {
   runInside<PurchaseWindow>([&](PurchaseWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     ASSERT_EQ(w.Text1->text(), "2003");
-    desk_.onModal("Form12", [&](Window& p) {
-      auto& picker = static_cast<OrderPicker&>(p);
-      ClickRow(picker.listNames, 0);
-      Click(picker.Command4);
-    });
+    takesOrderRow(0);
     Click(w.Command2);
     EXPECT_EQ(w.Text1->text(), "2003");
     EXPECT_EQ(w.Text3->text(), "04-02-27");
