@@ -161,7 +161,7 @@ class EntryWindow : public Window {
   int rowLine_ = 0;
 };
 
-// True for an Enter key that the entry boxes act on.
+// True for the Backspace key, which empties a whole header box.
 bool IsBackspace(const QKeyEvent* event);
 
 }  // namespace wv
