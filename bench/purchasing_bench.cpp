@@ -1,7 +1,10 @@
 // One purchase line committed with a merge into a pending-line file of
 // 100,000 lines (the pending lines of the pair found, all removed and the
 // merged line appended in one rewrite, the serial drawn and written back),
-// beside a copy of the same file with fsync, as a ratio (x_copy).
+// beside a copy of the same file with fsync, as a ratio (x_copy); and one
+// pending line changed in the line editor's save (the line replaced by its
+// serial while it is still pending, its two edit-log lines with their
+// serials, the operation log line), beside the same copy.
 //
 // It runs in a data folder of its own.
 #include <benchmark/benchmark.h>
@@ -17,6 +20,7 @@
 
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
+#include "datafiles/purchaseedits.h"
 #include "datafiles/purchasefiles.h"
 #include "datafiles/record.h"
 
@@ -137,7 +141,31 @@ void BM_PurchaseLineCommitWithMerge100000(benchmark::State& state) {
   state.counters["x_copy"] = each / copySeconds;
 }
 
+void BM_PurchaseLineEditSave100000(benchmark::State& state) {
+  PendingFolder::Enter in(Folder());
+  // Lines the merges above leave alone.
+  int i = kLines / 4;
+  auto start = Clock::now();
+  for (auto _ : state) {
+    wv::LineEdit edit;
+    edit.before = Line(i);
+    edit.after = Line(i);
+    edit.after.quantity = "7.5";
+    edit.after.warehouse = "09";
+    edit.editDate = "04-03-01";
+    edit.editorName = "操作员";
+    edit.employeeNumber = "326";
+    if (wv::SavePurchaseLineEdit(edit).status != wv::LineEditStatus::Done) state.SkipWithError("not saved");
+    i += 1;
+  }
+  const double each =
+      std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
+  state.counters["copy_ms"] = copySeconds * 1e3;
+  state.counters["x_copy"] = copySeconds > 0 ? each / copySeconds : 0;
+}
+
 BENCHMARK(BM_PendingCopyFsync100000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PurchaseLineCommitWithMerge100000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PurchaseLineEditSave100000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -6,8 +6,9 @@
 
 namespace wv {
 
-bool RefuseEntry(TextBox* box) {
-  FieldProblem problem = CheckEntryField(box->text().toStdString());
+namespace {
+
+bool Refuse(TextBox* box, FieldProblem problem) {
   if (problem == FieldProblem::None) return false;
   if (problem == FieldProblem::Quote)
     Message(QString::fromUtf8(kQuoteRefusal), QString::fromUtf8(kQuoteRefusalTitle), Icon::Exclamation);
@@ -16,6 +17,14 @@ bool RefuseEntry(TextBox* box) {
   box->setFocus();
   box->selectAllText();
   return true;
+}
+
+}  // namespace
+
+bool RefuseEntry(TextBox* box) { return Refuse(box, CheckEntryField(box->text().toStdString())); }
+
+bool RefuseComma(TextBox* box) {
+  return Refuse(box, box->text().contains(',') ? FieldProblem::Comma : FieldProblem::None);
 }
 
 bool RefuseAnyEntry(const std::vector<TextBox*>& boxes) {

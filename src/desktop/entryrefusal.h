@@ -13,6 +13,10 @@ class TextBox;
 // True when the box's text was refused (the message has been shown).
 bool RefuseEntry(TextBox* box);
 
+// The same for a box whose text is never stored (a search condition): only
+// the comma is refused.
+bool RefuseComma(TextBox* box);
+
 // Checks the boxes in order and refuses the first one that cannot be stored;
 // true when one was refused.  A save runs this over all of its boxes, so a
 // click on the save button cannot pass what Enter would refuse.

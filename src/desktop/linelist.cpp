@@ -113,6 +113,11 @@ void LineList::keyPressEvent(QKeyEvent* event) {
   QListView::keyPressEvent(event);
 }
 
+void LineList::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListView::mouseDoubleClickEvent(event);
+  if (onDblClick) onDblClick();
+}
+
 void LineList::showEvent(QShowEvent* event) {
   model_.publish();
   QListView::showEvent(event);

@@ -45,10 +45,12 @@ class LineList : public QListView {
   void setListIndex(int row);
 
   Handler onClick;  // a row was selected, by the mouse or by the keys
+  Handler onDblClick;
   KeyHandler onKey;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -10,6 +10,7 @@
 #include "datafiles/numbers.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
+#include "desktop/questions.h"
 #include "products/placedialogs.h"
 #include "products/productrecord.h"
 #include "products/producttable.h"
@@ -65,10 +66,7 @@ void ProductTable::cmdSaveClick() {
   }
   std::vector<TextBox*> all(boxes_.begin() + 1, boxes_.end());
   if (RefuseAnyEntry(all) || newProductRefused()) return;
-  Answer a = Message(QString::fromUtf8("      你真的确定要保存“") + Text2->text() +
-                         QString::fromUtf8("”资料吗？            "),
-                     {}, Icon::Question, Buttons::YesNo);
-  if (a != Answer::Yes) return;
+  if (!AskYes(SaveQuestion(Text2->text()))) return;
 
   const bool isNew = !Label2->text().isEmpty();
   if (isNew) {

@@ -143,7 +143,7 @@ void PurchaseEntry::lookUpProduct(const QString& key) {
 bool PurchaseEntry::quantityRefused() {
   if (RefuseEntry(Text7)) return true;
   if (IsNumber(S(Text7->text()))) return false;
-  Message(U("数量必须是数字,请重新输入。"), U("警告："), Icon::Exclamation);
+  Message(U(kQuantityNotNumber), U("警告："), Icon::Exclamation);
   focusSelected(Text7);
   return true;
 }

@@ -74,5 +74,6 @@ class PracticePurchaseWindow : public PurchaseEntry {
 
 inline constexpr const char* kMaxStockCaption = "最高存量已到...:";
 inline constexpr const char* kPurchaseTotalCaption = "采购总数...:";
+inline constexpr const char* kQuantityNotNumber = "数量必须是数字,请重新输入。";
 
 }  // namespace wv

@@ -6,16 +6,6 @@
 
 namespace wv {
 
-QString SaveQuestion(const QString& name) {
-  return QString::fromUtf8("      你真的确定要保存“") + name + QString::fromUtf8("”资料吗？            ");
-}
-
-QString DeleteQuestion(const QString& name) {
-  return QString::fromUtf8("    你真的确定要删除“") + name + QString::fromUtf8("”吗？如删除将不能恢复！    ");
-}
-
-bool AskYes(const QString& question) { return Message(question, {}, Icon::Question, Buttons::YesNo) == Answer::Yes; }
-
 RecordEditor::RecordEditor(const QString& formName, int fieldCount) : Window(formName), fieldCount_(fieldCount) {
   setRefuseCloseBox(true);
 }

@@ -8,18 +8,12 @@
 
 #include "datafiles/datafile.h"
 #include "desktop/controls.h"
+#include "desktop/questions.h"
 #include "desktop/window.h"
 
 namespace wv {
 
 inline constexpr const char* kNewRecordNote = "增加新记录...";
-
-// "      你真的确定要保存“<name>”资料吗？            "
-QString SaveQuestion(const QString& name);
-// "    你真的确定要删除“<name>”吗？如删除将不能恢复！    "
-QString DeleteQuestion(const QString& name);
-// Shows the question (program title, question icon, Yes and No); true on Yes.
-bool AskYes(const QString& question);
 
 class RecordEditor : public Window {
   Q_OBJECT

@@ -6,6 +6,7 @@
 #include "desktop/window.h"
 #include "products/producttable.h"
 #include "purchasing/acceptancewindow.h"
+#include "purchasing/linesearch.h"
 #include "purchasing/purchasewindow.h"
 #include "reference/accessprompt.h"
 #include "reference/settingsmenu.h"
@@ -40,7 +41,7 @@ void ShowAcceptanceWindow() {
     forms::Get<AcceptanceWindow>().showModal();
 }
 
-void ShowLineSearch() { NotYetAvailable("Form13"); }
+void ShowLineSearch() { forms::Get<PurchaseLineSearch>().showModal(); }
 
 void ShowReportMenu() { forms::Get<ReportMenu>().showModal(); }
 

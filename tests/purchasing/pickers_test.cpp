@@ -1,6 +1,9 @@
 // The order, purchaser and product pickers of the purchase windows, each
-// delivering into small windows that stand in for the ones not built yet.
+// delivering into the windows it serves (the report filters stood in for by
+// small windows with their boxes).
 #include "purchase_testing.h"
+#include "purchasing/lineeditor.h"
+#include "purchasing/linesearch.h"
 
 namespace wv::testing {
 namespace {
@@ -22,9 +25,7 @@ struct StandInN : StandIn {
   StandInN();
 };
 template <>
-StandInN<1>::StandInN() : StandIn("Form13") {}
-template <>
-StandInN<2>::StandInN() : StandIn("Form16") {}
+StandInN<1>::StandInN() : StandIn("Served") {}
 template <>
 StandInN<3>::StandInN() : StandIn("Form42") {}
 template <>
@@ -53,17 +54,20 @@ class PickersTest : public PurchaseTest {
 };
 
 TEST_F(PickersTest, TheOrderPickerServesEachTargetWithItsBoxes) {
-  StandInN<1>& search = forms::Get<StandInN<1>>();
+  PurchaseLineSearch& search = forms::Get<PurchaseLineSearch>();
+  for (TextBox* box : {search.Text1, search.Text2, search.Text3, search.Text4}) box->setText("old");
   pickLastRow("1");
-  EXPECT_EQ(search.text("Text1"), "2003");
-  EXPECT_EQ(search.text("Text2"), "103") << "the later of two headers with one number";
-  EXPECT_EQ(search.text("Text3"), "04-02-29");
-  EXPECT_EQ(search.text("Text4"), "old");
+  EXPECT_EQ(search.Text1->text(), "2003");
+  EXPECT_EQ(search.Text2->text(), "103") << "the later of two headers with one number";
+  EXPECT_EQ(search.Text3->text(), "04-02-29");
+  EXPECT_EQ(search.Text4->text(), "old");
 
-  StandInN<2>& editor = forms::Get<StandInN<2>>();
+  PurchaseLineEditor& editor = forms::Get<PurchaseLineEditor>();
+  for (TextBox* box : {editor.Text1, editor.Text2, editor.Text3}) box->setText("old");
   pickLastRow("2");
-  EXPECT_EQ(editor.text("Text1"), "2003");
-  EXPECT_EQ(editor.text("Text2"), "old") << "the editor takes the number alone";
+  EXPECT_EQ(editor.Text1->text(), "2003");
+  EXPECT_EQ(editor.Text2->text(), "old") << "the editor takes the number alone";
+  EXPECT_EQ(editor.Text3->text(), "old");
 
   for (StandIn* filter : {static_cast<StandIn*>(&forms::Get<StandInN<3>>()),
                           static_cast<StandIn*>(&forms::Get<StandInN<4>>())}) {
@@ -73,7 +77,8 @@ TEST_F(PickersTest, TheOrderPickerServesEachTargetWithItsBoxes) {
     EXPECT_EQ(filter->text("Text1"), "old");
     EXPECT_EQ(filter->text("Text3"), "old");
   }
-  EXPECT_EQ(search.text("Text1"), "2003") << "nothing else was written";
+  EXPECT_EQ(search.Text1->text(), "2003") << "nothing else was written";
+  EXPECT_EQ(editor.Text1->text(), "2003");
 }
 
 TEST_F(PickersTest, TheOrderPickerListsItsScopeAndConfirmsOnlyAChosenRowAndAKnownTarget) {
@@ -106,14 +111,14 @@ TEST_F(PickersTest, TheOrderPickerListsItsScopeAndConfirmsOnlyAChosenRowAndAKnow
 TEST_F(PickersTest, ThePurchaserPickerListsLevelSAndTakesASingleOneAlone) {
   writeLines("Numbers.lgr", {StaffLine("101", "王", "s", "x"), StaffLine("102", "李", "S", "x", "YNYY", "555"),
                              StaffLine("103", "张", "S ", "x")});
-  auto& stand = forms::Get<StandInN<1>>();
+  PurchaseLineSearch& search = forms::Get<PurchaseLineSearch>();
   PurchaserPicker& p = forms::Get<PurchaserPicker>();
   EXPECT_EQ(p.windowTitle(), Q("采购员"));
   EXPECT_EQ(p.Label1->text(), Q("编号") + QString(25, ' ') + Q("姓名") + QString(25, ' ') + Q("电话"));
   p.Label2->setText("1");
   desk_.onModal("Form14", [](Window& w) { static_cast<PurchaserPicker&>(w).timer1Tick(); });
   p.showModal();
-  EXPECT_EQ(stand.text("Text2"), "102");
+  EXPECT_EQ(search.Text2->text(), "102");
 
   writeLines("Numbers.lgr", {StaffLine("101", "王", "A", "x")});
   PurchaserPicker& none = forms::Get<PurchaserPicker>();
@@ -125,7 +130,7 @@ TEST_F(PickersTest, ThePurchaserPickerListsLevelSAndTakesASingleOneAlone) {
     Press(picker.listNames, Qt::Key_Return);
   });
   none.showModal();
-  EXPECT_EQ(stand.text("Text2"), "") << "nobody listed: the empty number";
+  EXPECT_EQ(search.Text2->text(), "") << "nobody listed: the empty number";
 }
 
 TEST_F(PickersTest, TheProductPickerDeliversWhatTheProductTableHolds) {

@@ -9,6 +9,7 @@
 
 #include "desktop/notyet.h"
 #include "desktop/settings.h"
+#include "purchasing/linesearch.h"
 #include "signin/mainwindow.h"
 #include "signin/sharedstate.h"
 #include "signin/systemsettings.h"
@@ -148,12 +149,14 @@ TEST_F(MainWindowTest, OtherMenusOpenTheirWindowsForEveryone) {
   MainWindow& w = open();
   SetRights("V", "N", "N");
   w.q1->trigger();
+  // The line search, left by Esc in its first box.
+  desk_.onModal("Form13",
+                  [](Window& search) { Press(static_cast<PurchaseLineSearch&>(search).Text1, Qt::Key_Escape); });
   w.q5->trigger();
-  EXPECT_EQ(notYet(), "Form13");
   w.q6->trigger();
   w.tm12->trigger();
   w.h1->trigger();
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form1", "Form31", "Form24", "Form33"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form1", "Form13", "Form31", "Form24", "Form33"}));
 }
 
 TEST_F(MainWindowTest, ClicksOnTheBackgroundOpenTheModuleMenuEveryOtherTime) {

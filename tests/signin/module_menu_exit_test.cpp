@@ -4,6 +4,7 @@
 
 #include "datafiles/logs.h"
 #include "desktop/notyet.h"
+#include "purchasing/linesearch.h"
 #include "signin/exitwindow.h"
 #include "signin/modulemenu.h"
 #include "signin/sharedstate.h"
@@ -93,11 +94,14 @@ TEST_F(ModuleMenuTest, ProductAndLineSearchLeaveTheMenuOpenBeneath) {
   inMenu([&](ModuleMenu& m) {
     Press(m.Command1, Qt::Key_Return);
     EXPECT_FALSE(m.isClosed());
+    // The line search, for trainees too, left by Esc in its first box.
+    Shared().Label12->setText("Y");
+    desk_.onModal("Form13",
+                  [](Window& search) { Press(static_cast<PurchaseLineSearch&>(search).Text1, Qt::Key_Escape); });
     Click(m.Command5);
-    EXPECT_EQ(lastMessage(), NotYetText("Form13"));
     EXPECT_FALSE(m.isClosed());
   });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form1"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form1", "Form13"}));
 }
 
 TEST_F(ModuleMenuTest, ReportsAdministrationAndExitCloseTheMenuFirst) {

@@ -1,0 +1,15 @@
+#pragma once
+// The questions the editors ask before a change: program title, question
+// icon, Yes and No buttons.
+#include <QString>
+
+namespace wv {
+
+// "      你真的确定要保存“<name>”资料吗？            "
+QString SaveQuestion(const QString& name);
+// "    你真的确定要删除“<name>”吗？如删除将不能恢复！    "
+QString DeleteQuestion(const QString& name);
+// Shows the question (program title, question icon, Yes and No); true on Yes.
+bool AskYes(const QString& question);
+
+}  // namespace wv
