@@ -55,12 +55,13 @@ class PickersTest : public PurchaseTest {
 
 TEST_F(PickersTest, TheOrderPickerServesEachTargetWithItsBoxes) {
   PurchaseLineSearch& search = forms::Get<PurchaseLineSearch>();
-  for (TextBox* box : {search.Text1, search.Text2, search.Text3, search.Text4}) box->setText("old");
+  for (TextBox* box : {search.Text1, search.Text2, search.Text3}) box->setText("old");
+  search.Text4->setText("N");
   pickLastRow("1");
   EXPECT_EQ(search.Text1->text(), "2003");
   EXPECT_EQ(search.Text2->text(), "103") << "the later of two headers with one number";
   EXPECT_EQ(search.Text3->text(), "04-02-29");
-  EXPECT_EQ(search.Text4->text(), "old");
+  EXPECT_EQ(search.Text4->text(), "N");
 
   PurchaseLineEditor& editor = forms::Get<PurchaseLineEditor>();
   for (TextBox* box : {editor.Text1, editor.Text2, editor.Text3}) box->setText("old");
