@@ -175,16 +175,12 @@ bool PurchaseLineEditor::boxKey(int box, QKeyEvent* event) {
 // ---- Pickers ----
 
 void PurchaseLineEditor::command5Click() {
-  OrderPicker& picker = forms::Get<OrderPicker>();
-  picker.Label2->setText("2");
-  picker.showModal();
+  ShowOrderPicker("2");
   Text1->setFocus();
 }
 
 void PurchaseLineEditor::command6Click() {
-  PurchaserPicker& picker = forms::Get<PurchaserPicker>();
-  picker.Label2->setText("2");
-  picker.showModal();
+  ShowPurchaserPicker("2");
   Text2->setFocus();
 }
 

@@ -76,16 +76,12 @@ PurchaseLineSearch::PurchaseLineSearch() : Window("Form13") {
 }
 
 void PurchaseLineSearch::openOrderPicker() {
-  OrderPicker& picker = forms::Get<OrderPicker>();
-  picker.Label2->setText("1");
-  picker.showModal();
+  ShowOrderPicker("1");
   Text3->setFocus();
 }
 
 void PurchaseLineSearch::openPurchaserPicker() {
-  PurchaserPicker& picker = forms::Get<PurchaserPicker>();
-  picker.Label2->setText("1");
-  picker.showModal();
+  ShowPurchaserPicker("1");
   Text3->setFocus();
 }
 

@@ -45,6 +45,18 @@ PurchaserPicker::PurchaserPicker()
     : EmployeePicker({"Form14", "采购员", IsPurchaserLevel, true,
                       {{"", "Form10", {{"Text2", 1}}}, {"1", "Form13", {{"Text2", 1}}}, {"2", "Form16", {{"Text2", 1}}}}}) {}
 
+void ShowOrderPicker(const QString& target) {
+  OrderPicker& picker = forms::Get<OrderPicker>();
+  picker.Label2->setText(target);
+  picker.showModal();
+}
+
+void ShowPurchaserPicker(const QString& target) {
+  PurchaserPicker& picker = forms::Get<PurchaserPicker>();
+  picker.Label2->setText(target);
+  picker.showModal();
+}
+
 const std::vector<BoxDelivery>& PurchaseRowDeliveries() {
   static const std::vector<BoxDelivery> boxes{{"Text4", 1}, {"Text14", 1}, {"Text5", 2}, {"Text6", 17},
                                               {"Text8", 5}, {"Text9", 4},  {"Label13", 14}};

@@ -68,4 +68,9 @@ const std::vector<BoxDelivery>& PurchaseRowDeliveries();
 // The column header of the order pickers.
 QString OrderPickerHeader();
 
+// Loads the order picker or the purchaser picker, sets its target switch
+// and shows it modally; returns once it has closed.
+void ShowOrderPicker(const QString& target);
+void ShowPurchaserPicker(const QString& target);
+
 }  // namespace wv

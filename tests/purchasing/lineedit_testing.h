@@ -20,21 +20,23 @@ class LineEditTest : public PurchaseTest {
                                PendingLine("A300", "01", "2003", "9", "1004")});
   }
 
-  // The worker's step: 确定, then its timer until it closes by itself.
-  void workerRunsToTheEnd() {
-    desk_.onModal("Form15", [](Window& w) {
-      auto& worker = static_cast<PurchaseSearchWorker&>(w);
-      Click(worker.Command1);
-      while (!worker.isClosed()) worker.timer1Tick();
-    });
+  using WorkerStep = std::function<void(PurchaseSearchWorker&)>;
+  // 确定, then the worker's timer until it closes by itself.
+  static void RunToTheEnd(PurchaseSearchWorker& worker) {
+    Click(worker.Command1);
+    while (!worker.isClosed()) worker.timer1Tick();
   }
-  // The three conditions typed with Enter, then Enter on the proposed "Y".
-  void search(PurchaseLineSearch& s, const QString& order = {}, const QString& purchaser = {},
-              const QString& date = {}) {
+  void workerRunsToTheEnd() {
+    desk_.onModal("Form15", [](Window& w) { RunToTheEnd(static_cast<PurchaseSearchWorker&>(w)); });
+  }
+  // The three conditions typed with Enter, then Enter on the proposed "Y",
+  // and step in the worker.
+  void search(PurchaseLineSearch& s, const QString& order = {}, const QString& purchaser = {}, const QString& date = {},
+              WorkerStep step = RunToTheEnd) {
     Enter(s.Text1, order);
     Enter(s.Text2, purchaser);
     Enter(s.Text3, date);
-    workerRunsToTheEnd();
+    desk_.onModal("Form15", [step](Window& w) { step(static_cast<PurchaseSearchWorker&>(w)); });
     Press(s.Text4, Qt::Key_Return);
   }
   // Inside the search window: every line listed, result `row` chosen with

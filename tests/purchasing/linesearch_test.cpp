@@ -114,16 +114,11 @@ TEST_F(LineSearchTest, EachFilledConditionMustEqualItsFieldExactly) {
 TEST_F(LineSearchTest, AMissingOrEmptyFileListsNothingAndTheWorkerClosesAtOnce) {
   std::remove(path("Stodata.lgr").c_str());
   runInside<PurchaseLineSearch>([&](PurchaseLineSearch& s) {
-    Enter(s.Text1, "");
-    Enter(s.Text2, "");
-    Enter(s.Text3, "");
-    desk_.onModal("Form15", [](Window& w) {
-      auto& worker = static_cast<PurchaseSearchWorker&>(w);
+    search(s, {}, {}, {}, [](PurchaseSearchWorker& worker) {
       Click(worker.Command1);
       worker.timer1Tick();
       EXPECT_TRUE(worker.isClosed());
     });
-    Press(s.Text4, Qt::Key_Return);
     EXPECT_EQ(s.List1->listCount(), 0);
     EXPECT_EQ(s.Label7->text(), "0");
     Press(s.Text1, Qt::Key_Escape);
@@ -137,17 +132,12 @@ TEST_F(LineSearchTest, CancellingTheWorkerKeepsWhatItListedSoFar) {
   for (int i = 0; i < total; ++i) many.push_back(PendingLine("A100", "01", "2003", "1", std::to_string(5000 + i)));
   writeLines("Stodata.lgr", many);
   runInside<PurchaseLineSearch>([&](PurchaseLineSearch& s) {
-    Enter(s.Text1, "2003");
-    Enter(s.Text2, "");
-    Enter(s.Text3, "");
-    desk_.onModal("Form15", [](Window& w) {
-      auto& worker = static_cast<PurchaseSearchWorker&>(w);
+    search(s, "2003", {}, {}, [](PurchaseSearchWorker& worker) {
       Click(worker.Command1);
       worker.timer1Tick();
       EXPECT_FALSE(worker.isClosed()) << "lines are left";
       Click(worker.Command2);
     });
-    Press(s.Text4, Qt::Key_Return);
     EXPECT_EQ(s.List1->listCount(), static_cast<int>(PurchaseSearchWorker::kLinesPerTick));
     EXPECT_EQ(s.Label7->text(), QString::number(PurchaseSearchWorker::kLinesPerTick));
     EXPECT_EQ(s.List2->itemText(0), "5000");
