@@ -177,6 +177,8 @@ TEST_F(HeaderTest, AnOpenOrderOfTheDrawnNumberIsNotSavedAgain) {
     w.Text3->setFocus();
     Press(w.Text3, Qt::Key_Return);
     EXPECT_EQ(focus(w), w.Text3) << "a taken order's header is complete";
+    Press(w.Text1, Qt::Key_Escape);
+    EXPECT_TRUE(w.isClosed());
   });
   EXPECT_FALSE(exists("StockCode.lgr"));
   EXPECT_EQ(readLines("TempCode.lgr").size(), 1u);

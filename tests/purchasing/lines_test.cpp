@@ -89,6 +89,8 @@ TEST_F(LinesTest, ACodeTypedInFullFindsItsOwnProductWhateverComesBefore) {
       EXPECT_EQ(w.Text5->text(), Q(*code == 'A' ? "大写" : "小写"));
       Enter(w.Text7, "2");
     }
+    Press(w.Text1, Qt::Key_Escape);
+    EXPECT_TRUE(w.isClosed());
   });
   const std::vector<PurchaseLineRecord> lines = pending();
   ASSERT_EQ(lines.size(), 2u);

@@ -412,6 +412,8 @@ TEST_F(StockOutWindowTest, ALookupMovesTheProductTableWhichThePickerThenOffers) 
     Type(w.Text7, "1");
     Press(w.Text7, Qt::Key_Return);
     EXPECT_EQ(w.Label12->text(), "9");
+    Press(w.Text1, Qt::Key_Escape);
+    EXPECT_TRUE(w.isClosed());
   });
   EXPECT_EQ(readLines("Stackfull.lgr").size(), 1u);
 }
@@ -426,6 +428,8 @@ TEST_F(StockOutWindowTest, ACodeTypedInFullFindsItsOwnProductWhateverComesBefore
     Type(w.Text7, "1");
     Press(w.Text7, Qt::Key_Return);
     EXPECT_EQ(w.Label12->text(), "7");
+    Press(w.Text1, Qt::Key_Escape);
+    EXPECT_TRUE(w.isClosed());
   });
   EXPECT_EQ(readLines("Stackdata.lgr"), (std::vector<std::string>{StockLine("ab", "01", "5", "0"),
                                                                   StockLine("AB", "01", "7", "1")}));
@@ -451,6 +455,8 @@ TEST_F(StockOutWindowTest, AVoucherTakenUnderTheDrawnNumberGetsNoSecondHeader) {
     enterProduct(w, "A12");
     EXPECT_EQ(w.Text4->text(), "A12") << "lines go on under the voucher taken";
     EXPECT_TRUE(desk_.messages().empty());
+    Press(w.Text1, Qt::Key_Escape);
+    EXPECT_TRUE(w.isClosed());
   });
   EXPECT_FALSE(exists("ShickCode.lgr"));
   EXPECT_EQ(readLines("ShickTemp.lgr").size(), 1u);
