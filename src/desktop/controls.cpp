@@ -1,8 +1,13 @@
 #include "desktop/controls.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 
+#include "desktop/desktop.h"
 #include "desktop/window.h"
 
 namespace wv {
@@ -129,6 +134,57 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QListWidget::mouseDoubleClickEvent(event);
   if (onDblClick) onDblClick();
+}
+
+void ListBox::acceptDropsFrom(QWidget* source) {
+  dropSource_ = source;
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+}
+
+bool ListBox::takeDrop(QWidget* source, const QString& text) {
+  if (!takesDropFrom(source)) return false;
+  onDrop(text);
+  return true;
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+  pressAt_ = event->position().toPoint();
+  QListWidget::mousePressEvent(event);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+  if (dragData && pressed_ && (event->buttons() & Qt::LeftButton) &&
+      (event->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+    pressed_ = false;  // one drag per press
+    TheDesktop().dragText(*this, dragData());
+    return;
+  }
+  QListWidget::mouseMoveEvent(event);
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (takesDropFrom(event->source()) && event->mimeData()->hasText())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (takesDropFrom(event->source()) && event->mimeData()->hasText())
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void ListBox::dropEvent(QDropEvent* event) {
+  if (!takesDropFrom(event->source()) || !event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  onDrop(event->mimeData()->text());
 }
 
 void ListBox::focusInEvent(QFocusEvent* event) {

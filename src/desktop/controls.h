@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTimer>
+#include <QPointer>
 #include <functional>
 
 class QKeyEvent;
@@ -98,15 +99,35 @@ class ListBox : public QListWidget {
   Handler onDblClick;
   KeyHandler onKey;
 
+  // Dragging: set dragData, and moving the mouse with the button held down
+  // starts a drag of the text it gives (through the desktop).
+  std::function<QString()> dragData;
+  // Dropping: the list takes text dropped from that one list only, and
+  // hands it to onDrop.
+  void acceptDropsFrom(QWidget* source);
+  std::function<void(const QString&)> onDrop;
+  // A drop of text from source: runs onDrop when the list takes drops
+  // from it; true when it did.
+  bool takeDrop(QWidget* source, const QString& text);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   // Taking the focus selects nothing: a list without a selected row keeps
   // none (an arrow key then goes to the first row).
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  bool takesDropFrom(const QObject* source) const { return onDrop && dropSource_ && source == dropSource_; }
   bool quiet_ = false;
+  bool pressed_ = false;
+  QPoint pressAt_;
+  QPointer<QWidget> dropSource_;
 };
 
 class ComboBox : public QComboBox {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 #include "datafiles/dates.h"
 #include "desktop/printing.h"
 
@@ -55,6 +57,10 @@ class Desktop {
   // The printer set-up dialog, opened on the printer of that name (empty:
   // the default printer); the printer then chosen, nothing when cancelled.
   virtual std::optional<QString> setUpPrinter(const QString& current) = 0;
+  // Drags the text out of source (a list whose drag has started) until the
+  // user lets go; a list that takes drops from source runs its drop handler
+  // before this returns.  The widget it was dropped on, or nullptr.
+  virtual QWidget* dragText(QWidget& source, const QString& text) = 0;
   // The busy pointer around long work; on shows it at once.
   virtual void busy(bool on) = 0;
   // Ends the program: every modal show returns, no further window or message

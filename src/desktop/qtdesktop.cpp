@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QDir>
+#include <QDrag>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -17,6 +19,15 @@
 #include "desktop/window.h"
 
 namespace wv {
+
+QWidget* QtDesktop::dragText(QWidget& source, const QString& text) {
+  auto* drag = new QDrag(&source);
+  auto* data = new QMimeData;
+  data->setText(text);
+  drag->setMimeData(data);
+  drag->exec(Qt::CopyAction);
+  return qobject_cast<QWidget*>(drag->target());
+}
 
 Answer QtDesktop::message(const MessageBoxText& box) {
   if (ending_) return Answer::Cancel;

@@ -25,6 +25,7 @@ class QtDesktop : public Desktop {
   std::unique_ptr<PrintJob> startPrint(const PrintJobSettings& settings) override;
   std::optional<QColor> chooseColor(const QColor& initial) override;
   std::optional<QString> setUpPrinter(const QString& current) override;
+  QWidget* dragText(QWidget& source, const QString& text) override;
   void busy(bool on) override;
   void endProgram(int code) override;
 

@@ -12,6 +12,11 @@ QString DeleteQuestion(const QString& name) {
   return QString::fromUtf8("    你真的确定要删除“") + name + QString::fromUtf8("”吗？如删除将不能恢复！    ");
 }
 
+QString ProductDeleteQuestion(const QString& name) {
+  return QString::fromUtf8("    你真的确定要删除“") + name +
+         QString::fromUtf8("”吗？如删除与这商品有关的信息将不能使用！    ");
+}
+
 bool AskYes(const QString& question) { return Message(question, {}, Icon::Question, Buttons::YesNo) == Answer::Yes; }
 
 }  // namespace wv

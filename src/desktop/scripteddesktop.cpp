@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "desktop/controls.h"
 #include "desktop/painterprintjob.h"
 
 #include "desktop/window.h"
@@ -117,11 +118,24 @@ void ScriptedDesktop::endProgram(int code) {
   exitCode_ = code;
 }
 
+QWidget* ScriptedDesktop::dragText(QWidget& source, const QString& text) {
+  drags_.push_back(text);
+  if (drops_.empty()) {
+    ++unanswered_;
+    return nullptr;
+  }
+  QPointer<QWidget> target = drops_.front();
+  drops_.pop_front();
+  if (auto* list = qobject_cast<ListBox*>(target.data())) list->takeDrop(&source, text);
+  return target.data();
+}
+
 std::vector<QString> ScriptedDesktop::pendingSteps() const {
   std::vector<QString> out;
   for (const auto& s : steps_) out.push_back(s.name);
   for (size_t i = 0; i < colorDialog_.unused(); ++i) out.push_back("colour dialog");
   for (size_t i = 0; i < printerDialog_.unused(); ++i) out.push_back("printer set-up");
+  for (size_t i = 0; i < drops_.size(); ++i) out.push_back("drop");
   return out;
 }
 

@@ -2,6 +2,8 @@
 // The desktop of the tests: message boxes answered from a queue, a scripted
 // step for each modal window, a fixed clock, and a record of all that was
 // shown or started.  Nothing in it ever waits for a person.
+#include <QPointer>
+#include <QWidget>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -67,6 +69,9 @@ class ScriptedDesktop : public Desktop {
   // and the printer the next printer set-up returns, in order.
   void answerColor(std::optional<QColor> color) { colorDialog_.answer(color); }
   void answerPrinter(std::optional<QString> printer) { printerDialog_.answer(printer); }
+  // Where the next drag is let go, in order: on that widget, or (nullptr)
+  // outside any list.  A drag with none queued is let go outside (counted).
+  void dropOn(QWidget* target) { drops_.push_back(target); }
 
   Answer message(const MessageBoxText& box) override;
   void runModal(Window& window) override;
@@ -80,6 +85,7 @@ class ScriptedDesktop : public Desktop {
   std::unique_ptr<PrintJob> startPrint(const PrintJobSettings& settings) override;
   std::optional<QColor> chooseColor(const QColor& initial) override;
   std::optional<QString> setUpPrinter(const QString& current) override;
+  QWidget* dragText(QWidget& source, const QString& text) override;
   void busy(bool on) override { busyCalls_ += on ? 1 : 0; }
   void endProgram(int code) override;
 
@@ -99,6 +105,8 @@ class ScriptedDesktop : public Desktop {
   // set-up opened on, in order.
   const std::vector<QColor>& colorDialogs() const { return colorDialog_.opened(); }
   const std::vector<QString>& printerDialogs() const { return printerDialog_.opened(); }
+  // The text of every drag so far, in order.
+  const std::vector<QString>& drags() const { return drags_; }
   // Modal windows whose steps were queued but never shown (and dialog
   // answers never asked for), and boxes and dialogs that needed an answer
   // the queues did not have.
@@ -124,6 +132,8 @@ class ScriptedDesktop : public Desktop {
   bool printerRefuses_ = false;
   ScriptedDialog<QColor> colorDialog_;
   ScriptedDialog<QString> printerDialog_;
+  std::deque<QPointer<QWidget>> drops_;
+  std::vector<QString> drags_;
   QDateTime now_{QDate(2004, 3, 1), QTime(9, 5, 0)};
   QSize screen_{1024, 768};
   QStringList printers_;

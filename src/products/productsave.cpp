@@ -104,10 +104,7 @@ void ProductTable::cmdDeleteClick() {
     return;
   }
   for (int place = 1; place <= kPlaceCount; ++place) placeBox(place)->setText({});
-  Answer a = Message(QString::fromUtf8("    你真的确定要删除“") + Text2->text() +
-                         QString::fromUtf8("”吗？如删除与这商品有关的信息将不能使用！    "),
-                     {}, Icon::Question, Buttons::YesNo);
-  if (a != Answer::Yes || !dispatchPlaces()) return;
+  if (!AskYes(ProductDeleteQuestion(Text2->text())) || !dispatchPlaces()) return;
   if (RemoveKeyedLines(kProductFile, kProductFields, {{1, S(Text1->text())}}) != RewriteStatus::Ok) return;
   logChange("删除基本设置商品:");
   resetWindow();

@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <cmath>
 
+#include "corrections/stockdatamodifier.h"
 #include "datafiles/numbers.h"
-#include "desktop/notyet.h"
 #include "signin/backupwindow.h"
 #include "signin/clearalldata.h"
 #include "signin/workwindows.h"
@@ -58,7 +58,7 @@ bool MaintenanceMenu::text1Key(QKeyEvent* event) {
 void MaintenanceMenu::openFunction(int index) {
   switch (index) {
     case 0:
-      NotYetAvailable("Form63");
+      closeThenShow<StockDataModifier>();
       break;
     case 1:
       closeThenShow([]() -> Window* {

@@ -24,6 +24,12 @@ bool SaveVoucherHeader(const FileSet& files, const IssueVoucherRecord& header) {
 
 std::string PeekLineSerial(const FileSet& files) { return NextNumber(files.issueSerials).value_or(""); }
 
+std::optional<std::string> DrawLineSerial(const FileSet& files) { return NextNumber(files.issueSerials); }
+
+bool KeepLineSerial(const FileSet& files, const std::string& serial) {
+  return WriteCounter(files.issueSerials, serial);
+}
+
 bool AtOrBelowMinimum(const std::string& balance, const std::string& minStock) {
   auto order = CompareNumbers(balance, minStock);
   return order && *order <= 0;
@@ -50,7 +56,7 @@ IssueCommit CommitIssueLine(const FileSet& files, IssueLineRecord line, const st
                             result.outcome = Outcome::NotANumber;
                             return std::nullopt;
                           }
-                          auto serial = NextNumber(files.issueSerials);
+                          auto serial = DrawLineSerial(files);
                           if (!serial) return std::nullopt;  // told by the counter
                           line.serial = *serial;
                           for (const std::string& f : ToFields(line))
@@ -68,7 +74,7 @@ IssueCommit CommitIssueLine(const FileSet& files, IssueLineRecord line, const st
     ReplaceStockRecord(files.stock, *before);
     return result;
   }
-  WriteCounter(files.issueSerials, line.serial);
+  KeepLineSerial(files, line.serial);
   result.outcome = Outcome::Committed;
   result.balance = after->balance;
   result.totalOut = after->totalOut;

@@ -2,6 +2,7 @@
 // Stock-out without windows: voucher numbers and headers, line serials, and
 // the commit of one issued line against the stock record of its product and
 // warehouse.  Each works on the real or the practice file set.
+#include <optional>
 #include <string>
 
 #include "datafiles/documentfiles.h"
@@ -28,6 +29,13 @@ bool SaveVoucherHeader(const FileSet& files, const IssueVoucherRecord& header);
 
 // The serial the next issued line is expected to get.  Nothing is written.
 std::string PeekLineSerial(const FileSet& files);
+
+// Issued lines, losses and returns share one sequence of serials.  A writer
+// draws the next one while it holds the data lock and keeps it (writes it
+// back to the counter) once the line that carries it is stored, still
+// under that lock.  nullopt when the counter cannot be read (told).
+std::optional<std::string> DrawLineSerial(const FileSet& files);
+bool KeepLineSerial(const FileSet& files, const std::string& serial);
 
 struct IssueCommit {
   enum class Outcome {

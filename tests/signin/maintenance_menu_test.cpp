@@ -9,14 +9,23 @@ namespace {
 class MaintenanceMenuTest : public WindowTest {
  protected:
   // Shows the menu and runs the step inside it.
-  void withMenu(std::function<void(MaintenanceMenu&)> step) {
-    runInside<MaintenanceMenu>(step);
+  void withMenu(std::function<void(MaintenanceMenu&)> step, bool thenModifier = false) {
+    MaintenanceMenu& menu = forms::Get<MaintenanceMenu>();
+    desk_.onModal("Form89", [step](Window& w) { step(static_cast<MaintenanceMenu&>(w)); });
+    if (thenModifier) leaveModifierByItsCloseBox();
+    menu.showModal();
+  }
+  // The stock data modifier, once shown, is closed by its title-bar box.
+  void leaveModifierByItsCloseBox() {
+    desk_.onModal("Form63", [](Window& w) {
+      EXPECT_EQ(w.windowTitle(), Q("修改库存资料器"));
+      w.close();
+    });
   }
   void enterNumber(MaintenanceMenu& m, const QString& text) {
     Type(m.Text1, text);
     Press(m.Text1, Qt::Key_Return);
   }
-  static QString notYet(const char* form) { return Q("此功能（%1）尚未提供。").arg(form); }
 };
 
 TEST_F(MaintenanceMenuTest, OpensEmptyWithTheThreeFunctions) {
@@ -49,13 +58,16 @@ TEST_F(MaintenanceMenuTest, NumbersRoundingToZeroOpenTheStockDataModifier) {
   for (const char* typed : {"0", "0.5", "-0.4"}) {
     SCOPED_TRACE(typed);
     desk_.clearRecords();
-    withMenu([&](MaintenanceMenu& m) {
-      enterNumber(m, typed);
-      EXPECT_EQ(m.List1->listIndex(), 0);
-      EXPECT_EQ(m.focusWidget(), m.Text1);
-      EXPECT_FALSE(m.isClosed()) << "the stock data modifier is not built yet, so the menu stays";
-    });
-    EXPECT_EQ(messageTexts(), std::vector<QString>{notYet("Form63")});
+    withMenu(
+        [&](MaintenanceMenu& m) {
+          enterNumber(m, typed);
+          EXPECT_EQ(m.List1->listIndex(), 0);
+          EXPECT_TRUE(m.isClosed());
+        },
+        true);
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", "Form63"}));
+    EXPECT_EQ(desk_.maxModalDepth(), 1) << "the menu closes before the modifier shows";
+    EXPECT_TRUE(desk_.messages().empty());
   }
 }
 
@@ -75,16 +87,10 @@ TEST_F(MaintenanceMenuTest, OtherTextsDoNothing) {
 }
 
 TEST_F(MaintenanceMenuTest, DoubleClickOpensTheEntry) {
-  // The stock data modifier is not built yet: its entry says so and the menu stays.
-  withMenu([](MaintenanceMenu& m) {
-    DblClickRow(m.List1, 0);
-    EXPECT_FALSE(m.isClosed());
-  });
-  EXPECT_EQ(messageTexts(), std::vector<QString>{notYet("Form63")});
-  for (auto [row, opens] : {std::pair{1, "Form88"}, std::pair{2, "Form91"}}) {
+  for (auto [row, opens] : {std::pair{0, "Form63"}, std::pair{1, "Form88"}, std::pair{2, "Form91"}}) {
     SCOPED_TRACE(row);
     desk_.clearRecords();
-    withMenu([row](MaintenanceMenu& m) { DblClickRow(m.List1, row); });
+    withMenu([row](MaintenanceMenu& m) { DblClickRow(m.List1, row); }, row == 0);
     EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", opens}));
     EXPECT_EQ(desk_.maxModalDepth(), 1);
   }

@@ -1,0 +1,126 @@
+#include "corrections/lossreturnbooking.h"
+
+#include <cmath>
+
+#include "datafiles/datafolder.h"
+#include "datafiles/numbers.h"
+#include "stockout/issuecommit.h"
+
+namespace wv {
+
+std::string AccumulatedTotal(const std::string& storedTotal, const std::string& quantity) {
+  if (storedTotal.empty()) return quantity;
+  return AddNumber(storedTotal, quantity);
+}
+
+bool ReturnTotalCounts(const std::string& total) {
+  const auto value = ParseNumber(total);
+  return value && std::nearbyint(*value) != 0;  // the default rounding sends halves to the even number
+}
+
+namespace {
+
+using Outcome = BookingResult::Outcome;
+
+std::optional<StockRecord> Lowered(const StockRecord& record, LossOrReturn kind, const std::string& quantity) {
+  StockRecord r = record;
+  auto balance = SubtractAmounts(r.balance, quantity);
+  if (!balance) return std::nullopt;
+  r.balance = *balance;
+  if (kind == LossOrReturn::Return) {
+    auto totalIn = SubtractAmounts(r.totalIn, quantity);
+    if (!totalIn) return std::nullopt;
+    r.totalIn = *totalIn;
+  }
+  return r;
+}
+
+RecordKey TotalsKey(const std::string& code, const std::string& warehouse) { return {{1, code}, {2, warehouse}}; }
+
+// Puts the totals file back as it was before the booking's line.
+void TakeBackTotals(const char* file, const std::string& code, const std::string& warehouse,
+                    const std::optional<TextRecord>& before) {
+  if (before) {
+    std::vector<std::string> fields(before->values.begin() + 1, before->values.begin() + 1 + kLossReturnFields);
+    ReplaceKeyedRecord(file, kLossReturnFields, TotalsKey(code, warehouse), fields);
+  } else {
+    RemoveKeyedLines(file, kLossReturnFields, TotalsKey(code, warehouse));
+  }
+}
+
+}  // namespace
+
+BookingResult BookLossReturn(const LossReturnBooking& b) {
+  BookingResult result;
+  if (!ParseNumber(b.quantity)) {
+    ReportProblem("数量“" + b.quantity + "”不是数字，没有登记。");
+    result.outcome = Outcome::NotANumber;
+    return result;
+  }
+  DataLock lock;
+  if (!lock.held()) {
+    ReportLockProblem(TotalsFile(b.kind), lock);
+    return result;
+  }
+  const auto current = FindStockRecord(kStockFile, b.productCode, b.warehouse);
+  if (!current) {
+    ReportProblem("商品 " + b.productCode + " 在仓库 " + b.warehouse + " 中没有库存记录，没有登记。");
+    result.outcome = Outcome::NoRecord;
+    return result;
+  }
+  const auto lowered = Lowered(*current, b.kind, b.quantity);
+  if (!lowered) {
+    ReportProblem("商品 " + b.productCode + " 在仓库 " + b.warehouse + " 的库存记录中数量不是数字，没有登记。");
+    result.outcome = Outcome::NotANumber;
+    return result;
+  }
+  const auto serial = DrawLineSerial(RealFiles());
+  if (!serial) return result;
+
+  LossReturnRecord& line = result.line;
+  line.productCode = b.productCode;
+  line.warehouse = b.warehouse;
+  line.lastInDate = lowered->lastInDate;
+  line.totalOut = lowered->totalOut;
+  line.totalIn = lowered->totalIn;
+  line.serial = *serial;
+  line.department = lowered->department;
+  line.category = lowered->category;
+  line.eventDate = b.today;
+  line.operatorNumber = b.operatorNumber;
+
+  const char* totals = TotalsFile(b.kind);
+  std::optional<TextRecord> before;
+  bool zeroReturn = false;
+  const RewriteStatus status = ModifyRecord(
+      totals, kLossReturnFields, TotalsKey(b.productCode, b.warehouse), [&](const std::optional<TextRecord>& stored) {
+        before = stored;
+        line.accumulatedQuantity = AccumulatedTotal(stored ? (*stored)[3] : std::string(), b.quantity);
+        if (b.kind == LossOrReturn::Return && !ReturnTotalCounts(line.accumulatedQuantity)) {
+          zeroReturn = true;
+          return RecordChange::Nothing();
+        }
+        return RecordChange::Write(ToFields(line));
+      });
+  if (zeroReturn) {
+    result.outcome = Outcome::ZeroReturn;
+    return result;
+  }
+  if (status != RewriteStatus::Ok) return result;  // told; the totals file is as it was
+  if (!AppendRecord(HistoryFile(b.kind), ToFields(line))) {
+    TakeBackTotals(totals, b.productCode, b.warehouse, before);
+    return result;
+  }
+  KeepLineSerial(RealFiles(), line.serial);
+  if (!ReplaceStockRecord(kStockFile, *lowered)) {
+    TakeBackTotals(totals, b.productCode, b.warehouse, before);
+    RemoveKeyedLines(HistoryFile(b.kind), kLossReturnFields,
+                     {{1, b.productCode}, {2, b.warehouse}, {7, line.serial}});
+    return result;
+  }
+  result.stock = *lowered;
+  result.outcome = Outcome::Booked;
+  return result;
+}
+
+}  // namespace wv

@@ -1,0 +1,81 @@
+#pragma once
+// The loss and return totals as other windows ask for them: what loss (or
+// return) is recorded for a product code in a warehouse.  Each lookup holds
+// one totals file with an index on the two fields, compared each on its own
+// and exactly, so a question costs no pass over the records however many
+// the file holds and never mixes up "A1"+"201" with "A12"+"01".
+//
+//   std::string lost = forms::Get<ReportLossLookup>().quantity(code, warehouse);  // "0" when none
+//
+// Three windows that are never shown, one per way of keeping the file:
+//   LossLookup        Waste.lgr, read again before every question (the editor's loss)
+//   ReturnLookup      Comebac.lgr, read again whenever the stock modifier lists
+//                     its records (the editor's return, the stock-in total report)
+//   ReportLossLookup  Waste.lgr for the stock and stock-limit reports, read at
+//                     its first question and again after every loss booked
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "datafiles/lossreturnrecord.h"
+#include "datafiles/recordtable.h"
+#include "desktop/window.h"
+
+namespace wv {
+
+// One totals file in memory with its index.
+class LossReturnTotals {
+ public:
+  explicit LossReturnTotals(std::string fileName) : file_(std::move(fileName)) {}
+  // Reads the file afresh (creating it empty when missing).
+  void read();
+  bool loaded() const { return table_ != nullptr; }
+  size_t size() const { return table_ ? table_->size() : 0; }
+  // The last record, in file order, of the product code and warehouse.
+  std::optional<LossReturnRecord> find(std::string_view productCode, std::string_view warehouse) const;
+  // The total recorded for them: the found record's quantity when it holds
+  // one, else "0".
+  std::string quantity(std::string_view productCode, std::string_view warehouse) const;
+
+ private:
+  std::string file_;
+  std::unique_ptr<RecordTable> table_;
+  std::unique_ptr<ExactIndex> index_;
+};
+
+class TotalsLookup : public Window {
+  Q_OBJECT
+ public:
+  TotalsLookup(const QString& name, const char* fileName, bool readBeforeEachQuestion);
+  void load() override { totals_.read(); }
+  // Reads the file again.
+  void reload() { totals_.read(); }
+
+  std::optional<LossReturnRecord> find(std::string_view productCode, std::string_view warehouse);
+  std::string quantity(std::string_view productCode, std::string_view warehouse);
+
+ private:
+  LossReturnTotals totals_;
+  bool readFirst_;
+};
+
+class LossLookup : public TotalsLookup {
+  Q_OBJECT
+ public:
+  LossLookup();  // "Form66"
+};
+
+class ReturnLookup : public TotalsLookup {
+  Q_OBJECT
+ public:
+  ReturnLookup();  // "Form70"
+};
+
+class ReportLossLookup : public TotalsLookup {
+  Q_OBJECT
+ public:
+  ReportLossLookup();  // "Form68"
+};
+
+}  // namespace wv

@@ -1,0 +1,20 @@
+#pragma once
+// What the stock data modifier and the stock record editor share: the text
+// of a stock record's entry in the modifier's list, and a product's name by
+// its code.
+#include <QString>
+#include <string>
+
+#include "datafiles/stockrecord.h"
+
+namespace wv {
+
+// Product code, two tabs, warehouse, two tabs, department, a tab, category.
+QString StockEntryText(const StockRecord& record);
+
+// The name of the first product of the product table whose code equals the
+// code (letters without case); empty when no product has that code, so a
+// record never shows another product's name.
+QString ProductNameByCode(const std::string& code);
+
+}  // namespace wv

@@ -1,0 +1,68 @@
+// The loss and return lookups: answers by product code and warehouse as two
+// fields, the quantity a caller takes, and when each reads its file again.
+#include "corrections/lossreturnlookup.h"
+#include "corrections_testing.h"
+
+namespace wv::testing {
+namespace {
+
+using LookupTest = CorrectionsTest;
+
+std::string Total(const std::string& code, const std::string& warehouse, const std::string& total,
+                  const std::string& serial = "3001") {
+  return QuotedLine({code, warehouse, total, "04-01-05", "0", "100", serial, "D1", "C1", "04-03-01", "7"});
+}
+
+TEST_F(LookupTest, AQuestionIsAnsweredByCodeAndWarehouseEachComparedExactly) {
+  writeLines("Waste.lgr", {Total("123", "A", "4"), Total("12", "3A", "9"), Total("A1", "01", "2"),
+                           Total("A1", "01", "", "3002"), Total("B2", "01", "3"), Total("B2", "01", "6.5", "3003"),
+                           Total("1001", "12", "8")});
+  ReportLossLookup& lookup = forms::Get<ReportLossLookup>();
+  struct Case {
+    const char *code, *warehouse, *quantity;
+  };
+  for (Case c : {Case{"123", "A", "4"}, Case{"12", "3A", "9"},
+                 Case{"A1", "01", "0"},    // the last record of the pair holds no quantity
+                 Case{"B2", "01", "6.5"},  // the last record of the pair counts
+                 Case{"b2", "01", "0"}, Case{"B2", "1", "0"}, Case{"1001", "1", "0"}, Case{"1001", "12", "8"},
+                 Case{"", "", "0"}, Case{"9", "01", "0"}}) {
+    SCOPED_TRACE(std::string(c.code) + "/" + c.warehouse);
+    EXPECT_EQ(lookup.quantity(c.code, c.warehouse), c.quantity);
+  }
+  const auto found = lookup.find("B2", "01");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->serial, "3003");
+  EXPECT_FALSE(lookup.find("B", "201"));
+  EXPECT_TRUE(problems_.empty());
+}
+
+TEST_F(LookupTest, AMissingFileIsCreatedEmptyAndAnswersZero) {
+  EXPECT_EQ(forms::Get<ReturnLookup>().quantity("A1", "01"), "0");
+  EXPECT_EQ(forms::Get<LossLookup>().quantity("A1", "01"), "0");
+  EXPECT_TRUE(exists("Comebac.lgr"));
+  EXPECT_TRUE(exists("Waste.lgr"));
+  EXPECT_EQ(readBytes("Waste.lgr"), "");
+}
+
+TEST_F(LookupTest, EachLookupReadsItsFileWhenItsCallersExpect) {
+  writeLines("Waste.lgr", {Total("A1", "01", "2")});
+  writeLines("Comebac.lgr", {Total("A1", "01", "1")});
+  LossLookup& loss = forms::Get<LossLookup>();
+  ReturnLookup& returns = forms::Get<ReturnLookup>();
+  ReportLossLookup& report = forms::Get<ReportLossLookup>();
+  EXPECT_EQ(report.quantity("A1", "01"), "2");
+  writeLines("Waste.lgr", {Total("A1", "01", "5")});
+  writeLines("Comebac.lgr", {Total("A1", "01", "3")});
+  EXPECT_EQ(loss.quantity("A1", "01"), "5") << "the editor's loss lookup reads before every question";
+  EXPECT_EQ(returns.quantity("A1", "01"), "1") << "the return lookup keeps its reading";
+  EXPECT_EQ(report.quantity("A1", "01"), "2") << "the reports' loss lookup keeps its reading";
+  returns.reload();
+  EXPECT_EQ(returns.quantity("A1", "01"), "3");
+  // Opening the stock data modifier has the return lookup read again.
+  writeLines("Comebac.lgr", {Total("A1", "01", "4")});
+  withModifier([](StockDataModifier&) {});
+  EXPECT_EQ(forms::Get<ReturnLookup>().quantity("A1", "01"), "4");
+}
+
+}  // namespace
+}  // namespace wv::testing
