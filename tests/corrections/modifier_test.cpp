@@ -25,7 +25,7 @@ void DragRow(QListWidget* list, int row) {
 TEST_F(ModifierTest, ListsTheRecordsAndDescribesTheOneClicked) {
   writeLines("Stackdata.lgr", {Stock("A1", "01", "100"), Stock("Z9", "02", "3"),
                                StockLine("A1", "01", "7.5", "04-01-05", "0", "100", "1002")});
-  withModifier([](StockDataModifier& m) {
+  withModifier([this](StockDataModifier& m) {
     EXPECT_EQ(m.windowTitle(), Q("修改库存资料器"));
     EXPECT_EQ(Rows(m.List2), (QStringList{Q(kEntryA1), Q("Z9\t\t02\t\tD1\tC1"), Q(kEntryA1)}));
     EXPECT_EQ(m.List2->listIndex(), -1);
@@ -38,6 +38,12 @@ TEST_F(ModifierTest, ListsTheRecordsAndDescribesTheOneClicked) {
     EXPECT_EQ(m.Text2->text(), Q(kEntryA1));
     ClickRow(m.List2, 1);
     // No product of that code: no name, never another product's.
+    EXPECT_EQ(m.Label2->text(), Q("这个商品是：  存放于： 02  仓库中，库存量为： 3 类别是： C1，是D1部门经常用商品！"));
+    // 刷新 reads the file again; the description stays until the next click.
+    writeLines("Stackdata.lgr", {Stock("B2", "05", "1")});
+    Click(m.Command2);
+    EXPECT_EQ(Rows(m.List2), QStringList{Q("B2\t\t05\t\tD1\tC1")});
+    EXPECT_EQ(m.Text2->text(), "");
     EXPECT_EQ(m.Label2->text(), Q("这个商品是：  存放于： 02  仓库中，库存量为： 3 类别是： C1，是D1部门经常用商品！"));
   });
 }
@@ -91,6 +97,31 @@ TEST_F(ModifierTest, AModifyWritesTheBoxesAsTheLastRecordAndLogsIt) {
                                       StockLine("A1", "01", "90", "04-01-05", "0", "100", "", "D1", "C7")}));
   EXPECT_EQ(readLines("Operate.lgr"),
             std::vector<std::string>{"修改库存商品:螺丝库存量:90    操作员：7   2004年3月1日  09:05"});
+}
+
+TEST_F(ModifierTest, AModifyRefusesTextAFileCannotHoldAndAWarehouseTakenByTheProduct) {
+  writeLines("Stackdata.lgr", {Stock("A1", "01", "100"), Stock("A1", "02", "4")});
+  const std::string before = readBytes("Stackdata.lgr");
+  inEditor([](StockRecordEditor& e) {
+    Click(e.Option1);
+    Type(e.Text8, ",");
+    Click(e.Command1);
+    EXPECT_FALSE(e.isClosed());
+    e.Text8->setText("D1");
+    e.Text2->setText("02");  // the product already has a record there
+    Click(e.Command1);
+    EXPECT_FALSE(e.isClosed());
+    e.Text2->setText("03");  // a warehouse of its own: the record moves there
+    Click(e.Command1);
+    EXPECT_TRUE(e.isClosed());
+  });
+  withModifier([this, before](StockDataModifier& m) {
+    clickRowThen(m, 0, m.Command1);
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{Q("这项目之中有特殊字符<,>,请删除。"),
+                                                    Q("商品 A1 在仓库 02 中已有库存记录，请修改那个记录！")}));
+  });
+  EXPECT_EQ(desk_.messages().front().title, Q("警告："));
+  EXPECT_EQ(readLines("Stackdata.lgr"), (std::vector<std::string>{Stock("A1", "02", "4"), Stock("A1", "03", "100")}));
 }
 
 TEST_F(ModifierTest, SaveAndDeleteWithoutTheirOptionCloseAndChangeNothing) {
