@@ -160,7 +160,9 @@ TEST_F(LossReportTest, AnEmptyFileSetsTheNoteAndShowsNothing) {
 
 TEST_F(LossReportTest, TheReportOpensOnTodayAndItsButtonsLeadOn) {
   Shared().Label26->setText("Waste.lgr");
-  runInside<LossReturnReport>([](LossReturnReport& r) {
+  LossReturnReport& report = forms::Get<LossReturnReport>();
+  desk_.onModal("Form65", [](Window& w) {
+    auto& r = static_cast<LossReturnReport&>(w);
     EXPECT_EQ(r.windowTitle(), Q("损耗报表"));
     EXPECT_EQ(r.Text1->text(), "04-03-01");
     EXPECT_EQ(r.Text2->text(), "04-03-01");
@@ -173,6 +175,8 @@ TEST_F(LossReportTest, TheReportOpensOnTodayAndItsButtonsLeadOn) {
     Click(r.Command2);
     EXPECT_TRUE(r.isClosed());
   });
+  desk_.onModal("Form31", [](Window& w) { w.close(); });  // the report menu it leads back to
+  report.showModal();
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form65", "Form31"}));
 }
 
