@@ -10,6 +10,27 @@
 #include "desktop/window.h"
 
 namespace wv {
+namespace {
+
+QString AnswerName(Answer a) {
+  switch (a) {
+    case Answer::Ok: return "Ok";
+    case Answer::Cancel: return "Cancel";
+    case Answer::Yes: return "Yes";
+    case Answer::No: return "No";
+    case Answer::Retry: return "Retry";
+    case Answer::Abort: return "Abort";
+    case Answer::Ignore: return "Ignore";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void ScriptedDesktop::fault(const QString& text) {
+  faults_ << text;
+  if (report_) report_(text);
+}
 
 Answer ScriptedDesktop::message(const MessageBoxText& box) {
   QString title = box.title.isEmpty() ? QString::fromUtf8(kProgramTitle) : box.title;
@@ -25,6 +46,7 @@ Answer ScriptedDesktop::message(const MessageBoxText& box) {
       a = box.buttons == Buttons::YesNo ? Answer::No
           : box.buttons == Buttons::AbortRetryIgnore ? Answer::Abort
                                                       : Answer::Cancel;
+      fault(QString("message box \"%1\" (title \"%2\") needs an answer and none was queued").arg(box.text, title));
     }
   }
   messages_.push_back({box.text, title, box.icon, box.buttons, a});
@@ -33,15 +55,21 @@ Answer ScriptedDesktop::message(const MessageBoxText& box) {
 
 void ScriptedDesktop::runModal(Window& window) {
   if (ending_ || window.isClosed()) return;
-  modalShown_.push_back(window.objectName());
+  const QString name = window.objectName();
+  modalShown_.push_back(name);
   QPointer<Window> guard(&window);
   maxDepth_ = std::max(maxDepth_, ++depth_);
   window.show();
-  if (!steps_.empty() && steps_.front().name == window.objectName()) {
-    Step step = std::move(steps_.front().step);
-    steps_.pop_front();
+  auto queued = std::find_if(steps_.begin(), steps_.end(), [&](const NamedStep& s) { return s.name == name; });
+  if (queued != steps_.end()) {
+    Step step = std::move(queued->step);
+    steps_.erase(queued);
     step(window);
+    if (guard && !guard->isClosed() && !ending_) fault(QString("the step for window %1 returned with it still open").arg(name));
+  } else {
+    fault(QString("window %1 was shown modally with no step to drive it").arg(name));
   }
+  // Only after a fault (or once the program ends) is anything still open.
   if (guard && !guard->isClosed()) guard->closeWindow();
   --depth_;
 }
@@ -136,6 +164,13 @@ std::vector<QString> ScriptedDesktop::pendingSteps() const {
   for (size_t i = 0; i < colorDialog_.unused(); ++i) out.push_back("colour dialog");
   for (size_t i = 0; i < printerDialog_.unused(); ++i) out.push_back("printer set-up");
   for (size_t i = 0; i < drops_.size(); ++i) out.push_back("drop");
+  return out;
+}
+
+QStringList ScriptedDesktop::leftOver() const {
+  QStringList out;
+  for (const auto& s : steps_) out << "step for " + s.name;
+  for (Answer a : answers_) out << "answer " + AnswerName(a);
   return out;
 }
 

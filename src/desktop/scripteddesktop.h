@@ -1,7 +1,12 @@
 #pragma once
 // The desktop of the tests: message boxes answered from a queue, a scripted
 // step for each modal window, a fixed clock, and a record of all that was
-// shown or started.  Nothing in it ever waits for a person.
+// shown or started.  Nothing in it ever waits for a person, and it closes
+// nothing a person could not: a modal window must be left by its step the
+// way a user leaves it, and a box with a choice must have its answer queued.
+// Each breach is a fault, handed to the fault reporter (the tests make it a
+// failure) and kept in faults(); the desktop then closes the window itself
+// so that the test can go on.
 #include <QPointer>
 #include <QWidget>
 #include <deque>
@@ -58,12 +63,16 @@ class ScriptedDesktop : public Desktop {
   };
   using Step = std::function<void(Window&)>;
 
+  using FaultReporter = std::function<void(const QString&)>;
+
   // Answers for message boxes that have more than an OK button, in order.
+  // Such a box with no answer queued is a fault.
   void answer(Answer a) { answers_.push_back(a); }
-  // The step run when the named window is next shown modally.  A window
-  // shown without a step of its own is closed at once.  Whatever a step
-  // leaves open is closed after it.
+  // The step run when the named window is next shown modally; steps for one
+  // window run in the order queued.  A window shown without a step of its
+  // own, or left open by its step, is a fault.
   void onModal(const QString& windowName, Step step) { steps_.push_back({windowName, std::move(step)}); }
+  void setFaultReporter(FaultReporter report) { report_ = std::move(report); }
 
   // The colour the next colour dialog returns (nothing: it is cancelled),
   // and the printer the next printer set-up returns, in order.
@@ -112,6 +121,10 @@ class ScriptedDesktop : public Desktop {
   // the queues did not have.
   std::vector<QString> pendingSteps() const;
   int unanswered() const { return unanswered_; }
+  // What was queued and never used, one text each ("step for Form3",
+  // "answer Yes"): at the end of a test this must be empty.
+  QStringList leftOver() const;
+  const QStringList& faults() const { return faults_; }
   bool ended() const { return ending_; }
   int busyCalls() const { return busyCalls_; }
   // The deepest nesting of modal shows seen so far.
@@ -123,6 +136,8 @@ class ScriptedDesktop : public Desktop {
     QString name;
     Step step;
   };
+  void fault(const QString& text);
+
   std::deque<Answer> answers_;
   std::deque<NamedStep> steps_;
   std::vector<Shown> messages_;
@@ -138,6 +153,8 @@ class ScriptedDesktop : public Desktop {
   QSize screen_{1024, 768};
   QStringList printers_;
   bool startsSucceed_ = true;
+  FaultReporter report_;
+  QStringList faults_;
   int unanswered_ = 0;
   int busyCalls_ = 0;
   int depth_ = 0;

@@ -1,8 +1,14 @@
 // The window base: load on touch, modal shows and hand-overs, keys, the
 // close box, and ending the program.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include "desktop/desktop.h"
+#include "desktop/qtdesktop.h"
 #include "support/fixture.h"
 
 namespace wv::testing {
@@ -131,16 +137,18 @@ TEST_F(WindowBaseTest, HandingOverNestsNoDeeper) {
   int handovers = 0;
   std::function<void(Window&)> probeStep, secondStep;
   probeStep = [&](Window& w) {
-    if (++handovers < 200) desk_.onModal("FormSecond", secondStep);
+    if (++handovers > 200) return w.closeWindow();
+    desk_.onModal("FormSecond", secondStep);
     w.closeThenShow<Second>();
   };
   secondStep = [&](Window& w) {
-    if (++handovers < 200) desk_.onModal("FormProbe", probeStep);
+    ++handovers;
+    desk_.onModal("FormProbe", probeStep);
     w.closeThenShow<Probe>();
   };
   desk_.onModal("FormProbe", probeStep);
   forms::Get<Probe>().showModal();
-  EXPECT_EQ(handovers, 200);
+  EXPECT_EQ(handovers, 201);
   EXPECT_EQ(desk_.maxModalDepth(), 1);
   ASSERT_EQ(desk_.modalShown().size(), 201u);
   EXPECT_EQ(desk_.modalShown()[1], "FormSecond");
@@ -160,15 +168,116 @@ TEST_F(WindowBaseTest, EndingFromNestedWindowsShowsNothingFurther) {
 }
 
 TEST_F(WindowBaseTest, MessageBoxesTakeTheProgramTitleAndQueuedAnswers) {
+  QStringList faults;
+  desk_.setFaultReporter([&](const QString& f) { faults << f; });
   desk_.answer(Answer::Yes);
   EXPECT_EQ(Message(Q("保存吗？"), {}, Icon::Question, Buttons::YesNo), Answer::Yes);
   EXPECT_EQ(Message(Q("好"), Q("警告："), Icon::Exclamation), Answer::Ok);
+  EXPECT_TRUE(faults.isEmpty()) << "an OK box has one way out and needs no answer";
   EXPECT_EQ(Message(Q("再问"), {}, Icon::Question, Buttons::YesNo), Answer::No);
   ASSERT_EQ(desk_.messages().size(), 3u);
   EXPECT_EQ(desk_.messages()[0].title, Q("澄岚库存管理系统1.0V"));
   EXPECT_EQ(desk_.messages()[1].title, Q("警告："));
   EXPECT_EQ(desk_.messages()[1].icon, Icon::Exclamation);
   EXPECT_EQ(desk_.unanswered(), 1);
+  ASSERT_EQ(faults.size(), 1) << "a box with a choice and no queued answer";
+  EXPECT_TRUE(faults[0].contains(Q("再问"))) << faults[0].toStdString();
+}
+
+// The scripted desktop closes nothing a user could not: each breach is a
+// fault that names the window or the box, and the window is closed only so
+// that the test can go on.
+TEST_F(WindowBaseTest, StrictDesktopFaultsWindowsLeftOpenAndUnusedQueues) {
+  QStringList faults;
+  desk_.setFaultReporter([&](const QString& f) { faults << f; });
+
+  Probe& p = forms::Get<Probe>();
+  p.setRefuseCloseBox(true);
+  desk_.onModal("FormProbe", [](Window&) {});
+  p.showModal();
+  ASSERT_EQ(faults.size(), 1);
+  EXPECT_TRUE(faults[0].contains("FormProbe") && faults[0].contains("still open")) << faults[0].toStdString();
+  EXPECT_FALSE(forms::Loaded<Probe>()) << "closed after the fault, so the test goes on";
+
+  forms::FlushClosed();
+  forms::Get<Second>().showModal();
+  ASSERT_EQ(faults.size(), 2);
+  EXPECT_TRUE(faults[1].contains("FormSecond") && faults[1].contains("no step")) << faults[1].toStdString();
+
+  // A step queued for another window does not drive this one.
+  desk_.onModal("FormProbe", [](Window& w) { w.closeWindow(); });
+  forms::Get<Second>().showModal();
+  ASSERT_EQ(faults.size(), 3);
+  EXPECT_TRUE(faults[2].contains("FormSecond")) << faults[2].toStdString();
+
+  desk_.answer(Answer::Retry);
+  EXPECT_EQ(desk_.leftOver(), (QStringList{"step for FormProbe", "answer Retry"}));
+  forms::Get<Probe>().showModal();
+  EXPECT_EQ(Message(Q("重试？"), {}, Icon::Question, Buttons::RetryCancel), Answer::Retry);
+  EXPECT_TRUE(desk_.leftOver().isEmpty());
+  EXPECT_EQ(faults.size(), 3);
+}
+
+// The program's message box, offscreen: the box a user sees carries the
+// program title, the text, the icon and the buttons, and answers to keys.
+TEST_F(WindowBaseTest, QtMessageBoxShowsTitleTextIconAndButtonsAndAnswersKeys) {
+  QtDesktop qt;
+  struct Case {
+    MessageBoxText box;
+    QString title;
+    QMessageBox::Icon icon;
+    QStringList buttons;
+    int key;
+    Answer answer;
+  };
+  const std::vector<Case> cases = {
+      {{Q("删除吗？"), {}, Icon::Question, Buttons::YesNo}, Q("澄岚库存管理系统1.0V"), QMessageBox::Question,
+       {Q("是(&Y)"), Q("否(&N)")}, Qt::Key_N, Answer::No},
+      {{Q("删除吗？"), {}, Icon::Question, Buttons::YesNo}, Q("澄岚库存管理系统1.0V"), QMessageBox::Question,
+       {Q("是(&Y)"), Q("否(&N)")}, Qt::Key_Y, Answer::Yes},
+      {{Q("数据有误"), Q("警告："), Icon::Exclamation, Buttons::Ok}, Q("警告："), QMessageBox::Warning,
+       {Q("确定")}, Qt::Key_Return, Answer::Ok},
+      {{Q("出错"), {}, Icon::Critical, Buttons::OkCancel}, Q("澄岚库存管理系统1.0V"), QMessageBox::Critical,
+       {Q("确定"), Q("取消")}, Qt::Key_Escape, Answer::Cancel},
+      {{Q("完成"), {}, Icon::Information, Buttons::RetryCancel}, Q("澄岚库存管理系统1.0V"),
+       QMessageBox::Information, {Q("重试(&R)"), Q("取消")}, Qt::Key_R, Answer::Retry},
+  };
+  for (const Case& c : cases) {
+    QString seenTitle, seenText;
+    QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+    QStringList seenButtons;
+    bool found = false, missed = false;
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        found = true;
+        seenTitle = box->windowTitle();
+        seenText = box->text();
+        seenIcon = box->icon();
+        for (QAbstractButton* b : box->buttons()) seenButtons << b->text();
+        QTest::keyClick(box, static_cast<Qt::Key>(c.key));
+        // Should the key miss, the box is closed after a while: no hang.
+        QTimer::singleShot(5000, box, [box, &missed] {
+          missed = true;
+          box->done(QMessageBox::Rejected);
+        });
+        return;
+      }
+    });
+    Answer a = qt.message(c.box);
+    const std::string what = c.box.text.toStdString() + " / key " + std::to_string(c.key);
+    ASSERT_TRUE(found) << what;
+    EXPECT_FALSE(missed) << what << ": the key did not answer the box";
+    EXPECT_EQ(seenTitle, c.title) << what;
+    EXPECT_EQ(seenText, c.box.text) << what;
+    EXPECT_EQ(seenIcon, c.icon) << what;
+    seenButtons.sort();
+    QStringList expected = c.buttons;
+    expected.sort();
+    EXPECT_EQ(seenButtons, expected) << what;
+    EXPECT_EQ(a, c.answer) << what;
+  }
 }
 
 }  // namespace

@@ -155,6 +155,8 @@ TEST_F(MoveDialogTest, TheDialogsCloseOnlyThroughTheirButtons) {
   remove(1, [](RemovePlaceDialog& d) {
     d.close();
     EXPECT_FALSE(d.isClosed());
+    Click(d.Command2);
+    EXPECT_TRUE(d.isClosed());
   });
 }
 

@@ -216,7 +216,8 @@ TEST_F(ProductEntryTest, TheSupplierBoxOpensTheSupplierPicker) {
   EXPECT_EQ(w.Text16->text(), "S2");
   EXPECT_EQ(focus(w), w.Text17);
   w.Text1->setFocus();
-  DblClick(w.Text16);  // closed without a choice
+  LeaveThrough(desk_, {"Form9"});  // closed without a choice
+  DblClick(w.Text16);
   EXPECT_EQ(w.Text16->text(), "S2");
   EXPECT_EQ(focus(w), w.Text17);
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form9", "Form9"}));

@@ -15,6 +15,7 @@
 #include "support/actions.h"
 #include "support/fixture.h"
 #include "support/records.h"
+#include "support/waysout.h"
 
 namespace wv::testing {
 

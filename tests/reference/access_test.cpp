@@ -11,9 +11,11 @@ namespace {
 class AccessTest : public WindowTest {
  protected:
   // Runs the prompt as the module menu shows it, typing number and password
-  // (nullptr: that Enter is not pressed); returns the windows shown.
-  std::vector<QString> attempt(const char* number, const char* password) {
+  // (nullptr: that Enter is not pressed), and checks the windows shown: the
+  // path expected, whose windows after the prompt are left by their ways out.
+  void attempt(const char* number, const char* password, const std::vector<QString>& path) {
     desk_.clearRecords();
+    LeaveThrough(desk_, QStringList(path.begin() + 1, path.end()));
     desk_.onModal("Form47", [=](Window& w) {
       auto& a = static_cast<AccessPrompt&>(w);
       if (number) Enter(a.Text1, number);
@@ -26,9 +28,9 @@ class AccessTest : public WindowTest {
     });
     forms::Get<AccessPrompt>().showModal();
     EXPECT_TRUE(desk_.messages().empty()) << "the prompt never says why";
-    return desk_.modalShown();
+    EXPECT_EQ(desk_.modalShown(), path) << (number ? number : "-") << "/" << (password ? password : "-");
   }
-  const std::vector<QString> toSettings{"Form47", "Form3"};
+  const std::vector<QString> toSettings{"Form47", "Form3", "Form2"};
   const std::vector<QString> toModuleMenu{"Form47", "Form2"};
 };
 
@@ -65,25 +67,25 @@ TEST_F(AccessTest, OnlyAnAdministratorWithTheRightAndHisPasswordPasses) {
       {"99", "x", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(attempt(c.number, c.password), c.passes ? toSettings : toModuleMenu) << c.number << "/" << c.password;
+    attempt(c.number, c.password, c.passes ? toSettings : toModuleMenu);
 }
 
 TEST_F(AccessTest, TheNumberStepAloneSendsBackWhenItFails) {
   writeLines("Numbers.lgr", {StaffLine("20", "丙", "S", "p20")});
-  EXPECT_EQ(attempt("20", nullptr), toModuleMenu);
+  attempt("20", nullptr, toModuleMenu);
 }
 
 TEST_F(AccessTest, TheLastRecordOfANumberCounts) {
   writeLines("Numbers.lgr", {StaffLine("5", "旧", "A", "old"), StaffLine("5", "新", "V", "new")});
-  EXPECT_EQ(attempt("5", "old"), toModuleMenu);
+  attempt("5", "old", toModuleMenu);
   writeLines("Numbers.lgr", {StaffLine("5", "旧", "V", "old"), StaffLine("5", "新", "A", "new")});
-  EXPECT_EQ(attempt("5", "new"), toSettings);
+  attempt("5", "new", toSettings);
 }
 
 TEST_F(AccessTest, APasswordWithoutTheNumberStepNeverPasses) {
   writeLines("Numbers.lgr", {StaffLine("25", "辛", "A", "")});
-  EXPECT_EQ(attempt(nullptr, ""), toModuleMenu);
-  EXPECT_EQ(attempt(nullptr, "x"), toModuleMenu);
+  attempt(nullptr, "", toModuleMenu);
+  attempt(nullptr, "x", toModuleMenu);
 }
 
 TEST_F(AccessTest, AnEmptyStaffFileAdmitsOnlyNumberOneWithTheInitialPassword) {
@@ -101,21 +103,21 @@ TEST_F(AccessTest, AnEmptyStaffFileAdmitsOnlyNumberOneWithTheInitialPassword) {
       {"", "8", false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(attempt(c.number, c.password), c.passes ? toSettings : toModuleMenu) << c.number << "/" << c.password;
+    attempt(c.number, c.password, c.passes ? toSettings : toModuleMenu);
   EXPECT_TRUE(exists("Numbers.lgr"));
   EXPECT_EQ(readBytes("Numbers.lgr"), "") << "the prompt writes no employee";
 }
 
 TEST_F(AccessTest, WithoutAnInitialPasswordAnEmptyStaffFileAdmitsNobody) {
   writeBytes("Warevane.ini", "[signin]\n");
-  EXPECT_EQ(attempt("1", "8"), toModuleMenu);
-  EXPECT_EQ(attempt("1", ""), toModuleMenu);
+  attempt("1", "8", toModuleMenu);
+  attempt("1", "", toModuleMenu);
 }
 
 TEST_F(AccessTest, OnceTheStaffFileHoldsARecordOnlyItCounts) {
   writeLines("Numbers.lgr", {StaffLine("7", "甲", "A", MakeStoredPassword("pw"))});
-  EXPECT_EQ(attempt("1", "8"), toModuleMenu);
-  EXPECT_EQ(attempt("7", "pw"), toSettings);
+  attempt("1", "8", toModuleMenu);
+  attempt("7", "pw", toSettings);
 }
 
 TEST_F(AccessTest, EscAndTheCaptionlessLabel) {
@@ -135,21 +137,24 @@ TEST_F(AccessTest, EscAndTheCaptionlessLabel) {
     EXPECT_EQ(a.focusWidget(), a.Text1);
     Enter(a.Text2, "pw");  // the number step has to be passed again
   });
+  LeaveThrough(desk_, {"Form2"});
   forms::Get<AccessPrompt>().showModal();
-  EXPECT_EQ(desk_.modalShown(), toModuleMenu);
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form47", "Form2"}));
 
   desk_.clearRecords();
   desk_.onModal("Form47", [](Window& w) { Press(Ctl<TextBox>(w, "Text1"), Qt::Key_Escape); });
+  LeaveThrough(desk_, {"Form2"});
   forms::Get<AccessPrompt>().showModal();
-  EXPECT_EQ(desk_.modalShown(), toModuleMenu);
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form47", "Form2"}));
 
   desk_.clearRecords();
   desk_.onModal("Form47", [](Window& w) {
     Enter(Ctl<TextBox>(w, "Text1"), "7");
     Click(Ctl<Label>(w, "Label8"));
   });
+  LeaveThrough(desk_, {"Form2"});
   forms::Get<AccessPrompt>().showModal();
-  EXPECT_EQ(desk_.modalShown(), toModuleMenu);
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form47", "Form2"}));
   EXPECT_TRUE(desk_.messages().empty());
 }
 
@@ -166,14 +171,16 @@ TEST_F(AccessTest, ThePromptNeverShowsAStoredPassword) {
       EXPECT_FALSE(t.contains("clear8"));
       EXPECT_FALSE(t.contains("p7"));
     }
+    LeaveThrough(desk_, {"Form2"});
+    LeaveWindow(w);
   });
   forms::Get<AccessPrompt>().showModal();
 }
 
 TEST_F(AccessTest, ThePromptReadsTheStaffFileAtEachOpening) {
-  EXPECT_EQ(attempt("7", "pw"), toModuleMenu);
+  attempt("7", "pw", toModuleMenu);
   writeLines("Numbers.lgr", {StaffLine("7", "甲", "A", "pw")});
-  EXPECT_EQ(attempt("7", "pw"), toSettings);
+  attempt("7", "pw", toSettings);
 }
 
 TEST_F(AccessTest, SettingsMenuButtonsCloseTheMenuFirst) {
@@ -181,9 +188,13 @@ TEST_F(AccessTest, SettingsMenuButtonsCloseTheMenuFirst) {
     const char* button;
     const char* caption;
     const char* opens;
+    QStringList after;  // the windows it leads on to when left
   } cases[] = {
-      {"Command1", "系统设置", "Form4"}, {"Command9", "员工设置", "Form19"}, {"Command10", "货商设置", "Form8"},
-      {"Command12", "终端处理", "Form89"}, {"Command13", "退出", "Form2"},
+      {"Command1", "系统设置", "Form4", {"Form3", "Form2"}},
+      {"Command9", "员工设置", "Form19", {"Form3", "Form2"}},
+      {"Command10", "货商设置", "Form8", {"Form3", "Form2"}},
+      {"Command12", "终端处理", "Form89", {"Form3", "Form2"}},
+      {"Command13", "退出", "Form2", {}},
   };
   for (const Case& c : cases) {
     desk_.clearRecords();
@@ -193,9 +204,14 @@ TEST_F(AccessTest, SettingsMenuButtonsCloseTheMenuFirst) {
       EXPECT_EQ(b->text(), Q(c.caption));
       Click(b);
     });
-    desk_.onModal(c.opens, [](Window&) { EXPECT_FALSE(forms::Loaded<SettingsMenu>()); });
+    desk_.onModal(c.opens, [&](Window& w) {
+      EXPECT_FALSE(forms::Loaded<SettingsMenu>());
+      LeaveThrough(desk_, c.after);
+      LeaveWindow(w);
+    });
     forms::Get<SettingsMenu>().showModal();
-    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form3", c.opens})) << c.button;
+    ASSERT_GE(desk_.modalShown().size(), 2u);
+    EXPECT_EQ(desk_.modalShown()[1], c.opens) << c.button;
     EXPECT_EQ(desk_.maxModalDepth(), 1) << c.button;
     forms::UnloadAll();
   }
@@ -207,10 +223,15 @@ TEST_F(AccessTest, TheProductWindowOpensOverTheMenu) {
     EXPECT_FALSE(static_cast<SettingsMenu&>(w).isClosed()) << "the menu stays open behind the product window";
     w.close();
     EXPECT_FALSE(static_cast<SettingsMenu&>(w).isClosed()) << "the close box is refused";
+    LeaveWindow(w);
   });
-  desk_.onModal("Form1", [](Window&) { EXPECT_TRUE(forms::Loaded<SettingsMenu>()); });
+  desk_.onModal("Form1", [](Window& w) {
+    EXPECT_TRUE(forms::Loaded<SettingsMenu>());
+    LeaveWindow(w);
+  });
+  LeaveThrough(desk_, {"Form2"});
   forms::Get<SettingsMenu>().showModal();
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form3", "Form1"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form3", "Form1", "Form2"}));
   EXPECT_EQ(desk_.maxModalDepth(), 2);
 }
 

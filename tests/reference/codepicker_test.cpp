@@ -62,6 +62,7 @@ TEST_F(CodePickerTest, ListsTheNamedFileWithCodeSpacesAndName) {
     EXPECT_EQ(p.Text2->text(), "");
     EXPECT_FALSE(p.rect().intersects(p.Text1->geometry())) << "the holders lie outside the visible area";
     EXPECT_FALSE(p.rect().intersects(p.Label1->geometry()));
+    LeaveWindow(p);
   });
   EXPECT_EQ(Shared().Label2->text(), "Unitage.lgr");
 }

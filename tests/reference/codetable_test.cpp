@@ -188,13 +188,14 @@ TEST_F(CodeTableTest, EscInTheNameBoxGoesBackToTheCodeBox) {
 
 TEST_F(CodeTableTest, ExitShowsTheSettingsMenuEscDoesNot) {
   desk_.onModal("Form5", [](Window& w) { Click(Ctl<CommandButton>(w, "Command1")); });
+  LeaveThrough(desk_, {"Form3", "Form2"});
   open().showModal();
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form5", "Form3"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form5", "Form3", "Form2"}));
 
   desk_.clearRecords();
   desk_.onModal("Form5", [](Window& w) { Press(Ctl<TextBox>(w, "Text1"), Qt::Key_Escape); });
   open().showModal();
-  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form5"});
+  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form5"}) << "Esc closes the editor and shows nothing";
   EXPECT_FALSE(forms::Loaded<CodeTableEditor>());
 }
 
@@ -237,9 +238,11 @@ TEST_F(CodeTableTest, EachSettingsMenuButtonOpensItsTable) {
       EXPECT_EQ(Ctl<Label>(w, "Label1(1)")->text(), Q(c.nameLabel));
       EXPECT_EQ(Rows(e.listNames), QStringList{Q(c.file) + kSpaces61 + "x"});
       EXPECT_FALSE(forms::Loaded<SettingsMenu>()) << "the menu closes before the editor shows";
+      LeaveWindow(w);
     });
+    LeaveThrough(desk_, {"Form3", "Form2"});
     forms::Get<SettingsMenu>().showModal();
-    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form3", "Form5"})) << c.button;
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form3", "Form5", "Form3", "Form2"})) << c.button;
     EXPECT_EQ(desk_.maxModalDepth(), 1);
     EXPECT_EQ(Shared().Label2->text(), c.file);
   }

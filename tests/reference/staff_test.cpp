@@ -272,7 +272,7 @@ TEST_F(StaffTest, AWrongOldPasswordClosesTheDialogAndSaysSo) {
   writeLines("Numbers.lgr", {StaffLine("5", "张三", "A", MakeStoredPassword("right"))});
   StaffEditor& e = open();
   Enter(e.Text1, "5");
-  desk_.onModal("Form61", [](Window& w) {
+  desk_.onModal("Form61", [this](Window& w) {
     auto& d = static_cast<PasswordChange&>(w);
     EXPECT_EQ(d.windowTitle(), Q("更新密码"));
     EXPECT_EQ(d.Text1->echoMode(), QLineEdit::Password);
@@ -281,6 +281,7 @@ TEST_F(StaffTest, AWrongOldPasswordClosesTheDialogAndSaysSo) {
     EXPECT_EQ(d.focusWidget(), d.Text2);
     Enter(d.Text2, "new");
     EXPECT_EQ(d.focusWidget(), d.Command1);
+    desk_.answer(Answer::Yes);  // either answer only closes the box
     Click(d.Command1);
     EXPECT_TRUE(d.isClosed());
   });
@@ -299,8 +300,9 @@ TEST_F(StaffTest, AnEmptyNewPasswordIsRefusedAndCancelChangesNothing) {
   writeLines("Numbers.lgr", {StaffLine("5", "张三", "A", "right")});
   StaffEditor& e = open();
   Enter(e.Text1, "5");
-  desk_.onModal("Form61", [](Window& w) {
+  desk_.onModal("Form61", [this](Window& w) {
     Enter(Ctl<TextBox>(w, "Text1"), "right");
+    desk_.answer(Answer::No);
     Click(Ctl<CommandButton>(w, "Command1"));
   });
   Click(e.Command3);
@@ -337,6 +339,7 @@ TEST_F(StaffTest, ANewPasswordReachesTheFileOnlyThroughSave) {
   EXPECT_EQ(e.Text6->text(), "fresh");
   EXPECT_TRUE(desk_.messages().empty());
   // A second change now needs the password in the box as the old one.
+  desk_.answer(Answer::Yes);
   change("right", "again");
   EXPECT_EQ(e.Text6->text(), "fresh");
   EXPECT_EQ(desk_.messages().size(), 1u);
@@ -399,8 +402,9 @@ TEST_F(StaffTest, ExitShowsTheSettingsMenuAndTheCloseBoxIsRefused) {
     EXPECT_FALSE(static_cast<StaffEditor&>(w).isClosed());
     Click(Ctl<CommandButton>(w, "Command1"));
   });
+  LeaveThrough(desk_, {"Form3", "Form2"});
   open().showModal();
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form19", "Form3"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form19", "Form3", "Form2"}));
 }
 
 }  // namespace

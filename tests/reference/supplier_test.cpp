@@ -126,12 +126,13 @@ TEST_F(SupplierTest, ExitShowsTheSettingsMenuEscDoesNot) {
     EXPECT_FALSE(static_cast<SupplierEditor&>(w).isClosed()) << "the close box is refused";
     Click(Ctl<CommandButton>(w, "Command1"));
   });
+  LeaveThrough(desk_, {"Form3", "Form2"});
   open().showModal();
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form8", "Form3"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form8", "Form3", "Form2"}));
   desk_.clearRecords();
   desk_.onModal("Form8", [](Window& w) { Press(Ctl<TextBox>(w, "Text1"), Qt::Key_Escape); });
   open().showModal();
-  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form8"});
+  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form8"}) << "Esc closes the editor and shows nothing";
 }
 
 class SupplierPickerTest : public SupplierTest {

@@ -13,6 +13,7 @@
 #include "support/actions.h"
 #include "signin/maintenancemenu.h"
 #include "support/fixture.h"
+#include "support/waysout.h"
 
 namespace wv::testing {
 namespace {
@@ -23,9 +24,15 @@ const std::vector<std::string> kSeven = {"Stackdata.lgr", "Stodata.lgr",   "Stof
 class BackupTest : public WindowTest {
  protected:
   // Shows the backup window and runs the step in it; the date dialogs
-  // scripted so far answer inside it, in order.
+  // scripted so far answer inside it, in order.  A window the step leaves
+  // open is left by its exit button, through the access prompt.
   void withWindow(std::function<void(BackupWindow&)> step) {
-    desk_.onModal("Form88", [step](Window& w) { step(static_cast<BackupWindow&>(w)); });
+    desk_.onModal("Form88", [this, step](Window& w) {
+      step(static_cast<BackupWindow&>(w));
+      if (w.isClosed()) return;
+      LeaveThrough(desk_, {"Form47", "Form2"});
+      LeaveWindow(w);
+    });
     for (auto& d : dialogs_) desk_.onModal("Form90", std::move(d));
     dialogs_.clear();
     forms::Get<BackupWindow>().showModal();
@@ -231,7 +238,7 @@ TEST_F(BackupTest, RestoreCancelledInTheDateDialogChangesNothing) {
     EXPECT_EQ(w.Label3->text(), "");
     EXPECT_EQ(w.Label4->text(), "");
   });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form88", "Form90"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form88", "Form90", "Form47", "Form2"}));
   EXPECT_TRUE(desk_.messages().empty()) << "no question";
   EXPECT_EQ(readText("Stackdata.lgr"), content("Stackdata.lgr", "live"));
   EXPECT_FALSE(exists("Operate.lgr"));
@@ -272,9 +279,11 @@ TEST_F(BackupTest, RestoreDateMustBeSixDigits) {
   // Files a crafted date could reach if it were used as a path.
   makeFolder("x");
   writeText("x/Stackdata.lgr", content("Stackdata.lgr", "outside"));
-  makeFolder("Backup/0308");
-  writeText("Backup/0308/Stackdata.lgr", content("Stackdata.lgr", "short"));
-  for (const char* typed : {"../x", "0308", "0308155", "03O815", "03081 ", "０３０８１５"}) {
+  for (const char* day : {"0308", "03081"}) {
+    makeFolder(std::string("Backup/") + day);
+    writeText(std::string("Backup/") + day + "/Stackdata.lgr", content("Stackdata.lgr", "short"));
+  }
+  for (const char* typed : {"../x", "0308", "03081", "0308155", "03O815", "03081 ", "０３０８１５"}) {
     SCOPED_TRACE(typed);
     desk_.clearRecords();
     dateDialog("Command3", Q(typed));
@@ -377,14 +386,18 @@ TEST_F(BackupTest, LeftOnlyThroughItsExitButtonBackToTheSettingsMenu) {
     Click(b.Command4);
     EXPECT_TRUE(b.isClosed());
   });
+  LeaveThrough(desk_, {"Form3", "Form2"});
   forms::Get<MaintenanceMenu>().showModal();
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", "Form88", "Form3"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", "Form88", "Form3", "Form2"}));
   EXPECT_EQ(desk_.maxModalDepth(), 1);
 }
 
 TEST_F(BackupTest, OpenedFromElsewhereItsExitLeadsThroughTheAccessPrompt) {
-  withWindow([](BackupWindow& w) { Click(w.Command4); });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form88", "Form47"}))
+  withWindow([this](BackupWindow& w) {
+    LeaveThrough(desk_, {"Form47", "Form2"});
+    Click(w.Command4);
+  });
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form88", "Form47", "Form2"}))
       << "never the settings menu without the prompt";
   EXPECT_EQ(desk_.maxModalDepth(), 1);
 }

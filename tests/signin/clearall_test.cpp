@@ -14,14 +14,20 @@
 #include "signin/clearalldata.h"
 #include "signin/exitwindow.h"
 #include "support/fixture.h"
+#include "support/waysout.h"
 
 namespace wv::testing {
 namespace {
 
 class ClearAllTest : public WindowTest {
  protected:
+  // Shows the window and runs the step in it; a window the step leaves open
+  // is closed by its close box.
   void withWindow(std::function<void(ClearAllData&)> step) {
-    runInside<ClearAllData>(step);
+    runInside<ClearAllData>([&](ClearAllData& w) {
+      step(w);
+      if (!w.isClosed()) LeaveWindow(w);
+    });
   }
   // Every data file filled, plus the files that are not data files.
   void fillFolder() {
@@ -117,6 +123,7 @@ TEST_F(ClearAllTest, AFolderWithOnlySomeFilesGetsEveryCounterAndTheStaffFile) {
   writeLines("Stockpile.lgr", {QuotedLine({"1001", "螺丝"})});
   writeLines("Checks.lgr", {"1234"});
   desk_.answer(Answer::Yes);
+  LeaveThrough(desk_, {"Form33", "Form2"});
   withWindow([](ClearAllData& w) { Click(w.Command1); });
   EXPECT_FALSE(exists("Stockpile.lgr"));
   for (const CounterFile& c : Counters()) EXPECT_EQ(readBytes(c.fileName), std::string(c.startValue) + "\r\n");
@@ -127,6 +134,7 @@ TEST_F(ClearAllTest, AFolderWithOnlySomeFilesGetsEveryCounterAndTheStaffFile) {
 TEST_F(ClearAllTest, AClearTextInitialPasswordSettingIsStoredHashed) {
   std::ofstream(path("Warevane.ini"), std::ios::trunc) << "[signin]\nInitialPassword=8\n";
   desk_.answer(Answer::Yes);
+  LeaveThrough(desk_, {"Form33", "Form2"});
   withWindow([](ClearAllData& w) { Click(w.Command1); });
   std::vector<std::string> fields;
   ASSERT_TRUE(SplitLine(readLines("Numbers.lgr").at(0), fields));
@@ -169,8 +177,9 @@ TEST_F(ClearAllTest, AFileThatCannotBeDeletedIsNamedAndTheRunStops) {
 TEST_F(ClearAllTest, CancelReturnsToTheMaintenanceMenuAndTheCloseBoxJustCloses) {
   fillFolder();
   const auto before = snapshot();
+  LeaveThrough(desk_, {"Form89", "Form3", "Form2"});
   withWindow([](ClearAllData& w) { Click(w.Command2); });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form91", "Form89"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form91", "Form89", "Form3", "Form2"}));
   EXPECT_EQ(desk_.maxModalDepth(), 1);
   desk_.clearRecords();
   withWindow([](ClearAllData& w) {

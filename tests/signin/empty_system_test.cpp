@@ -5,6 +5,7 @@
 #include "signin/emptysystem.h"
 #include "signin/mainwindow.h"
 #include "support/fixture.h"
+#include "support/waysout.h"
 
 namespace wv::testing {
 namespace {
@@ -17,9 +18,10 @@ TEST_F(EmptySystemTest, NoticeShowsOnceWhenTheFourTablesAreEmpty) {
   writeLines("Classes.lgr", {"\"01\",\"五金\""});  // categories play no part
   MainWindow& w = forms::Get<MainWindow>();
   EXPECT_TRUE(w.Timer3->isActive());
+  LeaveThrough(desk_, {"Form93", "Form47", "Form2"});
   w.timer3Tick();
   w.timer3Tick();
-  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form93"});
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form93", "Form47", "Form2"}));
   EXPECT_FALSE(w.Timer3->isActive());
   for (const char* file : kTables) EXPECT_TRUE(exists(file)) << file << ": a missing table is created empty";
   EXPECT_EQ(forms::Get<EmptySystemCheck>().List5->count(), 1);
@@ -37,11 +39,12 @@ TEST_F(EmptySystemTest, AnyOneTableWithARecordMeansNoNotice) {
 }
 
 TEST_F(EmptySystemTest, TheTimerAloneRunsTheCheckRightAfterTheLoad) {
+  LeaveThrough(desk_, {"Form93", "Form47", "Form2"});
   MainWindow& w = forms::Get<MainWindow>();
   w.showModeless();
-  QTRY_COMPARE_WITH_TIMEOUT(desk_.modalShown().size(), size_t{1}, 5000);
+  QTRY_COMPARE_WITH_TIMEOUT(desk_.modalShown().size(), size_t{3}, 5000);
   QTest::qWait(50);
-  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form93"}) << "once only";
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form93", "Form47", "Form2"})) << "once only";
 }
 
 TEST_F(EmptySystemTest, TheCheckKeepsWhatItReadForTheRestOfTheRun) {
@@ -67,8 +70,10 @@ TEST_F(EmptySystemTest, NoticeLeadsThroughTheAccessPromptAndRefusesItsCloseBox) 
     Click(Ctl<CommandButton>(notice, "Command1"));
     EXPECT_TRUE(notice.isClosed());
   });
+  LeaveThrough(desk_, {"Form47", "Form2"});
   forms::Get<MainWindow>().timer3Tick();
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form93", "Form47"})) << "never the settings menu directly";
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form93", "Form47", "Form2"}))
+      << "never the settings menu directly";
 }
 
 }  // namespace

@@ -4,14 +4,20 @@
 #include "support/actions.h"
 #include "signin/sharedstate.h"
 #include "support/fixture.h"
+#include "support/waysout.h"
 
 namespace wv::testing {
 namespace {
 
 class LogViewerTest : public WindowTest {
  protected:
+  // The step for the next viewer shown; a viewer it leaves open is left by
+  // "退出(&C)".
   void withViewer(std::function<void(LogViewer&)> step) {
-    desk_.onModal("Form50", [step](Window& w) { step(static_cast<LogViewer&>(w)); });
+    desk_.onModal("Form50", [step](Window& w) {
+      step(static_cast<LogViewer&>(w));
+      if (!w.isClosed()) LeaveWindow(w);
+    });
   }
   void open() { forms::Get<LogViewer>().showModal(); }
 };

@@ -30,6 +30,7 @@ TEST_F(MainWindowInstanceTest, ASecondCopyIsRefusedAndTheFirstComesForward) {
 }
 
 TEST_F(MainWindowInstanceTest, TheRunningMainWindowHoldsTheProgramAndComesForward) {
+  writeLines("Unitage.lgr", {"\"01\",\"个\""});  // not an empty system: no first-run notice
   MainWindow& w = forms::Get<MainWindow>();
   w.showModeless();
   w.showMinimized();

@@ -14,7 +14,7 @@
 #include "signin/sharedstate.h"
 #include "signin/systemsettings.h"
 #include "support/fixture.h"
-#include "support/records.h"
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form51", "Form31", "Form88", "Form47", "Form2"}));
 
 namespace wv::testing {
 namespace {
@@ -91,15 +91,18 @@ TEST_F(MainWindowTest, AccessKeysAndShortcutsWorkFromTheKeyboard) {
   MainWindow& w = open();
   showActive(w);
   Shared().Label12->setText("Y");
+  LeaveThrough(desk_, {"Form51"});
   Press(&w, Qt::Key_Q, Qt::AltModifier);
   EXPECT_EQ(desk_.modalShown().back(), "Form51");
+  LeaveThrough(desk_, {"Form31"});
   Press(&w, Qt::Key_B, Qt::AltModifier);
   EXPECT_EQ(desk_.modalShown().back(), "Form31");
   SetRights("A", "Y", "N");
   Press(&w, Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(notYet(), "Form78");
+  LeaveThrough(desk_, {"Form88", "Form47", "Form2"});
   Press(&w, Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form51", "Form31", "Form88"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form51", "Form31", "Form88", "Form47", "Form2"}));
 }
 
 TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
@@ -122,13 +125,18 @@ TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
       bool allowed;
       const char* shown;    // the modal window it opens
       const char* notYet;   // or the window named by the not-yet notice
-    } entries[] = {{w.tm13, c.backup, "Form88", ""}, {w.tm8, c.logViewer, "Form50", ""}, {w.tm10, c.proposals, "", "Form78"}};
+      QStringList wayOut;   // and the windows it leads on to
+    } entries[] = {{w.tm13, c.backup, "Form88", "", {"Form88", "Form47", "Form2"}},
+                   {w.tm8, c.logViewer, "Form50", "", {"Form50"}},
+                   {w.tm10, c.proposals, "", "Form78", {}}};
     for (const auto& e : entries) {
       desk_.clearRecords();
+      if (e.allowed) LeaveThrough(desk_, e.wayOut);
       e.entry->trigger();
       if (e.allowed) {
         if (*e.shown) {
-          EXPECT_EQ(desk_.modalShown(), std::vector<QString>{e.shown});
+          ASSERT_FALSE(desk_.modalShown().empty());
+          EXPECT_EQ(desk_.modalShown()[0], e.shown);
           EXPECT_TRUE(desk_.messages().empty()) << e.shown;
         } else {
           EXPECT_TRUE(desk_.modalShown().empty()) << e.notYet;
@@ -148,26 +156,30 @@ TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
 TEST_F(MainWindowTest, OtherMenusOpenTheirWindowsForEveryone) {
   MainWindow& w = open();
   SetRights("V", "N", "N");
+  LeaveThrough(desk_, {"Form1"});
   w.q1->trigger();
   // The line search, left by Esc in its first box.
   desk_.onModal("Form13",
                   [](Window& search) { Press(static_cast<PurchaseLineSearch&>(search).Text1, Qt::Key_Escape); });
   w.q5->trigger();
+  LeaveThrough(desk_, {"Form31", "Form24", "Form33", "Form2"});
   w.q6->trigger();
   w.tm12->trigger();
   w.h1->trigger();
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form1", "Form13", "Form31", "Form24", "Form33"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form1", "Form13", "Form31", "Form24", "Form33", "Form2"}));
 }
 
 TEST_F(MainWindowTest, ClicksOnTheBackgroundOpenTheModuleMenuEveryOtherTime) {
   MainWindow& w = open();
   EXPECT_FALSE(w.Image1->isHidden());
+  LeaveThrough(desk_, {"Form2"});
   Click(w.Label1);
   EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form2"});
   EXPECT_TRUE(w.Image1->isHidden());
   Click(w.Label1);
   EXPECT_EQ(desk_.modalShown().size(), 1u) << "the second click only shows the logo again";
   EXPECT_FALSE(w.Image1->isHidden());
+  LeaveThrough(desk_, {"Form2"});
   Click(w.Label1);
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form2"}));
   Click(w.Image1);
@@ -176,6 +188,7 @@ TEST_F(MainWindowTest, ClicksOnTheBackgroundOpenTheModuleMenuEveryOtherTime) {
 
 TEST_F(MainWindowTest, StripLabelsOpenTheClockAndAbout) {
   MainWindow& w = open();
+  LeaveThrough(desk_, {"Form55", "Form24"});
   Click(w.Label4);
   Click(w.Label5);
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form55", "Form24"}));
@@ -184,6 +197,7 @@ TEST_F(MainWindowTest, StripLabelsOpenTheClockAndAbout) {
 TEST_F(MainWindowTest, EscOpensTheExitWindowAndItsCancelTheModuleMenu) {
   MainWindow& w = open();
   desk_.onModal("Form33", [](Window& exit) { Click(Ctl<CommandButton>(exit, "Command2")); });
+  LeaveThrough(desk_, {"Form2"});
   Press(&w, Qt::Key_Escape);
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form33", "Form2"}));
   EXPECT_FALSE(desk_.ended());
@@ -294,7 +308,10 @@ TEST_F(MainWindowTest, F1StartsHelpOncePerPressWhereverTheFocusIs) {
   QApplication::sendEvent(&w, &repeat);
   EXPECT_EQ(desk_.started().size(), 1u);
   // In a modal window over the main window.
-  desk_.onModal("Form24", [](Window& about) { Press(Ctl<CommandButton>(about, "Command1"), Qt::Key_F1); });
+  desk_.onModal("Form24", [](Window& about) {
+    Press(Ctl<CommandButton>(about, "Command1"), Qt::Key_F1);
+    LeaveWindow(about);
+  });
   w.tm12->trigger();
   EXPECT_EQ(desk_.started().size(), 2u);
   w.tm11->trigger();

@@ -2,26 +2,24 @@
 #include "signin/maintenancemenu.h"
 #include "support/actions.h"
 #include "support/fixture.h"
+#include "support/waysout.h"
 
 namespace wv::testing {
 namespace {
 
 class MaintenanceMenuTest : public WindowTest {
  protected:
-  // Shows the menu and runs the step inside it.
-  void withMenu(std::function<void(MaintenanceMenu&)> step, bool thenModifier = false) {
-    MaintenanceMenu& menu = forms::Get<MaintenanceMenu>();
-    desk_.onModal("Form89", [step](Window& w) { step(static_cast<MaintenanceMenu&>(w)); });
-    if (thenModifier) leaveModifierByItsCloseBox();
-    menu.showModal();
-  }
-  // The stock data modifier, once shown, is closed by its title-bar box.
-  void leaveModifierByItsCloseBox() {
-    desk_.onModal("Form63", [](Window& w) {
-      EXPECT_EQ(w.windowTitle(), Q("修改库存资料器"));
-      w.close();
+  // Shows the menu and runs the step inside it; a menu the step leaves open
+  // is left by Esc, through the settings menu and the module menu.
+  void withMenu(std::function<void(MaintenanceMenu&)> step) {
+    runInside<MaintenanceMenu>([&](MaintenanceMenu& m) {
+      step(m);
+      if (m.isClosed()) return;
+      LeaveThrough(desk_, {"Form3", "Form2"});
+      Press(m.Text1, Qt::Key_Escape);
     });
   }
+  static inline const std::vector<QString> kLeft = {"Form89", "Form3", "Form2"};
   void enterNumber(MaintenanceMenu& m, const QString& text) {
     Type(m.Text1, text);
     Press(m.Text1, Qt::Key_Return);
@@ -47,8 +45,11 @@ TEST_F(MaintenanceMenuTest, FunctionNumbersRoundHalfToEven) {
                  Case{"1.4", "Form88"}, Case{"0.6", "Form88"}}) {
     SCOPED_TRACE(c.typed);
     desk_.clearRecords();
+    LeaveThrough(desk_, {c.opens});
+    if (QString(c.opens) == "Form88") LeaveThrough(desk_, {"Form3", "Form2"});
     withMenu([&](MaintenanceMenu& m) { enterNumber(m, c.typed); });
-    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", c.opens}));
+    ASSERT_GE(desk_.modalShown().size(), 2u);
+    EXPECT_EQ(desk_.modalShown()[1], c.opens);
     EXPECT_TRUE(desk_.messages().empty());
     EXPECT_EQ(desk_.maxModalDepth(), 1) << "the menu closes before the next window shows";
   }
@@ -58,13 +59,16 @@ TEST_F(MaintenanceMenuTest, NumbersRoundingToZeroOpenTheStockDataModifier) {
   for (const char* typed : {"0", "0.5", "-0.4"}) {
     SCOPED_TRACE(typed);
     desk_.clearRecords();
-    withMenu(
-        [&](MaintenanceMenu& m) {
-          enterNumber(m, typed);
-          EXPECT_EQ(m.List1->listIndex(), 0);
-          EXPECT_TRUE(m.isClosed());
-        },
-        true);
+    // The stock data modifier, once shown, is closed by its title-bar box.
+    desk_.onModal("Form63", [](Window& w) {
+      EXPECT_EQ(w.windowTitle(), Q("修改库存资料器"));
+      w.close();
+    });
+    withMenu([&](MaintenanceMenu& m) {
+      enterNumber(m, typed);
+      EXPECT_EQ(m.List1->listIndex(), 0);
+      EXPECT_TRUE(m.isClosed());
+    });
     EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", "Form63"}));
     EXPECT_EQ(desk_.maxModalDepth(), 1) << "the menu closes before the modifier shows";
     EXPECT_TRUE(desk_.messages().empty());
@@ -81,7 +85,7 @@ TEST_F(MaintenanceMenuTest, OtherTextsDoNothing) {
       EXPECT_EQ(m.Text1->text(), QString::fromUtf8(typed));
       EXPECT_EQ(m.List1->listIndex(), -1);
     });
-    EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form89"});
+    EXPECT_EQ(desk_.modalShown(), kLeft) << "nothing opened but the way out";
     EXPECT_TRUE(desk_.messages().empty());
   }
 }
@@ -90,38 +94,46 @@ TEST_F(MaintenanceMenuTest, DoubleClickOpensTheEntry) {
   for (auto [row, opens] : {std::pair{0, "Form63"}, std::pair{1, "Form88"}, std::pair{2, "Form91"}}) {
     SCOPED_TRACE(row);
     desk_.clearRecords();
-    withMenu([row](MaintenanceMenu& m) { DblClickRow(m.List1, row); }, row == 0);
-    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", opens}));
+    LeaveThrough(desk_, {opens});
+    if (QString(opens) == "Form88") LeaveThrough(desk_, {"Form3", "Form2"});
+    withMenu([row](MaintenanceMenu& m) { DblClickRow(m.List1, row); });
+    ASSERT_GE(desk_.modalShown().size(), 2u);
+    EXPECT_EQ(desk_.modalShown()[1], opens);
     EXPECT_EQ(desk_.maxModalDepth(), 1);
   }
 }
 
 TEST_F(MaintenanceMenuTest, ClickSelectsAndFocusesTheNumberBoxOnly) {
-  withMenu([](MaintenanceMenu& m) {
+  withMenu([this](MaintenanceMenu& m) {
     ClickRow(m.List1, 1);
     EXPECT_EQ(m.List1->listIndex(), 1);
     EXPECT_EQ(m.focusWidget(), m.Text1);
     EXPECT_FALSE(m.isClosed());
-    m.list1DblClick();  // with the entry selected
+    LeaveThrough(desk_, {"Form88", "Form3", "Form2"});
+    DblClickRow(m.List1, 1);
     EXPECT_TRUE(m.isClosed());
   });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", "Form88"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", "Form88", "Form3", "Form2"}));
 }
 
 TEST_F(MaintenanceMenuTest, DoubleClickWithNothingSelectedDoesNothing) {
   withMenu([](MaintenanceMenu& m) {
-    m.list1DblClick();
+    // A double-click below the last row selects nothing.
+    QTest::mouseDClick(m.List1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(5, m.List1->viewport()->height() - 2));
+    EXPECT_EQ(m.List1->listIndex(), -1);
     EXPECT_FALSE(m.isClosed());
   });
-  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form89"});
+  EXPECT_EQ(desk_.modalShown(), kLeft);
 }
 
 TEST_F(MaintenanceMenuTest, EscLeavesForTheSettingsMenu) {
+  LeaveThrough(desk_, {"Form3", "Form2"});
   withMenu([](MaintenanceMenu& m) {
     Press(m.Text1, Qt::Key_Escape);
     EXPECT_TRUE(m.isClosed());
   });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form89", "Form3"}));
+  EXPECT_EQ(desk_.modalShown(), kLeft);
   EXPECT_EQ(desk_.maxModalDepth(), 1);
   EXPECT_TRUE(desk_.messages().empty());
 }

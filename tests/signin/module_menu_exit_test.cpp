@@ -9,15 +9,20 @@
 #include "signin/modulemenu.h"
 #include "signin/sharedstate.h"
 #include "support/fixture.h"
+#include "support/waysout.h"
 
 namespace wv::testing {
 namespace {
 
 class ModuleMenuTest : public WindowTest {
  protected:
-  // Shows the module menu and runs step inside it.
+  // Shows the module menu and runs step inside it; a menu left open is
+  // then closed by its close box.
   void inMenu(std::function<void(ModuleMenu&)> step) {
-    runInside<ModuleMenu>(step);
+    runInside<ModuleMenu>([&](ModuleMenu& m) {
+      step(m);
+      if (!m.isClosed()) m.close();
+    });
   }
   QString lastMessage() const { return desk_.messages().empty() ? QString() : desk_.messages().back().text; }
 };
@@ -91,6 +96,7 @@ TEST_F(ModuleMenuTest, PracticeSwitchOfTheWorkButtons) {
 }
 
 TEST_F(ModuleMenuTest, ProductAndLineSearchLeaveTheMenuOpenBeneath) {
+  LeaveThrough(desk_, {"Form1"});
   inMenu([&](ModuleMenu& m) {
     Press(m.Command1, Qt::Key_Return);
     EXPECT_FALSE(m.isClosed());
@@ -106,16 +112,22 @@ TEST_F(ModuleMenuTest, ProductAndLineSearchLeaveTheMenuOpenBeneath) {
 
 TEST_F(ModuleMenuTest, ReportsAdministrationAndExitCloseTheMenuFirst) {
   inMenu([&](ModuleMenu& m) {
+    LeaveThrough(desk_, {"Form31", "Form2"});
     Click(m.Command6);
     EXPECT_TRUE(m.isClosed());
   });
   inMenu([&](ModuleMenu& m) {
+    LeaveThrough(desk_, {"Form47", "Form2"});
     Click(m.Command7);
     EXPECT_TRUE(m.isClosed());
   });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form31", "Form2", "Form47"}));
-  inMenu([&](ModuleMenu& m) { Click(m.Command8); });
-  EXPECT_EQ(desk_.modalShown().back(), "Form33");
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form31", "Form2", "Form2", "Form47", "Form2"}));
+  desk_.clearRecords();
+  inMenu([&](ModuleMenu& m) {
+    LeaveThrough(desk_, {"Form33", "Form2"});
+    Click(m.Command8);
+  });
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form33", "Form2"}));
   EXPECT_FALSE(desk_.ended());
 }
 
@@ -123,7 +135,6 @@ TEST_F(ModuleMenuTest, ExitConfirmedWritesOneSignOutLineAndEnds) {
   Shared().Label9->setText("17");
   writeLines("Passexit.lgr", {"进入系统:编号为：17   日期:2004年3月1日  08:00"});
   desk_.setNow(QDateTime(QDate(2004, 3, 1), QTime(18, 7)));
-  // Steps run in the order the windows are shown.
   desk_.onModal("Form2", [](Window& m) { Click(Ctl<CommandButton>(m, "Command8")); });
   desk_.onModal("Form33", [](Window& exit) { Press(Ctl<CommandButton>(exit, "Command1"), Qt::Key_Return); });
   forms::Get<ModuleMenu>().showModal();
@@ -153,6 +164,7 @@ TEST_F(ModuleMenuTest, ExitCancelledShowsTheModuleMenuAndWritesNothing) {
     EXPECT_FALSE(exit.isClosed());
     Click(Ctl<CommandButton>(exit, "Command2"));
   });
+  LeaveThrough(desk_, {"Form2"});
   forms::Get<ExitWindow>().showModal();
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form33", "Form2"}));
   EXPECT_FALSE(desk_.ended());

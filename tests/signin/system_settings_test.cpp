@@ -11,6 +11,7 @@
 #include "signin/mainwindow.h"
 #include "signin/systemsettings.h"
 #include "support/fixture.h"
+#include "support/waysout.h"
 
 namespace wv::testing {
 namespace {
@@ -65,8 +66,9 @@ TEST_F(SystemSettingsTest, SavedValuesHoldForLaterRunsAndTakeEffect) {
                           "N", "Y", "N", "Y", "N", "N", "Y"};
   SystemSettings& w = open();
   for (int i = 0; i < kSystemSettingCount; ++i) retype(w, i, typed[i]);
+  LeaveThrough(desk_, {"Form3", "Form2"});
   Click(w.Command1);
-  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form3"}) << "after a save, the settings menu";
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form3", "Form2"})) << "after a save, the settings menu";
   EXPECT_EQ(shownAfterRestart(), typed);
   EXPECT_EQ(CompanyName(), Q("东方五金公司"));
   EXPECT_EQ(ExpenseNotesFlag(), "y") << "kept as typed: only \"Y\" asks for notes";
@@ -77,6 +79,7 @@ TEST_F(SystemSettingsTest, SavedValuesHoldForLaterRunsAndTakeEffect) {
 TEST_F(SystemSettingsTest, ClearRecordsPasswordIsStoredHashedAndNeverShown) {
   SystemSettings& w = open();
   Type(w.Text1[5], "k3y");
+  LeaveThrough(desk_, {"Form3", "Form2"});
   Click(w.Command1);
   const std::string stored = ReadSetting(SystemSettingKey(5)).toStdString();
   EXPECT_TRUE(IsHashedPassword(stored)) << stored;
@@ -87,12 +90,14 @@ TEST_F(SystemSettingsTest, ClearRecordsPasswordIsStoredHashedAndNeverShown) {
 
   // An empty box keeps the stored password.
   retype(forms::Get<SystemSettings>(), 0, Q("新名称"));
+  LeaveThrough(desk_, {"Form3", "Form2"});
   Click(forms::Get<SystemSettings>().Command1);
   EXPECT_EQ(ReadSetting(SystemSettingKey(5)).toStdString(), stored);
   EXPECT_EQ(CompanyName(), Q("新名称"));
 }
 
 TEST_F(SystemSettingsTest, SavingWithAnEmptyPasswordBoxCopiesTheInitialPassword) {
+  LeaveThrough(desk_, {"Form3", "Form2"});
   Click(open().Command1);
   ASSERT_TRUE(HasSetting(SystemSettingKey(5)));
   EXPECT_EQ(ReadSetting(SystemSettingKey(5)).toStdString(), InitialPasswordStored());
@@ -156,9 +161,10 @@ TEST_F(SystemSettingsTest, CancelKeepsNothingAndShowsTheSettingsMenu) {
   retype(w, 7, "N");
   Type(w.Text1[5], "zz");
   EXPECT_FALSE(w.close()) << "the close box is refused";
+  LeaveThrough(desk_, {"Form3", "Form2"});
   Click(w.Command2);
   EXPECT_TRUE(w.isClosed());
-  EXPECT_EQ(desk_.modalShown(), std::vector<QString>{"Form3"});
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form3", "Form2"}));
   EXPECT_EQ(CompanyName(), Q("澄岚库存管理系统"));
   EXPECT_EQ(ExpenseNotesFlag(), "Y");
   EXPECT_FALSE(HasSetting(SystemSettingKey(5)));

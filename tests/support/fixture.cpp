@@ -84,6 +84,7 @@ void DataFolderTest::writeLines(const std::string& name, const std::vector<std::
 
 void WindowTest::SetUp() {
   DataFolderTest::SetUp();
+  desk_.setFaultReporter([](const QString& fault) { ADD_FAILURE() << "scripted desktop: " << fault.toStdString(); });
   SetUpApplication(&desk_, dir_.path());
   // Keep the data-file layer's notices visible to the test as message boxes.
   writeSettings();
@@ -91,8 +92,7 @@ void WindowTest::SetUp() {
 
 void WindowTest::TearDown() {
   forms::UnloadAll();
-  EXPECT_TRUE(desk_.pendingSteps().empty()) << "a scripted window was never shown: "
-                                            << desk_.pendingSteps().front().toStdString();
+  EXPECT_TRUE(desk_.leftOver().isEmpty()) << "queued and never used: " << desk_.leftOver().join(", ").toStdString();
   InstallDesktop(nullptr);
   DataFolderTest::TearDown();
 }
