@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -19,6 +20,22 @@
 namespace wv::testing {
 namespace {
 
+// The data files the clear deletes, as the clear's own description lists them.
+const std::vector<std::string> kClearedFiles = {
+    "Append.lgr",     "Checks.lgr",     "Classes.lgr",    "Comebac.lgr",    "Comelist.lgr",   "Dept.lgr",
+    "Manner.lgr",     "Operate.lgr",    "Passexit.lgr",   "Provider.lgr",   "Rating.lgr",     "Redact.lgr",
+    "Redactcks.lgr",  "Shichecks.lgr",  "ShichecksY.lgr", "ShickCode.lgr",  "ShickCodeY.lgr", "ShickTemp.lgr",
+    "ShickTempY.lgr", "ShiLined.lgr",   "ShiLinedY.lgr",  "ShiLineY.lgr",   "Stackdata.lgr",  "StackdataY.lgr",
+    "Stackfull.lgr",  "StackfullY.lgr", "Standard.lgr",   "Stochecks.lgr",  "StochecksY.lgr", "StockCode.lgr",
+    "StockCodeY.lgr", "Stockpile.lgr",  "Stodata.lgr",    "StodataY.lgr",   "Stofull.lgr",    "StofullY.lgr",
+    "StoLined.lgr",   "StoLinedY.lgr",  "TempCode.lgr",   "TempCodeY.lgr",  "Unitage.lgr",    "Warehouse.lgr",
+    "Waste.lgr",      "Wastelist.lgr"};
+// The counter files written afterwards, with their start values.
+const std::vector<std::pair<std::string, std::string>> kCounterStarts = {
+    {"Checks.lgr", "1000"},    {"StoLined.lgr", "1000"},  {"StoLinedY.lgr", "1000"}, {"ShiLined.lgr", "3000"},
+    {"ShiLinedY.lgr", "3000"}, {"Shichecks.lgr", "5000"}, {"ShichecksY.lgr", "5000"}, {"Stochecks.lgr", "2000"},
+    {"StochecksY.lgr", "2000"}, {"Redactcks.lgr", "6000"}};
+
 class ClearAllTest : public WindowTest {
  protected:
   // Shows the window and runs the step in it; a window the step leaves open
@@ -31,7 +48,7 @@ class ClearAllTest : public WindowTest {
   }
   // Every data file filled, plus the files that are not data files.
   void fillFolder() {
-    for (const std::string& f : ClearedDataFiles()) writeLines(f, {QuotedLine({f, "旧记录"})});
+    for (const std::string& f : kClearedFiles) writeLines(f, {QuotedLine({f, "旧记录"})});
     writeLines("Numbers.lgr", {QuotedLine({"5", "张三", "a", "1", "A", MakeStoredPassword("x"), "Y", "N", "Y", "Y"}),
                                QuotedLine({"6", "李四", "a", "1", "V", "y", "N", "N", "N", "N"})});
     writeBytes("Warevane.lock", "");
@@ -92,16 +109,16 @@ TEST_F(ClearAllTest, AnsweredYesLeavesANewSystemAndEndsAtTheExitWindow) {
   EXPECT_TRUE(desk_.ended());
   EXPECT_EQ(readLines("Passexit.lgr"), std::vector<std::string>{"退出系统:编号为：326   日期:2004年3月1日  09:05"});
 
-  for (const std::string& f : ClearedDataFiles()) {
-    std::string start = CounterStart(f);
+  ASSERT_EQ(kClearedFiles.size(), 44u);
+  for (const std::string& f : kClearedFiles) {
+    auto counter = std::find_if(kCounterStarts.begin(), kCounterStarts.end(), [&](auto& c) { return c.first == f; });
     if (f == "Passexit.lgr") continue;
-    if (start != "0")
-      EXPECT_EQ(readBytes(f), start + "\r\n") << f;
+    if (counter != kCounterStarts.end())
+      EXPECT_EQ(readBytes(f), counter->second + "\r\n") << f;
     else
       EXPECT_FALSE(exists(f)) << f;
   }
-  for (const CounterFile& c : Counters())
-    EXPECT_EQ(NextNumber(c.fileName), NumberText(std::stod(c.startValue) + 1));
+  for (const auto& [file, start] : kCounterStarts) EXPECT_EQ(NextNumber(file), NumberText(std::stod(start) + 1));
 
   auto staff = readLines("Numbers.lgr");
   ASSERT_EQ(staff.size(), 1u);
@@ -111,7 +128,7 @@ TEST_F(ClearAllTest, AnsweredYesLeavesANewSystemAndEndsAtTheExitWindow) {
   EXPECT_TRUE(IsHashedPassword(fields[5])) << "never the clear text";
   EXPECT_TRUE(PasswordMatches("8", fields[5]));
   EXPECT_FALSE(PasswordMatches("9", fields[5]));
-  EXPECT_EQ(fields, ToFields(DefaultEmployee(fields[5])));
+  EXPECT_EQ(fields, (std::vector<std::string>{"1", "管理员", "xxxxxxx", "000000", "A", fields[5], "Y", "N", "Y", "Y"}));
 
   EXPECT_EQ(readBytes("Warevane.ini"), settings);
   EXPECT_TRUE(exists("Warevane.lock"));
@@ -126,7 +143,7 @@ TEST_F(ClearAllTest, AFolderWithOnlySomeFilesGetsEveryCounterAndTheStaffFile) {
   LeaveThrough(desk_, {"Form33", "Form2"});
   withWindow([](ClearAllData& w) { Click(w.Command1); });
   EXPECT_FALSE(exists("Stockpile.lgr"));
-  for (const CounterFile& c : Counters()) EXPECT_EQ(readBytes(c.fileName), std::string(c.startValue) + "\r\n");
+  for (const auto& [file, start] : kCounterStarts) EXPECT_EQ(readBytes(file), start + "\r\n") << file;
   EXPECT_EQ(readLines("Numbers.lgr").size(), 1u);
   EXPECT_TRUE(desk_.messages().size() == 1) << "only the question";
 }

@@ -47,7 +47,7 @@ class StockOutPickerTest : public StockOutTest {
   }
   // Opens the window, with a voucher whose header is saved when asked.
   void inWindow(bool withVoucher, std::function<void(W&)> step) {
-    this->template runInside<W>([&](W& w) {
+    this->template runThenLeave<W>([&](W& w) {
       if (withVoucher) newVoucher(w);
       step(w);
     });

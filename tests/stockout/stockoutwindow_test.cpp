@@ -21,7 +21,7 @@ class StockOutWindowTest : public StockOutTest {
 };
 
 TEST_F(StockOutWindowTest, ANewVoucherIsDrawnThenSavedOnce) {
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     EXPECT_EQ(w.windowTitle(), Q("出库管理"));
     EXPECT_EQ(w.Text1->text(), "");
     EXPECT_EQ(w.Text8->text(), ".00");
@@ -58,7 +58,7 @@ TEST_F(StockOutWindowTest, ANewVoucherIsDrawnThenSavedOnce) {
 }
 
 TEST_F(StockOutWindowTest, ANumberAbandonedBeforeItsHeaderIsDrawnAgain) {
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     EXPECT_EQ(w.Text1->text(), "5001");
     Press(w.Text1, Qt::Key_Backspace);
@@ -69,7 +69,7 @@ TEST_F(StockOutWindowTest, ANumberAbandonedBeforeItsHeaderIsDrawnAgain) {
     Press(w.Text1, Qt::Key_Escape);
     EXPECT_TRUE(w.isClosed());
   });
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     EXPECT_EQ(w.Text1->text(), "5001");
   });
@@ -77,7 +77,7 @@ TEST_F(StockOutWindowTest, ANumberAbandonedBeforeItsHeaderIsDrawnAgain) {
 }
 
 TEST_F(StockOutWindowTest, HeaderBoxesTakeKeysButNoTypedText) {
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     Type(w.Text3, "x");
     Type(w.Text1, "9");
@@ -96,7 +96,7 @@ TEST_F(StockOutWindowTest, HeaderBoxesTakeKeysButNoTypedText) {
 }
 
 TEST_F(StockOutWindowTest, ALineLowersTheBalanceAndIsStored) {
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
     enterProduct(w, "A12");
     EXPECT_EQ(w.Text4->text(), "A12");
@@ -135,7 +135,7 @@ TEST_F(StockOutWindowTest, TheMinimumStockWarningFollowsTheNewBalance) {
     const char* balance;
     bool warns;
   } cases[] = {{"1", "11", false}, {"1", "10", true}, {"1", "9", true}, {"9", "0", true}};
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
     for (const Case& c : cases) {
       enterProduct(w, "B7");
@@ -156,7 +156,7 @@ TEST_F(StockOutWindowTest, TheMinimumStockWarningFollowsTheNewBalance) {
 }
 
 TEST_F(StockOutWindowTest, ADefaultQuantityCommitsAsSoonAsTheProductIsEntered) {
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
     enterProduct(w, "C5");
     EXPECT_EQ(Rows(w.List1), QStringList{Q("C5\t\t扳手\t\t\t01\t\t2\t个\t2.50")});
@@ -171,7 +171,7 @@ TEST_F(StockOutWindowTest, NoStockRecordAsksAndChangesNoFile) {
                                ProductLine(Product{"A12", "螺丝", "6901", "", "", {"01", "", "", ""}})});
   writeLines("Stackdata.lgr", {StockLine("A12", "01", "10", "4")});  // joins to "A1201" as A1 in 201 would
   const std::string before = readBytes("Stackdata.lgr");
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
     for (Answer a : {Answer::No, Answer::Yes}) {
       desk_.answer(a);
@@ -196,7 +196,7 @@ TEST_F(StockOutWindowTest, NoStockRecordAsksAndChangesNoFile) {
 }
 
 TEST_F(StockOutWindowTest, AProductIsTakenOnlyByItsWholeCodeBarcodeOrName) {
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
     struct Case {
       const char* key;
@@ -215,7 +215,7 @@ TEST_F(StockOutWindowTest, AProductIsTakenOnlyByItsWholeCodeBarcodeOrName) {
 }
 
 TEST_F(StockOutWindowTest, AnIncompleteOrUnsavedHeaderRefusesTheProduct) {
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     desk_.answer(Answer::No);
     enterProduct(w, "A12");
     EXPECT_EQ(desk_.messages().back().text, Q("           请填写出库单后再出库产品!!             "));
@@ -240,7 +240,7 @@ TEST_F(StockOutWindowTest, AnIncompleteOrUnsavedHeaderRefusesTheProduct) {
 
 TEST_F(StockOutWindowTest, AQuantityThatIsNotANumberIsRefused) {
   const std::string before = readBytes("Stackdata.lgr");
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
     enterProduct(w, "A12");
     Type(w.Text7, "3a");
@@ -255,7 +255,7 @@ TEST_F(StockOutWindowTest, AQuantityThatIsNotANumberIsRefused) {
 }
 
 TEST_F(StockOutWindowTest, EscStepsBackAlongTheEntryRow) {
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
     enterProduct(w, "A12");
     Press(w.Text7, Qt::Key_Escape);
@@ -277,7 +277,7 @@ TEST_F(StockOutWindowTest, EscStepsBackAlongTheEntryRow) {
 
 TEST_F(StockOutWindowTest, TheFifteenthLineStartsANewPage) {
   writeLines("Stackdata.lgr", {StockLine("C5", "01", "100", "0")});
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
     const int firstTop = w.Text20->y();
     for (int i = 1; i <= 14; ++i) enterProduct(w, "C5");
@@ -302,7 +302,7 @@ TEST_F(StockOutWindowTest, TheFifteenthLineStartsANewPage) {
 TEST_F(StockOutWindowTest, AProductWithFurtherPlacesAsksForTheWarehouse) {
   writeLines("Stockpile.lgr", {ProductLine(Product{"M1", "电钻", "", "", "", {"01", "", "03", ""}})});
   writeLines("Stackdata.lgr", {StockLine("M1", "01", "5", "0"), StockLine("M1", "03", "8", "0")});
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
     desk_.onModal("Form29", [](Window& p) {
       auto& picker = static_cast<StockOutWarehousePicker&>(p);
@@ -328,7 +328,7 @@ TEST_F(StockOutWindowTest, AProductWithFurtherPlacesAsksForTheWarehouse) {
 TEST_F(StockOutWindowTest, ThePracticeWindowWorksOnlyOnThePracticeFiles) {
   writeLines("StackdataY.lgr", {StockLine("A12", "01", "10", "4")});
   const std::string real = readBytes("Stackdata.lgr");
-  runInside<PracticeStockOutWindow>([&](PracticeStockOutWindow& w) {
+  runThenLeave<PracticeStockOutWindow>([&](PracticeStockOutWindow& w) {
     EXPECT_EQ(w.windowTitle(), Q("***出库管理***"));
     EXPECT_EQ(w.Text1->text(), Q("直接按<Enter>键"));
     Press(w.Text1, Qt::Key_Return);

@@ -11,6 +11,7 @@
 #include "desktop/controls.h"
 #include "desktop/scripteddesktop.h"
 #include "desktop/window.h"
+#include "support/waysout.h"
 
 // Failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -56,6 +57,15 @@ class WindowTest : public DataFolderTest {
     F& window = forms::Get<F>();
     desk_.onModal(window.objectName(), [step](Window& w) { step(static_cast<F&>(w)); });
     window.showModal();
+  }
+  // As runInside, then leaves the window by its usual way out (LeaveWindow)
+  // when the step has not closed it.
+  template <class F>
+  void runThenLeave(std::function<void(F&)> step) {
+    runInside<F>([&](F& window) {
+      step(window);
+      if (!window.isClosed()) LeaveWindow(window);
+    });
   }
   // Writes the settings file with an initial password (stored form of "8").
   void writeSettings(const QString& extra = {}) const;

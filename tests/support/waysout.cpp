@@ -26,7 +26,9 @@ const std::map<QString, WayOut>& WaysOut() {
       {"Form19", {Way::Click, "Command1"}},    // staff editor: "退出(&C)", on to the settings menu
       {"Form21", {Way::Click, "Command2"}},    // rename-place dialog: "取消(&E)"
       {"Form24", {Way::Click, "Command1"}},    // about: "确定(&E)"
+      {"Form25", {Way::Esc, "Text1"}},         // stock-out voucher entry: Esc in the number box
       {"Form33", {Way::Click, "Command2"}},    // exit window: "取消(&C)", on to the module menu
+      {"Form84", {Way::Esc, "Text1"}},         // practice stock-out voucher entry
       {"Form46", {Way::Click, "Command2"}},    // remove-place dialog: "取消(&E)"
       {"Form47", {Way::Esc, "Text1"}},         // access prompt, on to the module menu
       {"Form48", {Way::Click, "Command2"}},    // add-place dialog: "取消(&E)"
