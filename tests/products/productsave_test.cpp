@@ -1,6 +1,8 @@
 // Saving and deleting products: the rights, the numbering and stock records
 // of a new product, the place dialogs of a stored one, the product line and
 // the operation log.
+#include <QApplication>
+
 #include "desktop/desktop.h"
 #include "reference/codepicker.h"
 #include "products/placedialogs.h"
@@ -94,9 +96,12 @@ TEST_F(ProductSaveTest, ARefusalAsksAndYesPutsTheFocusInTheCodeBox) {
   ProductTable& w = window();
   w.listNames->setListIndex(0);
   const auto before = files();
+  QApplication::setActiveWindow(&w);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   w.Text5->setFocus();
   desk_.answer(Answer::No);
-  w.cmdSaveClick();  // Alt+F: the focus stays in its box
+  Press(w.Text5, Qt::Key_F, Qt::AltModifier);  // the access key of "保存(&F)": the focus stays in its box
+  QTRY_COMPARE(desk_.messages().size(), size_t{1});
   EXPECT_EQ(focus(w), w.Text5);
   save(w, Answer::Yes);
   EXPECT_EQ(focus(w), w.Text1);
