@@ -126,12 +126,18 @@ std::unique_ptr<PrintJob> ScriptedDesktop::startPrint(const PrintJobSettings& se
 
 std::optional<QColor> ScriptedDesktop::chooseColor(const QColor& initial) {
   if (ending_) return std::nullopt;
-  return colorDialog_.open(initial, unanswered_);
+  const int before = unanswered_;
+  auto chosen = colorDialog_.open(initial, unanswered_);
+  if (unanswered_ != before) fault("a colour dialog needs an answer and none was queued");
+  return chosen;
 }
 
 std::optional<QString> ScriptedDesktop::setUpPrinter(const QString& current) {
   if (ending_) return std::nullopt;
-  return printerDialog_.open(current, unanswered_);
+  const int before = unanswered_;
+  auto chosen = printerDialog_.open(current, unanswered_);
+  if (unanswered_ != before) fault("a printer set-up needs an answer and none was queued");
+  return chosen;
 }
 
 bool ScriptedDesktop::startDetached(const QString& program, const QStringList& arguments,
@@ -171,6 +177,8 @@ QStringList ScriptedDesktop::leftOver() const {
   QStringList out;
   for (const auto& s : steps_) out << "step for " + s.name;
   for (Answer a : answers_) out << "answer " + AnswerName(a);
+  for (size_t i = 0; i < colorDialog_.unused(); ++i) out << "colour dialog answer";
+  for (size_t i = 0; i < printerDialog_.unused(); ++i) out << "printer set-up answer";
   return out;
 }
 

@@ -75,7 +75,8 @@ class ScriptedDesktop : public Desktop {
   void setFaultReporter(FaultReporter report) { report_ = std::move(report); }
 
   // The colour the next colour dialog returns (nothing: it is cancelled),
-  // and the printer the next printer set-up returns, in order.
+  // and the printer the next printer set-up returns, in order.  A dialog
+  // opened with no answer queued is a fault.
   void answerColor(std::optional<QColor> color) { colorDialog_.answer(color); }
   void answerPrinter(std::optional<QString> printer) { printerDialog_.answer(printer); }
   // Where the next drag is let go, in order: on that widget, or (nullptr)
@@ -122,7 +123,8 @@ class ScriptedDesktop : public Desktop {
   std::vector<QString> pendingSteps() const;
   int unanswered() const { return unanswered_; }
   // What was queued and never used, one text each ("step for Form3",
-  // "answer Yes"): at the end of a test this must be empty.
+  // "answer Yes", "colour dialog answer"): at the end of a test this must
+  // be empty.
   QStringList leftOver() const;
   const QStringList& faults() const { return faults_; }
   bool ended() const { return ending_; }

@@ -4,6 +4,7 @@
 #include "datafiles/coderecord.h"
 #include "datafiles/employee.h"
 #include "datafiles/issuerecords.h"
+#include "datafiles/purchasefiles.h"
 #include "datafiles/stockrecord.h"
 #include "datafiles/supplierrecord.h"
 #include "support/recordlayout.h"
@@ -91,6 +92,47 @@ TEST(RecordLayoutTest, IssuedLine) {
   r.department = "D1";
   r.category = "C2";
   ExpectLayout(r, R"("1001","201","04-03-01","5001","螺丝","17","05","U1","12.00","王五","3001","09:05","G1","D1","C2")");
+}
+
+TEST(RecordLayoutTest, PurchaseOrderHeader) {
+  PurchaseOrderRecord r;
+  r.orderNumber = "2001";
+  r.purchaser = "17";
+  r.orderDate = "04-03-01";
+  r.entryTime = "09:05";
+  r.operatorName = "王五";
+  ExpectLayout(r, R"("2001","17","04-03-01","09:05","王五")");
+}
+
+TEST(RecordLayoutTest, PendingPurchaseLine) {
+  PurchaseLineRecord r;
+  r.productCode = "1001";
+  r.warehouse = "201";
+  r.orderDate = "04-03-01";
+  r.orderNumber = "2001";
+  r.productName = "螺丝";
+  r.purchaser = "17";
+  r.quantity = "05";
+  r.unit = "U1";
+  r.unitPrice = "12.00";
+  r.operatorName = "王五";
+  r.serial = "1042";
+  r.entryTime = "09:05";
+  r.supplierCode = "S7";
+  r.category = "C2";
+  ExpectLayout(r, R"("1001","201","04-03-01","2001","螺丝","17","05","U1","12.00","王五","1042","09:05","S7","C2")");
+}
+
+TEST(RecordLayoutTest, OrderNotesLine) {
+  PurchaseNoteRecord r;
+  r.orderNumber = "2001";
+  r.purchaser = "17";
+  r.orderDate = "04-03-01";
+  r.freightCost = "30.00";
+  r.vehicleNumber = "京A123";
+  r.deliveryMethod = "快递";
+  r.remark = "下周再订";
+  ExpectLayout(r, R"("2001","17","04-03-01","30.00","京A123","快递","下周再订")");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class HeaderTest : public PurchaseTest {
 
 TEST_F(HeaderTest, DrawingANumberWritesNothingAndSavingWritesOnce) {
   writeLines("Stochecks.lgr", {"2005"});
-  runInside<PurchaseWindow>([&](PurchaseWindow& w) {
+  runThenLeave<PurchaseWindow>([&](PurchaseWindow& w) {
     EXPECT_EQ(w.windowTitle(), Q("采购管理"));
     EXPECT_EQ(w.Text8->text(), ".00");
     Press(w.Text1, Qt::Key_Return);
@@ -58,15 +58,16 @@ TEST_F(HeaderTest, TheNotesWindowOpensForExactlyY) {
     SCOPED_TRACE(flag);
     WriteSetting("system/ExpenseNotes", flag);
     desk_.clearRecords();
-    runInside<PurchaseWindow>([&](PurchaseWindow& w) { newOrder(w); });
     const bool notes = std::string(flag) == "Y";
+    if (notes) LeaveThrough(desk_, {"Form62"});
+    runThenLeave<PurchaseWindow>([&](PurchaseWindow& w) { newOrder(w); });
     EXPECT_EQ(desk_.modalShown(), notes ? (std::vector<QString>{"Form10", "Form14", "Form62"})
                                         : (std::vector<QString>{"Form10", "Form14"}));
   }
 }
 
 TEST_F(HeaderTest, BackspaceInTheNumberBoxDropsTheNewOrder) {
-  runInside<PurchaseWindow>([&](PurchaseWindow& w) {
+  runThenLeave<PurchaseWindow>([&](PurchaseWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     EXPECT_EQ(w.Text1->text(), "2001");
     Press(w.Text1, Qt::Key_Return);
@@ -87,7 +88,7 @@ TEST_F(HeaderTest, BackspaceInTheNumberBoxDropsTheNewOrder) {
 TEST_F(HeaderTest, CancellingThePurchaserPickerLeavesTheBoxes) {
   writeLines("Numbers.lgr", {StaffLine("101", "王", "S", "x"), StaffLine("102", "李", "S", "x"),
                              StaffLine("103", "张", "s", "x"), StaffLine("104", "赵", " S", "x")});
-  runInside<PurchaseWindow>([&](PurchaseWindow& w) {
+  runThenLeave<PurchaseWindow>([&](PurchaseWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     desk_.onModal("Form14", [&](Window& p) {
       auto& picker = static_cast<PurchaserPicker&>(p);
@@ -117,7 +118,7 @@ TEST_F(HeaderTest, CancellingThePurchaserPickerLeavesTheBoxes) {
 }
 
 TEST_F(HeaderTest, EscStepsBackThroughTheHeader) {
-  runInside<PurchaseWindow>([&](PurchaseWindow& w) {
+  runThenLeave<PurchaseWindow>([&](PurchaseWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     purchaserPickerConfirmsAlone();
     Press(w.Text2, Qt::Key_Return);
@@ -139,7 +140,7 @@ TEST_F(HeaderTest, EscStepsBackThroughTheHeader) {
 
 TEST_F(HeaderTest, TakingAnOpenOrderWritesNothingAndDropsThePendingNumber) {
   writeLines("TempCode.lgr", {QuotedLine({"2003", "101", "04-02-27", "08:00", "x"})});
-  runInside<PurchaseWindow>([&](PurchaseWindow& w) {
+  runThenLeave<PurchaseWindow>([&](PurchaseWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     desk_.onModal("Form12", [&](Window& p) {
       auto& picker = static_cast<OrderPicker&>(p);

@@ -11,7 +11,7 @@ class LinesTest : public PurchaseTest {
   // Opens the window with a saved new order 2006 and runs step inside it.
   void withOrder(std::function<void(PurchaseWindow&)> step) {
     writeLines("Stochecks.lgr", {"2005"});
-    runInside<PurchaseWindow>([&](PurchaseWindow& w) {
+    runThenLeave<PurchaseWindow>([&](PurchaseWindow& w) {
       newOrder(w);
       ASSERT_EQ(focus(w), w.productBox);
       step(w);
@@ -20,7 +20,7 @@ class LinesTest : public PurchaseTest {
 };
 
 TEST_F(LinesTest, LinesBeforeTheHeaderAreRefused) {
-  runInside<PurchaseWindow>([&](PurchaseWindow& w) {
+  runThenLeave<PurchaseWindow>([&](PurchaseWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     Type(w.productBox, "A100");
     desk_.answer(Answer::No);
@@ -241,6 +241,7 @@ TEST_F(LinesTest, ProductsWithSeveralPlacesOrNoneAskForTheWarehouse) {
     line(w, "A300", "6");
     // Closed without a choice, a product without places has no warehouse:
     // the row is not stored.
+    LeaveThrough(desk_, {"Form32"});
     Enter(w.productBox, "A300");
     Enter(w.Text7, "1");
     EXPECT_EQ(focus(w), w.Text7);

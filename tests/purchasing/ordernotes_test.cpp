@@ -18,7 +18,7 @@ class OrderNotesTest : public PurchaseTest {
     order.Text1->setText("2006");
     order.Text2->setText("101");
     order.Text3->setText("04-03-01");
-    runInside<OrderNotes>(step);
+    runThenLeave<OrderNotes>(step);
   }
   void pickMethod(int row) {
     desk_.onModal("Form7", [row](Window& w) {

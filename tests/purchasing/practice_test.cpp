@@ -15,7 +15,7 @@ TEST_F(PracticeTest, APracticeOrderGoesOnlyToThePracticeFiles) {
   writeLines("StochecksY.lgr", {"2010"});
   writeLines("Stodata.lgr", {PendingLine("A100", "01", "2003", "5")});
   const std::string realLines = readBytes("Stodata.lgr");
-  runInside<PracticePurchaseWindow>([&](PracticePurchaseWindow& w) {
+  runThenLeave<PracticePurchaseWindow>([&](PracticePurchaseWindow& w) {
     EXPECT_EQ(w.windowTitle(), Q("***采购管理***"));
     Press(w.Text1, Qt::Key_Return);
     EXPECT_EQ(w.Text1->text(), "2011");
@@ -50,7 +50,7 @@ TEST_F(PracticeTest, APracticeOrderGoesOnlyToThePracticeFiles) {
 }
 
 TEST_F(PracticeTest, AnEmptiedPurchaserIsStoredAsItStandsAndTheButtonFillsIt) {
-  runInside<PracticePurchaseWindow>([&](PracticePurchaseWindow& w) {
+  runThenLeave<PracticePurchaseWindow>([&](PracticePurchaseWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     Press(w.Text2, Qt::Key_Backspace);
     Press(w.Text3, Qt::Key_Return);  // reached with the mouse
@@ -68,7 +68,7 @@ TEST_F(PracticeTest, AnEmptiedPurchaserIsStoredAsItStandsAndTheButtonFillsIt) {
 }
 
 TEST_F(PracticeTest, AnEmptiedDateIsStoredAndTheFocusStaysInTheDateBox) {
-  runInside<PracticePurchaseWindow>([&](PracticePurchaseWindow& w) {
+  runThenLeave<PracticePurchaseWindow>([&](PracticePurchaseWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     Press(w.Text3, Qt::Key_Escape);
     Press(w.Text3, Qt::Key_Return);
@@ -87,7 +87,7 @@ TEST_F(PracticeTest, ThePracticeOrderPickerListsOnlyPracticeOrders) {
   writeLines("TempCodeY.lgr", {QuotedLine({"2002", "326", "04-02-26", "08:00", "x"})});
   writeLines("StockCodeY.lgr", {QuotedLine({"2001", "326", "04-02-25", "08:00", "x"}),
                                 QuotedLine({"2002", "326", "04-02-26", "08:00", "x"})});
-  runInside<PracticePurchaseWindow>([&](PracticePurchaseWindow& w) {
+  runThenLeave<PracticePurchaseWindow>([&](PracticePurchaseWindow& w) {
     desk_.onModal("Form80", [&](Window& p) {
       auto& picker = static_cast<PracticeOrderPicker&>(p);
       EXPECT_EQ(picker.windowTitle(), Q("采购单"));
@@ -111,7 +111,7 @@ TEST_F(PracticeTest, ThePracticeOrderPickerListsOnlyPracticeOrders) {
 }
 
 TEST_F(PracticeTest, ThePracticeProductPickerFillsOnlyThePracticeWindow) {
-  runInside<PracticePurchaseWindow>([&](PracticePurchaseWindow& w) {
+  runThenLeave<PracticePurchaseWindow>([&](PracticePurchaseWindow& w) {
     newOrder(w);
     desk_.onModal("Form81", [&](Window& p) { DblClickRow(static_cast<PracticePurchaseProductPicker&>(p).listNames, 0); });
     Press(w.productBox, Qt::Key_Return);

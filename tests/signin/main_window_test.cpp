@@ -14,7 +14,8 @@
 #include "signin/sharedstate.h"
 #include "signin/systemsettings.h"
 #include "support/fixture.h"
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form51", "Form31", "Form88", "Form47", "Form2"}));
+#include "support/records.h"
+#include "support/waysout.h"
 
 namespace wv::testing {
 namespace {
@@ -60,9 +61,9 @@ TEST_F(MainWindowTest, PracticeSwitchFollowsTheTraineeFlagExactly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("trainee flag '") + c.flag + "'");
     Shared().Label12->setText(c.flag);
+    LeaveThrough(desk_, {c.purchase, c.stockOut});
     w.Q2->trigger();
     EXPECT_EQ(desk_.modalShown().back(), c.purchase);
-    desk_.onModal(c.stockOut, [](Window& stockOut) { stockOut.close(); });
     w.Q3->trigger();
     EXPECT_EQ(desk_.modalShown().back(), c.stockOut);
     desk_.onModal(c.acceptance, [](Window& acceptance) { Press(Ctl<QWidget>(acceptance, "Text1"), Qt::Key_Escape); });
@@ -94,15 +95,15 @@ TEST_F(MainWindowTest, AccessKeysAndShortcutsWorkFromTheKeyboard) {
   LeaveThrough(desk_, {"Form51"});
   Press(&w, Qt::Key_Q, Qt::AltModifier);
   EXPECT_EQ(desk_.modalShown().back(), "Form51");
-  LeaveThrough(desk_, {"Form31"});
+  LeaveThrough(desk_, {"Form31", "Form2"});
   Press(&w, Qt::Key_B, Qt::AltModifier);
-  EXPECT_EQ(desk_.modalShown().back(), "Form31");
+  EXPECT_EQ(desk_.modalShown().back(), "Form2");
   SetRights("A", "Y", "N");
   Press(&w, Qt::Key_L, Qt::ControlModifier);
   EXPECT_EQ(notYet(), "Form78");
   LeaveThrough(desk_, {"Form88", "Form47", "Form2"});
   Press(&w, Qt::Key_T, Qt::ControlModifier);
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form51", "Form31", "Form88", "Form47", "Form2"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form51", "Form31", "Form2", "Form88", "Form47", "Form2"}));
 }
 
 TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
@@ -162,11 +163,11 @@ TEST_F(MainWindowTest, OtherMenusOpenTheirWindowsForEveryone) {
   desk_.onModal("Form13",
                   [](Window& search) { Press(static_cast<PurchaseLineSearch&>(search).Text1, Qt::Key_Escape); });
   w.q5->trigger();
-  LeaveThrough(desk_, {"Form31", "Form24", "Form33", "Form2"});
+  LeaveThrough(desk_, {"Form31", "Form2", "Form24", "Form33", "Form2"});
   w.q6->trigger();
   w.tm12->trigger();
   w.h1->trigger();
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form1", "Form13", "Form31", "Form24", "Form33", "Form2"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form1", "Form13", "Form31", "Form2", "Form24", "Form33", "Form2"}));
 }
 
 TEST_F(MainWindowTest, ClicksOnTheBackgroundOpenTheModuleMenuEveryOtherTime) {

@@ -81,7 +81,7 @@ TEST_F(ModuleMenuTest, PracticeSwitchOfTheWorkButtons) {
     SCOPED_TRACE(c.flag);
     Shared().Label12->setText(c.flag);
     inMenu([&](ModuleMenu& m) {
-      desk_.onModal(c.stockOut, [](Window& stockOut) { stockOut.close(); });
+      LeaveThrough(desk_, {c.stockOut, c.purchase});
       Click(m.Command2);
       EXPECT_EQ(desk_.modalShown().back(), c.stockOut);
       Click(m.Command3);

@@ -365,7 +365,7 @@ namespace {
 
 TEST_F(StockOutWindowTest, TypedHeaderTextThatCannotBeStoredIsRefused) {
   writeLines("StackdataY.lgr", {StockLine("C5", "01", "10", "0")});
-  runInside<PracticeStockOutWindow>([&](PracticeStockOutWindow& w) {
+  runThenLeave<PracticeStockOutWindow>([&](PracticeStockOutWindow& w) {
     Press(w.Text1, Qt::Key_Backspace);
     Press(w.Text1, Qt::Key_Return);
     Press(w.Text2, Qt::Key_Backspace);

@@ -1,5 +1,6 @@
 #include "support/waysout.h"
 
+#include <QPointer>
 #include <map>
 
 #include "support/fixture.h"
@@ -7,10 +8,10 @@
 namespace wv::testing {
 namespace {
 
-enum class Way { CloseBox, Click, Esc };
+enum class Way { CloseBox, Click, Esc, Timer };
 struct WayOut {
   Way way;
-  const char* control;  // the button clicked, or the box Esc is pressed in
+  const char* control;  // the button clicked, the box Esc is pressed in, or the timer waited for
 };
 
 const std::map<QString, WayOut>& WaysOut() {
@@ -39,6 +40,35 @@ const std::map<QString, WayOut>& WaysOut() {
       {"Form91", {Way::CloseBox, nullptr}},    // clear all data
       {"Form63", {Way::CloseBox, nullptr}},    // stock data modifier
       {"Form93", {Way::Click, "Command1"}},    // empty-system notice, on to the access prompt
+      // Purchasing and stock-out.
+      {"Form10", {Way::Esc, "Text1"}},         // purchase window
+      {"Form51", {Way::Esc, "Text1"}},         // practice purchase window
+      {"Form11", {Way::Click, "Command3"}},    // product picker of the purchase window: "取消(&C)"
+      {"Form81", {Way::Click, "Command3"}},    // its practice twin
+      {"Form12", {Way::Click, "Command5"}},    // order picker: "取消(&C)"
+      {"Form80", {Way::Click, "Command5"}},    // practice order picker
+      {"Form14", {Way::Click, "Command2"}},    // purchaser picker: "取消(&C)"
+      {"Form62", {Way::Esc, "Text1"}},         // order notes
+      {"Form25", {Way::Esc, "Text1"}},         // stock-out window
+      {"Form84", {Way::Esc, "Text1"}},         // practice stock-out window
+      {"Form26", {Way::Click, "Command5"}},    // voucher picker: "取消(&C)"
+      {"Form86", {Way::Click, "Command5"}},    // practice voucher picker
+      {"Form27", {Way::Click, "Command2"}},    // clerk picker: "取消(&C)"
+      {"Form87", {Way::Click, "Command2"}},    // practice clerk picker
+      {"Form28", {Way::Click, "Command3"}},    // product picker of the stock-out window: "取消(&C)"
+      {"Form85", {Way::Click, "Command3"}},    // its practice twin
+      {"Form29", {Way::CloseBox, nullptr}},    // warehouse picker of the stock-out window
+      {"Form32", {Way::CloseBox, nullptr}},    // warehouse picker of the purchase window
+      // Reports.
+      {"Form31", {Way::Click, "Command12"}},   // report menu: "退出", on to the module menu
+      {"Form77", {Way::Click, "Command9"}},    // bill query menu: "退出", on to the report menu
+      {"Form58", {Way::Click, "Command5"}},    // stock query menu: "退出", on to the report menu
+      {"Form72", {Way::Click, "Command3"}},    // stock alarm menu: "退出", on to the report menu
+      {"Form35", {Way::CloseBox, nullptr}},    // report preview, by its close box that leads nowhere
+      {"Form40", {Way::CloseBox, nullptr}},    // detail preview, likewise
+      {"Form52", {Way::Click, "Command2"}},    // print dialog: "取消(&C)"
+      {"Form36", {Way::Click, "Command2"}},    // export: "取消(&C)"
+      {"Form20", {Way::Timer, "Timer1"}},      // printing notice: gone when its timer runs out
   };
   return ways;
 }
@@ -60,7 +90,24 @@ void LeaveWindow(Window& window) {
     case Way::Esc:
       if (auto* box = Ctl<QWidget>(window, out.control)) Press(box, Qt::Key_Escape);
       break;
+    case Way::Timer:
+      // The user only waits: the timer must be running, and its time passes.
+      if (auto* timer = window.findChild<Timer*>(out.control)) {
+        EXPECT_TRUE(timer->isActive()) << window.objectName().toStdString() << " waits on a timer that is not running";
+        if (timer->isActive()) timer->onTick();
+      } else {
+        ADD_FAILURE() << "no timer " << out.control << " in " << window.objectName().toStdString();
+      }
+      break;
   }
+}
+
+ScriptedDesktop::Step ThenLeave(ScriptedDesktop::Step step) {
+  return [step = std::move(step)](Window& w) {
+    QPointer<Window> guard(&w);
+    step(w);
+    if (guard && !guard->isClosed()) LeaveWindow(*guard);
+  };
 }
 
 void LeaveThrough(ScriptedDesktop& desk, const QStringList& forms) {

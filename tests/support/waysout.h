@@ -17,4 +17,8 @@ void LeaveThrough(ScriptedDesktop& desk, const QStringList& forms);
 // The step that leaves this one window by its usual way out.
 void LeaveWindow(Window& window);
 
+// A step that runs step and then, when the window is still open, leaves it
+// by its usual way out.
+ScriptedDesktop::Step ThenLeave(ScriptedDesktop::Step step);
+
 }  // namespace wv::testing

@@ -19,11 +19,11 @@ class CategoryDriverTest : public ReportTest {
     Driver driver;
     fill(driver);
     desk_.onModal("Form53", [&](Window& host) { driver.finish(host); });
-    desk_.onModal("Form35", [&](Window& w) {
+    desk_.onModal("Form35", ThenLeave([&](Window& w) {
       auto& preview = static_cast<ReportPreview&>(w);
       portrait_ = LinesOf(preview.List1);
       landscape_ = LinesOf(preview.List2);
-    });
+    }));
     forms::Get<Host>().showModal();
   }
   class Host : public Window {

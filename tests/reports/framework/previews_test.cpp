@@ -20,7 +20,7 @@ TEST_F(PreviewTest, TheTwoWidthPreviewShowsThePortraitCopyAndKeepsNoLineHighligh
   EXPECT_EQ(p.Command1->text(), Q("打印(&P)"));
   EXPECT_EQ(p.Command2->text(), Q("导出(&C)"));
   EXPECT_EQ(p.Command3->text(), Q("关闭(&C)"));
-  runInside<ReportPreview>([&](ReportPreview& w) {
+  runThenLeave<ReportPreview>([&](ReportPreview& w) {
     // The tab order among the lists and buttons.
     const std::vector<QWidget*> stops{w.List1, w.Command1, w.List2, w.Command2, w.Command3};
     std::vector<QWidget*> order;
@@ -48,14 +48,16 @@ TEST_F(PreviewTest, EscReturnsToTheReportMenuKeepingTheNoteAndCloseEmptiesIt) {
     desk_.clearRecords();
     Shared().Label24->setText(Q("打印从：所有的记录!"));
     fillPreview({"x"}, {"x"});
+    LeaveThrough(desk_, {"Form31", "Form2"});
     runInside<ReportPreview>([&](ReportPreview& w) { Press(w.findChild<QWidget*>(control), Qt::Key_Escape); });
-    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form35", "Form31"})) << control;
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form35", "Form31", "Form2"})) << control;
     EXPECT_EQ(Shared().Label24->text(), Q("打印从：所有的记录!"));
   }
   desk_.clearRecords();
   fillPreview({"x"}, {"x"});
+  LeaveThrough(desk_, {"Form31", "Form2"});
   runInside<ReportPreview>([&](ReportPreview& w) { Click(w.Command3); });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form35", "Form31"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form35", "Form31", "Form2"}));
   EXPECT_EQ(Shared().Label24->text(), "");
   // A preview opened afterwards starts empty.
   EXPECT_EQ(forms::Get<ReportPreview>().List1->listCount(), 0);
@@ -71,12 +73,12 @@ TEST_F(PreviewTest, TheCloseBoxLeadsNowhereAndKeepsTheNote) {
 
 TEST_F(PreviewTest, PrintingTwiceFromTheDialogPrintsTwiceAndCancelPrintsNothing) {
   fillPreview({"p1", "p2"}, {"l1", "l2"});
-  desk_.onModal("Form35", [](Window& w) {
+  desk_.onModal("Form35", ThenLeave([](Window& w) {
     auto& preview = static_cast<ReportPreview&>(w);
     for (int i = 0; i < 3; ++i) Click(preview.Command1);
     EXPECT_FALSE(preview.isClosed());
     EXPECT_EQ(preview.List1->listCount(), 2);
-  });
+  }));
   desk_.onModal("Form52", [](Window& d) { Click(static_cast<PrintDialog&>(d).Command2); });
   desk_.onModal("Form52", [](Window& d) { Click(static_cast<PrintDialog&>(d).Command1); });
   desk_.onModal("Form52", [](Window& d) {
@@ -96,9 +98,10 @@ TEST_F(PreviewTest, TheDetailPreviewPrintsInLandscapeWithItsFlagsRoutineAndHandl
   SetPortrait();
   QStringList lines = Numbered("r", 10);
   fillDetail(lines).Label1->setText("1");  // as the edit report leaves it
-  runInside<DetailPreview>([&](DetailPreview& w) {
+  runThenLeave<DetailPreview>([&](DetailPreview& w) {
     Press(w.List1, Qt::Key_Escape);
     EXPECT_FALSE(w.isClosed());
+    LeaveThrough(desk_, {"Form20"});
     Click(w.Command1);
     EXPECT_FALSE(w.isClosed());
   });
@@ -110,8 +113,9 @@ TEST_F(PreviewTest, TheDetailPreviewPrintsInLandscapeWithItsFlagsRoutineAndHandl
   // A preview loaded afterwards has no flag: the detail routine counts less 8.
   desk_.clearRecords();
   fillDetail(lines);
-  runInside<DetailPreview>([&](DetailPreview& w) {
+  runThenLeave<DetailPreview>([&](DetailPreview& w) {
     EXPECT_EQ(w.editReportFlag(), "");
+    LeaveThrough(desk_, {"Form20"});
     Click(w.Command1);
   });
   EXPECT_TRUE(lastJob().lines.back().text.startsWith(Q("【共打印:2条记录!")));
@@ -120,21 +124,22 @@ TEST_F(PreviewTest, TheDetailPreviewPrintsInLandscapeWithItsFlagsRoutineAndHandl
 TEST_F(PreviewTest, DetailCloseGoesToTheReportMenuAndLeavesTheNote) {
   Shared().Label24->setText("note");
   fillDetail({"x"});
+  LeaveThrough(desk_, {"Form31", "Form2"});
   runInside<DetailPreview>([&](DetailPreview& w) { Click(w.Command3); });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form40", "Form31"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form40", "Form31", "Form2"}));
   EXPECT_EQ(Shared().Label24->text(), "note");
 }
 
 TEST_F(PreviewTest, ExportButtonsOpenTheDialogForTheirOwnList) {
   QString source = "unset";
-  auto readSource = [&](Window& d) { source = static_cast<ReportExport&>(d).Label3->text(); };
+  auto readSource = ThenLeave([&](Window& d) { source = static_cast<ReportExport&>(d).Label3->text(); });
   fillPreview({"x"}, {"x"});
-  desk_.onModal("Form35", [](Window& w) { Click(static_cast<ReportPreview&>(w).Command2); });
+  desk_.onModal("Form35", ThenLeave([](Window& w) { Click(static_cast<ReportPreview&>(w).Command2); }));
   desk_.onModal("Form36", readSource);
   forms::Get<ReportPreview>().showModal();
   EXPECT_EQ(source, "");
   fillDetail({"x"});
-  desk_.onModal("Form40", [](Window& w) { Click(static_cast<DetailPreview&>(w).Command2); });
+  desk_.onModal("Form40", ThenLeave([](Window& w) { Click(static_cast<DetailPreview&>(w).Command2); }));
   desk_.onModal("Form36", readSource);
   forms::Get<DetailPreview>().showModal();
   EXPECT_EQ(source, "1");
@@ -143,7 +148,7 @@ TEST_F(PreviewTest, ExportButtonsOpenTheDialogForTheirOwnList) {
 TEST_F(PreviewTest, AMillionLinesOpenInThePreview) {
   ReportPreview& p = forms::Get<ReportPreview>();
   for (int i = 0; i < 1'000'000; ++i) p.List1->addItem(QString::number(i));
-  runInside<ReportPreview>([&](ReportPreview& w) {
+  runThenLeave<ReportPreview>([&](ReportPreview& w) {
     QApplication::processEvents();
     EXPECT_EQ(w.List1->model()->rowCount(), 1'000'000);
     w.List1->scrollToBottom();

@@ -54,6 +54,7 @@ TEST_F(PrintRoutinesTest, DetailPrintsCountTheLinesLessTheirFrameAndShowTheNotic
     desk_.clearRecords();
     const auto lines = Numbered("L", c.lines);
     const std::vector<QString> list(lines.begin(), lines.end());
+    LeaveThrough(desk_, {"Form20"});
     c.edit ? PrintEditReportList(list) : PrintDetailList(list);
     const PrintRecord& job = lastJob();
     ASSERT_EQ(job.lines.size(), static_cast<size_t>(c.lines) + 1);
@@ -70,6 +71,7 @@ TEST_F(PrintRoutinesTest, AcceptanceListHasItsTitleBlockAndUsesTheOrientationLef
   writeSettings("[system]\nCompanyName=\"东方五金\"\n");
   SetLandscape();  // as a landscape print from a preview leaves it
   const QString heading = Q("序号\t商号\t商品名称");
+  LeaveThrough(desk_, {"Form20"});
   PrintAcceptanceList({"1\tA1\tx", "2\tA2\ty"}, heading, "2");
   const PrintRecord& job = lastJob();
   EXPECT_EQ(job.settings.orientation, PageOrientation::Landscape);
@@ -84,6 +86,7 @@ TEST_F(PrintRoutinesTest, AcceptanceListHasItsTitleBlockAndUsesTheOrientationLef
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form20"}));
 
   // An empty list prints the frame with the count as the window gives it.
+  LeaveThrough(desk_, {"Form20"});
   PrintAcceptanceList({}, heading, "0");
   EXPECT_EQ(lastJob().lines.size(), 8u);
 }

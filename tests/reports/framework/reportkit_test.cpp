@@ -85,7 +85,7 @@ TEST_F(ReportKitTest, AClassifiedReportWalksItsFileAndEndsInThePreview) {
                                line("P3", "x", "4", "09")});
   QStringList shown;
   desk_.onModal("Form53", [&](Window& w) { static_cast<StockOutByCategory&>(w).start(); });
-  desk_.onModal("Form35", [&](Window& w) { shown = LinesOf(static_cast<ReportPreview&>(w).List1); });
+  desk_.onModal("Form35", ThenLeave([&](Window& w) { shown = LinesOf(static_cast<ReportPreview&>(w).List1); }));
   forms::Get<StockOutByCategory>().showModal();
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form53", "Form35"}));
   ASSERT_EQ(shown.size(), 2 + 4 + 4 + 4);
@@ -119,7 +119,7 @@ TEST_F(ReportKitTest, ADetailReportKeepsItsFrameAndShowsTheDetailPreview) {
     out.rule(137);
     out.show(w);
   });
-  desk_.onModal("Form40", [&](Window& w) { shown = LinesOf(static_cast<DetailPreview&>(w).List1); });
+  desk_.onModal("Form40", ThenLeave([&](Window& w) { shown = LinesOf(static_cast<DetailPreview&>(w).List1); }));
   forms::Get<Detail>().showModal();
   EXPECT_EQ(shown.size(), 9);
   EXPECT_EQ(shown[4], QString(137, '-'));

@@ -36,13 +36,15 @@ void CheckMenu(ScriptedDesktop& desk, const MenuCase& c) {
       if (target.startsWith("notyet:")) {
         EXPECT_FALSE(m.isClosed()) << c.buttons[i];
         EXPECT_EQ(desk.messages().back().text, NotYetText(target.mid(7)));
-        m.closeWindow();
+        m.close();  // by its close box, which leads nowhere
       } else {
         EXPECT_TRUE(m.isClosed()) << c.buttons[i];
       }
     });
-    menu.showModal();
     const QString target = c.targets[i];
+    // The window shown is left by its close box.
+    if (!target.startsWith("notyet:")) desk.onModal(target, [](Window& w) { w.close(); });
+    menu.showModal();
     std::vector<QString> shown{c.form};
     if (!target.startsWith("notyet:")) shown.push_back(target);
     EXPECT_EQ(desk.modalShown(), shown) << c.form << " " << c.buttons[i];
@@ -83,11 +85,12 @@ TEST_F(ReportMenuTest, TheSubMenusLeadToTheirReportsAndBackToTheHub) {
 }
 
 TEST_F(ReportMenuTest, TheModuleMenuHandsOverToTheReportMenu) {
-  runInside<ModuleMenu>([](ModuleMenu& m) {
+  runInside<ModuleMenu>([&](ModuleMenu& m) {
+    LeaveThrough(desk_, {"Form31", "Form2"});
     Click(m.Command6);
     EXPECT_TRUE(m.isClosed());
   });
-  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form31"}));
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form2", "Form31", "Form2"}));
   EXPECT_EQ(desk_.maxModalDepth(), 1);  // handed over, not nested
 }
 
