@@ -21,6 +21,8 @@ QString AnswerName(Answer a) {
     case Answer::Retry: return "Retry";
     case Answer::Abort: return "Abort";
     case Answer::Ignore: return "Ignore";
+    case Answer::TryAgain: return "TryAgain";
+    case Answer::Continue: return "Continue";
   }
   return "?";
 }
