@@ -168,7 +168,7 @@ TEST_F(HeaderTest, AnOpenOrderOfTheDrawnNumberIsNotSavedAgain) {
   // The counter lags behind the open orders: the drawn number is already taken.
   writeLines("Stochecks.lgr", {"2002"});
   writeLines("TempCode.lgr", {QuotedLine({"2003", "101", "04-02-27", "08:00", "x"})});
-  runInside<PurchaseWindow>([&](PurchaseWindow& w) {
+  runThenLeave<PurchaseWindow>([&](PurchaseWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     ASSERT_EQ(w.Text1->text(), "2003");
     takesOrderRow(0);

@@ -397,7 +397,7 @@ namespace wv::testing {
 namespace {
 
 TEST_F(StockOutWindowTest, ALookupMovesTheProductTableWhichThePickerThenOffers) {
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
     enterProduct(w, "A1");  // only part of A12's code: not taken
     EXPECT_EQ(w.Text4->text(), "");
@@ -421,7 +421,7 @@ TEST_F(StockOutWindowTest, ALookupMovesTheProductTableWhichThePickerThenOffers) 
 TEST_F(StockOutWindowTest, ACodeTypedInFullFindsItsOwnProductWhateverComesBefore) {
   writeLines("Stockpile.lgr", {ProductLine(Product{"ab", "小写", ""}), ProductLine(Product{"AB", "大写", ""})});
   writeLines("Stackdata.lgr", {StockLine("ab", "01", "5", "0"), StockLine("AB", "01", "8", "0")});
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);
     enterProduct(w, "AB");
     EXPECT_EQ(w.Text5->text(), Q("大写"));
@@ -438,7 +438,7 @@ TEST_F(StockOutWindowTest, ACodeTypedInFullFindsItsOwnProductWhateverComesBefore
 TEST_F(StockOutWindowTest, AVoucherTakenUnderTheDrawnNumberGetsNoSecondHeader) {
   // The counter lags behind the saved vouchers: 5001 is drawn though it has a header.
   writeLines("ShickTemp.lgr", {QuotedLine({"5001", "8", "04-02-01", "09:00", "李四"})});
-  runInside<StockOutWindow>([&](StockOutWindow& w) {
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     Press(w.Text1, Qt::Key_Return);
     ASSERT_EQ(w.Text1->text(), "5001");
     desk_.onModal("Form26", [](Window& p) {
