@@ -49,6 +49,8 @@ const std::map<QString, WayOut>& WaysOut() {
       {"Form80", {Way::Click, "Command5"}},    // practice order picker
       {"Form14", {Way::Click, "Command2"}},    // purchaser picker: "取消(&C)"
       {"Form62", {Way::Esc, "Text1"}},         // order notes
+      {"Form13", {Way::Esc, "Text1"}},         // purchase line search
+      {"Form15", {Way::Click, "Command2"}},    // search worker of the line search: "取消(&C)"
       {"Form25", {Way::Esc, "Text1"}},         // stock-out window
       {"Form84", {Way::Esc, "Text1"}},         // practice stock-out window
       {"Form26", {Way::Click, "Command5"}},    // voucher picker: "取消(&C)"
