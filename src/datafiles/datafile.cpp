@@ -98,6 +98,21 @@ bool AppendRecord(const std::string& fileName, const std::vector<std::string>& f
   return AppendBytes(fileName, *ToCp936(QuotedLine(fields)) + "\r\n");
 }
 
+bool AppendRecords(const std::string& fileName, const std::vector<std::vector<std::string>>& records) {
+  std::string bytes;
+  for (const std::vector<std::string>& fields : records) {
+    for (const std::string& f : fields) {
+      if (CheckStorable(f) != FieldProblem::None) {
+        ReportProblem("记录中有不能保存的字符，未写入数据文件 " + fileName + "。");
+        return false;
+      }
+    }
+    bytes += *ToCp936(QuotedLine(fields));
+    bytes += "\r\n";
+  }
+  return bytes.empty() || AppendBytes(fileName, bytes);
+}
+
 bool AppendLogLine(const std::string& fileName, const std::string& line) {
   auto raw = ToCp936(line);
   if (!raw || line.find_first_of("\r\n") != std::string::npos) {

@@ -43,6 +43,10 @@ std::vector<R> LoadTyped(const std::string& fileName) {
 // way is cut back, so the file never keeps part of a line.
 bool AppendRecord(const std::string& fileName, const std::vector<std::string>& fields);
 
+// Several records in one write at the end of the file, in order: all of
+// them or, when one cannot be stored or the write fails, none.
+bool AppendRecords(const std::string& fileName, const std::vector<std::vector<std::string>>& records);
+
 // Adds one line of free text at the end of a log file.
 bool AppendLogLine(const std::string& fileName, const std::string& line);
 
@@ -101,12 +105,20 @@ RewriteStatus ModifyRecord(const std::string& fileName, int fieldCount, const Re
 
 // The same for several keys in one rewrite: `change` gets the last record of
 // each key (in the order of keys) and returns one change per key; the
-// written records go to the end of the file in the order of keys.  A
+// written records go to the end of the file in the order of keys, and the
+// lines of a key whose change is Nothing stay where they are.  A
 // result of another length is refused and nothing is written.
 using ChangeMany =
     std::function<std::vector<RecordChange>(const std::vector<std::optional<TextRecord>>& current)>;
 RewriteStatus ModifyRecords(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
                             const ChangeMany& change);
+
+// Removes, for each of the records given, one record line holding exactly
+// its fields (the first such line not already taken), in one rewrite; every
+// other line stays as it is, in order.  A record with no such line removes
+// nothing.  `removed`, when given, receives how many lines went.
+RewriteStatus RemoveRecordLines(const std::string& fileName, int fieldCount,
+                                const std::vector<std::vector<std::string>>& records, size_t* removed = nullptr);
 
 // Writes the whole file anew with these lines (each without its line end),
 // in one step as above.

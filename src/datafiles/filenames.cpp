@@ -14,7 +14,8 @@ const std::vector<std::string>& ClearedFiles() {
       kIssueLinesY,    kSpecifications,  kOrderCounter,    kOrderCounterY,  kOrderHeaders,
       kOrderHeadersY,  kProducts,        kPendingLines,    kPendingLinesY,  kAcceptedLines,
       kAcceptedLinesY, kPurchaseSerials, kPurchaseSerialsY, kOpenOrders,    kOpenOrdersY,
-      kUnits,          kWarehouses,      kLosses,          kLossList,
+      kUnits,          kWarehouses,      kLosses,          kLossList,        kPostingJournal,
+      kPostingJournalY,
   };
   return list;
 }
@@ -26,14 +27,14 @@ using namespace files;
 const FileSet& RealFiles() {
   static const FileSet set{false,         kPendingLines, kOrderHeaders,   kOpenOrders,   kOrderCounter,
                            kPurchaseSerials, kAcceptedLines, kStock,      kIssueLines,   kVoucherHeaders,
-                           kOpenVouchers, kVoucherCounter, kIssueSerials};
+                           kOpenVouchers, kVoucherCounter, kIssueSerials, kPostingJournal};
   return set;
 }
 
 const FileSet& PracticeFiles() {
   static const FileSet set{true,           kPendingLinesY, kOrderHeadersY,   kOpenOrdersY,   kOrderCounterY,
                            kPurchaseSerialsY, kAcceptedLinesY, kStockY,      kIssueLinesY,   kVoucherHeadersY,
-                           kOpenVouchersY, kVoucherCounterY, kIssueSerialsY};
+                           kOpenVouchersY, kVoucherCounterY, kIssueSerialsY, kPostingJournalY};
   return set;
 }
 

@@ -40,6 +40,11 @@ inline constexpr const char* kPurchaseSerials = "StoLined.lgr";
 inline constexpr const char* kPurchaseSerialsY = "StoLinedY.lgr";
 inline constexpr const char* kAcceptedLines = "Stofull.lgr";
 inline constexpr const char* kAcceptedLinesY = "StofullY.lgr";
+// The posting in hand: written before a posting step changes any file and
+// removed once every file of the step is written, so that a run cut short
+// is finished by the next one.
+inline constexpr const char* kPostingJournal = "Postlog.lgr";
+inline constexpr const char* kPostingJournalY = "PostlogY.lgr";
 inline constexpr const char* kLineEdits = "Redact.lgr";
 inline constexpr const char* kLineEditCounter = "Redactcks.lgr";
 
@@ -92,6 +97,7 @@ struct FileSet {
   const char* openVouchers;     // ShickTemp: voucher headers for the voucher picker
   const char* voucherCounter;   // Shichecks: last voucher number
   const char* issueSerials;     // ShiLined: last stock-out line serial
+  const char* postingJournal;   // Postlog: the posting step in hand, if any
 };
 
 const FileSet& RealFiles();

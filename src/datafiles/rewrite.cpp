@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <unordered_map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -29,12 +30,18 @@ namespace {
 // converted whole to make sure it is a record.
 class KeyMatcher {
  public:
-  KeyMatcher(int fieldCount, const std::vector<RecordKey>& keys) : n_(fieldCount), keys_(keys) {}
+  KeyMatcher(int fieldCount, const std::vector<RecordKey>& keys) : n_(fieldCount), keys_(keys) { buildIndex(); }
 
+  // Whether the keys are looked up by their texts (many keys on the same fields).
+  bool indexed() const { return indexed_; }
   // Index of the first key the line matches, -1 for none.
   int match(std::string_view line) {
     if (keys_.empty() || n_ > kRecordPositions || IsBlank(line)) return -1;
     if (!SplitSpans(line, spans_) || static_cast<int>(spans_.size()) != n_) return -1;
+    if (indexed_) {
+      const int k = indexedMatch(line);
+      return k >= 0 && parser_.parse(line, n_) ? k : -1;
+    }
     for (size_t i = 0; i < keys_.size(); ++i)
       if (rawKeyEquals(line, keys_[i])) return parser_.parse(line, n_) ? static_cast<int>(i) : -1;
     return -1;
@@ -47,6 +54,42 @@ class KeyMatcher {
   }
 
  private:
+  // Many keys on the same fields (a step that changes many records at
+  // once) are found through a table of their texts instead of one
+  // comparison per key and line.
+  void buildIndex() {
+    if (keys_.size() < 8) return;
+    for (const RecordKey& key : keys_) {
+      if (key.empty() || key.size() != keys_.front().size()) return;
+      for (size_t j = 0; j < key.size(); ++j)
+        if (key[j].first != keys_.front()[j].first || key[j].first < 1 || key[j].first > n_) return;
+    }
+    for (size_t i = 0; i < keys_.size(); ++i) {
+      std::string joined;
+      for (const auto& [pos, value] : keys_[i]) {
+        joined += value;
+        joined += '\0';
+      }
+      index_.emplace(std::move(joined), static_cast<int>(i));  // the first key of equal texts wins
+    }
+    indexed_ = true;
+  }
+  int indexedMatch(std::string_view line) {
+    joined_.clear();
+    for (const auto& [pos, value] : keys_.front()) {
+      const FieldSpan& s = spans_[static_cast<size_t>(pos - 1)];
+      std::string_view raw = line.substr(s.begin, s.size);
+      if (IsAscii(raw)) {
+        joined_.append(raw);
+      } else if (!AppendFromCp936(raw, joined_)) {
+        return -1;
+      }
+      joined_ += '\0';
+    }
+    auto it = index_.find(joined_);
+    return it == index_.end() ? -1 : it->second;
+  }
+
   bool rawKeyEquals(std::string_view line, const RecordKey& key) {
     if (key.empty()) return false;
     for (const auto& [pos, value] : key) {
@@ -68,6 +111,9 @@ class KeyMatcher {
   std::vector<FieldSpan> spans_;
   std::string decoded_;
   LineParser parser_;
+  bool indexed_ = false;
+  std::unordered_map<std::string, int> index_;
+  std::string joined_;
 };
 
 // The new content of a file: ranges of the old bytes, and lines that had to
@@ -293,10 +339,11 @@ void VisitLinesHolding(std::string_view data, const std::vector<std::string>& ne
 
 // The one rewrite behind every keyed change: the lines of the keys go, the
 // other lines stay in order, and `decide` (given the last record of each
-// key) says which records follow at the end.  An empty `decide` result
-// with nothing removed leaves the file untouched.
+// key) says which records follow at the end.  A key that `decide` marks in
+// `keep` keeps its lines where they are.  An empty `decide` result with
+// nothing removed leaves the file untouched.
 using Decide = std::function<std::optional<std::vector<std::vector<std::string>>>(
-    const std::vector<std::optional<TextRecord>>& current, bool& write)>;
+    const std::vector<std::optional<TextRecord>>& current, bool& write, std::vector<bool>& keep)>;
 
 RewriteStatus RewriteKeyed(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
                            const Decide& decide) {
@@ -307,27 +354,43 @@ RewriteStatus RewriteKeyed(const std::string& fileName, int fieldCount, const st
   const std::string_view data = buffer.data;
   KeyMatcher matcher(fieldCount, keys);
   std::vector<std::optional<TextRecord>> current(keys.size());
-  NewContent out(data);
-  bool removedAny = false;
-  auto visit = [&](std::string_view line, std::string_view withEnd) {
-    const int k = matcher.match(line);
-    if (k < 0) {
-      out.keep(line, withEnd);
-      return;
-    }
-    removedAny = true;
-    current[static_cast<size_t>(k)] = matcher.record();
+  // Many keys at once are found in one pass over every line rather than in
+  // one scan of the file per key.
+  const auto needles = matcher.indexed() ? std::nullopt : Needles(keys);
+  // The new content without the lines of the keys, except those of the
+  // keys kept (none at the first pass, which also finds each key's record).
+  auto build = [&](NewContent& out, const std::vector<bool>* keep) {
+    bool removedAny = false;
+    auto visit = [&](std::string_view line, std::string_view withEnd) {
+      const int k = matcher.match(line);
+      if (k < 0 || (keep && (*keep)[static_cast<size_t>(k)])) {
+        out.keep(line, withEnd);
+        return;
+      }
+      removedAny = true;
+      if (!keep) current[static_cast<size_t>(k)] = matcher.record();
+    };
+    if (needles)
+      VisitLinesHolding(data, *needles, out, visit);
+    else
+      ForEachLine(data, [&](int, std::string_view line, std::string_view withEnd) { visit(line, withEnd); });
+    return removedAny;
   };
-  if (auto needles = Needles(keys))
-    VisitLinesHolding(data, *needles, out, visit);
-  else
-    ForEachLine(data, [&](int, std::string_view line, std::string_view withEnd) { visit(line, withEnd); });
+  NewContent out(data);
+  bool removedAny = build(out, nullptr);
   bool write = false;
-  auto records = decide(current, write);
+  std::vector<bool> keep(keys.size(), false);
+  auto records = decide(current, write, keep);
   if (!records) return RewriteStatus::Refused;
   if (!write) return RewriteStatus::Ok;
   auto lines = EncodeRecords(fileName, fieldCount, *records);
   if (!lines) return RewriteStatus::Refused;
+  bool keepsLines = false;
+  for (size_t k = 0; k < keys.size(); ++k) keepsLines = keepsLines || (keep[k] && current[k]);
+  if (keepsLines) {
+    out = NewContent(data);
+    removedAny = build(out, &keep);
+  }
   if (records->empty() && !removedAny) return RewriteStatus::Ok;  // nothing to remove: the file stays as it is
   out.add(*lines);
   return ReplaceContent(fileName, out.views());
@@ -337,7 +400,7 @@ RewriteStatus RewriteWithout(const std::string& fileName, int fieldCount, const 
                              const std::vector<std::vector<std::string>>& newRecords) {
   // Refused before the lock and the read, as before any change is looked at.
   if (!EncodeRecords(fileName, fieldCount, newRecords)) return RewriteStatus::Refused;
-  return RewriteKeyed(fileName, fieldCount, keys, [&](const auto&, bool& write) {
+  return RewriteKeyed(fileName, fieldCount, keys, [&](const auto&, bool& write, std::vector<bool>&) {
     write = true;
     return std::optional(newRecords);
   });
@@ -367,15 +430,17 @@ RewriteStatus ReplaceKeyedRecordSet(const std::string& fileName, int fieldCount,
 RewriteStatus ModifyRecords(const std::string& fileName, int fieldCount, const std::vector<RecordKey>& keys,
                             const ChangeMany& change) {
   return RewriteKeyed(fileName, fieldCount, keys,
-                      [&](const std::vector<std::optional<TextRecord>>& current, bool& write)
-                          -> std::optional<std::vector<std::vector<std::string>>> {
+                      [&](const std::vector<std::optional<TextRecord>>& current, bool& write,
+                          std::vector<bool>& keep) -> std::optional<std::vector<std::vector<std::string>>> {
                         std::vector<RecordChange> changes = change(current);
                         if (changes.size() != keys.size()) {
                           ReportProblem("记录的改动与关键字数目不符，未写入数据文件 " + fileName + "。");
                           return std::nullopt;
                         }
                         std::vector<std::vector<std::string>> records;
-                        for (RecordChange& c : changes) {
+                        for (size_t k = 0; k < changes.size(); ++k) {
+                          RecordChange& c = changes[k];
+                          keep[k] = c.kind == RecordChange::Kind::Nothing;  // its lines stay as they are
                           if (c.kind != RecordChange::Kind::Nothing) write = true;
                           if (c.kind == RecordChange::Kind::Write) records.push_back(std::move(c.fields));
                         }
@@ -397,6 +462,48 @@ RewriteStatus ReplaceIfPresent(const std::string& fileName, int fieldCount, cons
     return present ? RecordChange::Write(fields) : RecordChange::Nothing();
   });
   return status == RewriteStatus::Ok && !present ? RewriteStatus::Missing : status;
+}
+
+RewriteStatus RemoveRecordLines(const std::string& fileName, int fieldCount,
+                                const std::vector<std::vector<std::string>>& records, size_t* removed) {
+  if (removed) *removed = 0;
+  auto joined = [](auto begin, auto end) {
+    std::string out;
+    for (auto it = begin; it != end; ++it) {
+      out.append(*it);
+      out += '\0';
+    }
+    return out;
+  };
+  std::unordered_map<std::string, int> wanted;  // fields of a record to remove -> how many more of them
+  for (const std::vector<std::string>& fields : records)
+    if (static_cast<int>(fields.size()) == fieldCount) ++wanted[joined(fields.begin(), fields.end())];
+  if (wanted.empty()) return RewriteStatus::Ok;
+  DataLock lock;
+  RewriteStatus status = RewriteStatus::Ok;
+  ReadBuffer buffer;
+  if (!ReadForRewrite(fileName, lock, buffer.data, status)) return status;
+  const std::string_view data = buffer.data;
+  NewContent out(data);
+  LineParser parser;
+  std::vector<std::string_view> fields(static_cast<size_t>(fieldCount));
+  size_t taken = 0;
+  ForEachLine(data, [&](int, std::string_view line, std::string_view withEnd) {
+    if (!IsBlank(line) && parser.parse(line, fieldCount)) {
+      for (int k = 1; k <= fieldCount; ++k) fields[static_cast<size_t>(k - 1)] = parser.field(k);
+      auto it = wanted.find(joined(fields.begin(), fields.end()));
+      if (it != wanted.end() && it->second > 0) {
+        --it->second;
+        ++taken;
+        return;
+      }
+    }
+    out.keep(line, withEnd);
+  });
+  if (taken == 0) return RewriteStatus::Ok;
+  status = ReplaceContent(fileName, out.views());
+  if (removed && status == RewriteStatus::Ok) *removed = taken;
+  return status;
 }
 
 RewriteStatus RewriteFile(const std::string& fileName, const std::vector<std::string>& lines) {

@@ -63,6 +63,22 @@ std::optional<StockRecord> LoweredStock(const StockRecord& record, const std::st
   return r;
 }
 
+std::optional<StockRecord> ReceivedStock(const std::optional<StockRecord>& existing, const std::string& productCode,
+                                         const std::string& warehouse, const std::string& quantity,
+                                         const std::string& date, const std::string& newSerial,
+                                         const std::string& department, const std::string& category) {
+  std::optional<StockRecord> r;
+  if (existing) {
+    r = RaisedStock(*existing, quantity, date);
+  } else if (IsNumber(quantity)) {
+    r = StockRecord{productCode, warehouse, quantity, date, "0", quantity, newSerial, "", ""};
+  }
+  if (!r) return std::nullopt;
+  r->department = department;
+  r->category = category;
+  return r;
+}
+
 std::optional<StockRecord> MergedStock(const StockRecord& from, const StockRecord& into,
                                        const std::string& department, const std::string& category,
                                        const std::string& today) {
@@ -90,6 +106,22 @@ RewriteStatus ModifyStockRecord(const std::string& stockFile, const std::string&
                       });
 }
 
+RewriteStatus ModifyStockRecords(const std::string& stockFile, const std::vector<StockPlace>& places,
+                                 const StockChanges& change) {
+  std::vector<RecordKey> keys;
+  keys.reserve(places.size());
+  for (const StockPlace& p : places) keys.push_back(StockKey(p.productCode, p.warehouse));
+  return ModifyRecords(stockFile, kStockFields, keys, [&](const std::vector<std::optional<TextRecord>>& current) {
+    std::vector<std::optional<StockRecord>> now;
+    now.reserve(current.size());
+    for (const auto& rec : current) now.push_back(rec ? std::optional(FromRecord<StockRecord>(*rec)) : std::nullopt);
+    std::vector<std::optional<StockRecord>> next = change(now);
+    std::vector<RecordChange> changes;
+    for (const auto& r : next) changes.push_back(r ? RecordChange::Write(ToFields(*r)) : RecordChange::Nothing());
+    return changes;
+  });
+}
+
 namespace {
 
 // The product's record of warehouse `into` once `quantity` has come in: its
@@ -104,21 +136,21 @@ struct Arrival {
 std::optional<Arrival> Arrive(const StockBook& book, const std::optional<StockRecord>& existing,
                               const std::string& productCode, const std::string& into, const std::string& quantity,
                               const std::string& department, const std::string& category) {
+  std::string serial;
   if (existing) {
     auto q = ParseNumber(quantity);
     if (q && *q == 0) return Arrival{*existing, false, false};
-    auto r = RaisedStock(*existing, quantity, book.today);
-    if (!r) {
-      ReportBadAmounts(productCode, into);
-      return std::nullopt;
-    }
-    r->department = department;
-    r->category = category;
-    return Arrival{*r, false, true};
+  } else {
+    auto next = NextNumber(book.serialCounter);
+    if (!next) return std::nullopt;
+    serial = *next;
   }
-  auto serial = NextNumber(book.serialCounter);
-  if (!serial) return std::nullopt;
-  return Arrival{{productCode, into, quantity, book.today, "0", quantity, *serial, department, category}, true, true};
+  auto r = ReceivedStock(existing, productCode, into, quantity, book.today, serial, department, category);
+  if (!r) {
+    ReportBadAmounts(productCode, into);
+    return std::nullopt;
+  }
+  return Arrival{*r, !existing, true};
 }
 
 }  // namespace

@@ -73,6 +73,17 @@ std::optional<StockRecord> RaisedStock(const StockRecord& record, const std::str
 std::optional<StockRecord> LoweredStock(const StockRecord& record, const std::string& quantity,
                                         const std::string& date);
 
+// The record of one product and warehouse once `quantity` has come in on
+// `date`: the existing record with balance and total in raised, or, when
+// there is none, a new record holding the quantity text as it stands as
+// balance and total in, "0" out and the serial `newSerial`.  Either takes
+// the department and category given.  nullopt when the quantity or an
+// amount of the existing record is not a number.
+std::optional<StockRecord> ReceivedStock(const std::optional<StockRecord>& existing, const std::string& productCode,
+                                         const std::string& warehouse, const std::string& quantity,
+                                         const std::string& date, const std::string& newSerial,
+                                         const std::string& department, const std::string& category);
+
 // The record `into` with the amounts of `from` added to its own: balance,
 // total out and total in summed, the date `today`, into's serial, the given
 // department and category.  nullopt when an amount of either is not a number.
@@ -89,6 +100,19 @@ void ReportBadAmounts(const std::string& productCode, const std::string& warehou
 using StockChange = std::function<std::optional<StockRecord>(const std::optional<StockRecord>& current)>;
 RewriteStatus ModifyStockRecord(const std::string& stockFile, const std::string& productCode,
                                 const std::string& warehouse, const StockChange& change);
+
+// The same for the records of several products and warehouses in one
+// rewrite: `change` gets the last record of each pair (in the order given)
+// and returns one result per pair; the written records go to the end of
+// the file in the order of the pairs.  See ModifyRecords.
+struct StockPlace {
+  std::string productCode, warehouse;
+  bool operator==(const StockPlace&) const = default;
+};
+using StockChanges = std::function<std::vector<std::optional<StockRecord>>(
+    const std::vector<std::optional<StockRecord>>& current)>;
+RewriteStatus ModifyStockRecords(const std::string& stockFile, const std::vector<StockPlace>& places,
+                                 const StockChanges& change);
 
 enum class StockWrite { Written, Kept, Failed };
 

@@ -27,7 +27,8 @@ TEST(FileSetTest, ThePracticeSetIsTheRealSetWithYBeforeTheExtension) {
       {real.purchaseSerials, practice.purchaseSerials}, {real.acceptedLines, practice.acceptedLines},
       {real.stock, practice.stock},                     {real.issueLines, practice.issueLines},
       {real.voucherHeaders, practice.voucherHeaders},   {real.openVouchers, practice.openVouchers},
-      {real.voucherCounter, practice.voucherCounter},   {real.issueSerials, practice.issueSerials}};
+      {real.voucherCounter, practice.voucherCounter},   {real.issueSerials, practice.issueSerials},
+      {real.postingJournal, practice.postingJournal}};
   Lines names;
   for (const auto& [r, p] : pairs) {
     std::string twin = r;
@@ -37,7 +38,7 @@ TEST(FileSetTest, ThePracticeSetIsTheRealSetWithYBeforeTheExtension) {
   }
   EXPECT_EQ(names, (Lines{"Stodata.lgr", "StockCode.lgr", "TempCode.lgr", "Stochecks.lgr", "StoLined.lgr",
                           "Stofull.lgr", "Stackdata.lgr", "Stackfull.lgr", "ShickCode.lgr", "ShickTemp.lgr",
-                          "Shichecks.lgr", "ShiLined.lgr"}));
+                          "Shichecks.lgr", "ShiLined.lgr", "Postlog.lgr"}));
   // Every file of both sets and every counter is among those cleared.
   const std::set<std::string> cleared(files::ClearedFiles().begin(), files::ClearedFiles().end());
   EXPECT_EQ(cleared.size(), files::ClearedFiles().size());
