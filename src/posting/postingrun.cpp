@@ -58,7 +58,6 @@ bool FileIsEmpty(const std::string& fileName) {
 
 PostingRun::PostingRun(const FileSet& files, std::function<Stamp()> clock, size_t linesPerStep)
     : files_(files), clock_(std::move(clock)), linesPerStep_(std::max<size_t>(linesPerStep, 1)) {
-  EnsureFile(files_.pendingLines);
   if (auto pending = ReadPending(files_.pendingLines, true))
     for (const PurchaseLineRecord& line : *pending) {
       serials_.push_back(line.serial);

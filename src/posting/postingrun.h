@@ -45,7 +45,8 @@ struct PostingStep {
 
 class PostingRun {
  public:
-  // Reads the pending lines (the file is created empty when missing).
+  // Reads the pending lines; a missing file is no line, and is not created,
+  // so that a run left unconfirmed changes nothing at all.
   PostingRun(const FileSet& files, std::function<Stamp()> clock, size_t linesPerStep = kLinesPerStep);
 
   // The serials of the lines pending when the run began, in file order.

@@ -226,3 +226,37 @@ TEST_F(KeyedRewriteTest, NoTemporaryFileLeavesTheDataFileByteForByte) {
 
 }  // namespace
 }  // namespace wv::testing
+
+namespace wv::testing {
+namespace {
+
+class RecordLinesTest : public DataFolderTest {};
+
+TEST_F(RecordLinesTest, EachRecordGivenTakesOneLineHoldingExactlyItsFields) {
+  writeLines("L.lgr", {R"("1","甲")", R"("1","甲")", R"(broken"line)", R"("2","乙")", R"( "1" , "甲" )", R"("3","丙")"});
+  size_t removed = 9;
+  // Two of three equal lines go; a record with no line removes nothing.
+  EXPECT_EQ(RemoveRecordLines("L.lgr", 2, {{"1", "甲"}, {"3", "丙"}, {"1", "甲"}, {"4", "丁"}}, &removed),
+            RewriteStatus::Ok);
+  EXPECT_EQ(removed, 3u);
+  EXPECT_EQ(readLines("L.lgr"), (Lines{R"(broken"line)", R"("2","乙")", R"( "1" , "甲" )"}));
+  const std::string before = readBytes("L.lgr");
+  EXPECT_EQ(RemoveRecordLines("L.lgr", 2, {{"9", "甲"}, {"broken"}}, &removed), RewriteStatus::Ok);
+  EXPECT_EQ(removed, 0u);
+  EXPECT_EQ(readBytes("L.lgr"), before);
+  EXPECT_TRUE(problems_.empty());
+}
+
+TEST_F(RecordLinesTest, SeveralRecordsAreAppendedInOneWriteOrNotAtAll) {
+  writeBytes("A.lgr", "\"0\",\"zero\"");  // a last line without its line end
+  EXPECT_TRUE(AppendRecords("A.lgr", {{"1", "甲"}, {"2", "乙"}}));
+  EXPECT_EQ(readLines("A.lgr"), (Lines{R"("0","zero")", R"("1","甲")", R"("2","乙")"}));
+  const std::string before = readBytes("A.lgr");
+  EXPECT_FALSE(AppendRecords("A.lgr", {{"3", "丙"}, {"4", "a,b"}}));
+  EXPECT_EQ(readBytes("A.lgr"), before);
+  ASSERT_EQ(problems_.size(), 1u);
+  EXPECT_NE(problems_[0].find("A.lgr"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wv::testing

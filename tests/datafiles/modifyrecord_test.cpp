@@ -100,6 +100,52 @@ TEST_F(ModifyRecordTest, SeveralKeysChangeInOneRewriteInTheOrderOfTheKeys) {
                                        R"("9","A","1")"}));
 }
 
+TEST_F(ModifyRecordTest, AKeyLeftUnchangedKeepsItsLinesWhereTheyAreWhileOthersChange) {
+  EXPECT_EQ(ModifyRecords("P.lgr", 3, {{{1, "1"}, {2, "A"}}, {{1, "2"}, {2, "A"}}},
+                          [&](const std::vector<std::optional<TextRecord>>&) {
+                            return std::vector<RecordChange>{RecordChange::Nothing(),
+                                                             RecordChange::Write({"2", "A", "4"})};
+                          }),
+            RewriteStatus::Ok);
+  EXPECT_EQ(readLines("P.lgr"), (Lines{R"("1","A","5")", R"("1","A","7")", R"(not"a record)", R"("1","B","3")",
+                                       R"("2","A","4")"}));
+}
+
+TEST_F(ModifyRecordTest, ManyKeysAtOnceAreFoundAsOneKeyAtATimeWouldFindThem) {
+  // Enough keys for the matcher to look them up by their texts; code page
+  // 936 fields and keys that differ only across the field boundary among them.
+  std::vector<std::string> lines;
+  std::vector<RecordKey> keys;
+  for (int i = 0; i < 40; ++i) {
+    const std::string code = i % 3 ? "A" + std::to_string(i) : "螺" + std::to_string(i);
+    lines.push_back(QuotedLine({code, "0" + std::to_string(i % 4), std::to_string(i)}));
+    if (i % 2 == 0) keys.push_back({{1, code}, {2, "0" + std::to_string(i % 4)}});
+  }
+  lines.push_back(QuotedLine({"A1", "201", "x"}));  // not the key "A12" "01"
+  keys.push_back({{1, "A12"}, {2, "01"}});
+  keys.push_back({{1, "none"}, {2, "00"}});
+  writeLines("Q.lgr", lines);
+  std::vector<std::optional<TextRecord>> seen;
+  EXPECT_EQ(ModifyRecords("Q.lgr", 3, keys,
+                          [&](const std::vector<std::optional<TextRecord>>& current) {
+                            seen = current;
+                            return std::vector<RecordChange>(current.size(), RecordChange::Remove());
+                          }),
+            RewriteStatus::Ok);
+  ASSERT_EQ(seen.size(), keys.size());
+  for (size_t k = 0; k + 2 < keys.size(); ++k) {
+    ASSERT_TRUE(seen[k]) << k;
+    EXPECT_EQ((*seen[k])[1], keys[k][0].second);
+    EXPECT_EQ((*seen[k])[3], std::to_string(2 * k));
+  }
+  EXPECT_FALSE(seen[keys.size() - 2]);
+  EXPECT_FALSE(seen.back());
+  Lines left;
+  for (int i = 1; i < 40; i += 2) left.push_back(lines[static_cast<size_t>(i)]);
+  left.push_back(QuotedLine({"A1", "201", "x"}));
+  EXPECT_EQ(readLines("Q.lgr"), left);
+}
+
 TEST_F(ModifyRecordTest, ReplaceIfPresentNeverBringsBackARemovedRecord) {
   EXPECT_EQ(ReplaceIfPresent("P.lgr", 3, {{1, "2"}, {2, "A"}}, {"2", "A", "6"}), RewriteStatus::Ok);
   EXPECT_EQ(readLines("P.lgr").back(), R"("2","A","6")");

@@ -213,7 +213,9 @@ TEST_F(PostingRunTest, WithNothingPendingARunEndsAtItsFirstStepAndTouchesNoOther
     PostingRun run(PracticeFiles(), PostingTime);
     EXPECT_TRUE(run.serials().empty());
     EXPECT_EQ(run.step().status, PostingStep::Finished);
-    EXPECT_EQ(folder(), (std::map<std::string, std::string>{{"Stockpile.lgr", products}, {"StodataY.lgr", ""}}));
+    std::map<std::string, std::string> left{{"Stockpile.lgr", products}};
+    if (!missing) left["StodataY.lgr"] = "";
+    EXPECT_EQ(folder(), left);
   }
 }
 
