@@ -1,6 +1,7 @@
 // Posting pending purchase lines into stock, the history and the pending
 // files, as the files on disk show it.
 #include <QDir>
+#include <QFile>
 
 #include "datafiles/acceptedlines.h"
 #include "datafiles/datafolder.h"
@@ -8,10 +9,13 @@
 
 namespace wv::testing {
 
-std::map<std::string, std::string> PostingTest::folder() const {
+std::map<std::string, std::string> FolderFiles(const QString& folder) {
   std::map<std::string, std::string> files;
-  for (const QString& name : QDir(dir_.path()).entryList(QDir::Files))
-    if (name != kLockFileName) files[name.toStdString()] = readBytes(name.toStdString());
+  for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+    if (name == kLockFileName) continue;
+    QFile file(folder + "/" + name);
+    if (file.open(QIODevice::ReadOnly)) files[name.toStdString()] = file.readAll().toStdString();
+  }
   return files;
 }
 

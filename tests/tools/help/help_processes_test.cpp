@@ -11,54 +11,11 @@
 #include <memory>
 
 #include "support/fixture.h"
+#include "support/programs.h"
 #include "support/xserver.h"
 
 namespace wv::testing {
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
-  for (int waited = 0; waited < ms; waited += 50) {
-    if (done()) return true;
-    QTest::qWait(50);
-  }
-  return done();
-}
-
-// The programs started by the test, ended by the test when it is done.
-class Started {
- public:
-  Started(const QString& folder, const QProcessEnvironment& env) : folder_(folder), env_(env) {}
-  ~Started() {
-    for (auto& p : processes_)
-      if (p->state() != QProcess::NotRunning) {
-        p->kill();
-        p->waitForFinished(5000);
-      }
-  }
-  QProcess& start(const QString& program) {
-    processes_.push_back(std::make_unique<QProcess>());
-    QProcess& p = *processes_.back();
-    p.setProcessEnvironment(env_);
-    p.setWorkingDirectory(folder_);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(folder_ + "/" + program, {});
-    return p;
-  }
-
- private:
-  QString folder_;
-  QProcessEnvironment env_;
-  std::vector<std::unique_ptr<QProcess>> processes_;
-};
-
-// The viewable window of a process, with the title given when there is one,
-// other than the window left out.
-uint32_t WindowOf(XDisplay& x, const QProcess& process, const QString& title = {}, uint32_t leftOut = 0) {
-  for (const XDisplay::TopWindow& w : x.topWindows())
-    if (w.viewable && w.pid == process.processId() && (title.isEmpty() || w.title == title) && w.id != leftOut)
-      return w.id;
-  return 0;
-}
 
 bool Viewable(XDisplay& x, uint32_t window) {
   for (const XDisplay::TopWindow& w : x.topWindows())
@@ -88,7 +45,7 @@ TEST(HelpProcessesTest, ASecondStartLeavesTheFirstCopysWindowActiveBesideWarevan
   env.insert("DISPLAY", display);
   env.insert("QT_QPA_PLATFORM", "xcb");
   env.insert("XDG_RUNTIME_DIR", runtime.path());
-  Started programs(folder.path(), env);
+  StartedPrograms programs(folder.path(), env);
 
   QProcess& warevane = programs.start("Warevane");
   ASSERT_TRUE(warevane.waitForStarted(5000));

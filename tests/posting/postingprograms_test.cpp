@@ -1,0 +1,123 @@
+// The built posting programs as real processes on an X server, each in a
+// folder of its own as its program folder: Enter confirms and the program
+// posts its own set and ends; Esc ends it with nothing changed.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "datafiles/encoding.h"
+#include "posting_testing.h"
+#include "support/programs.h"
+
+namespace wv::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr uint32_t kEsc = 0xff1b;
+
+class PostingProgramsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QString display = server_.start(&whyNot_);
+    if (display.isEmpty()) GTEST_SKIP() << whyNot_.toStdString() << ", so the programs have no display to run on";
+    x_ = std::make_unique<XDisplay>(display);
+    ASSERT_TRUE(x_->connected());
+    ASSERT_TRUE(folder_.isValid() && runtime_.isValid());
+    env_ = QProcessEnvironment::systemEnvironment();
+    env_.insert("DISPLAY", display);
+    env_.insert("QT_QPA_PLATFORM", "xcb");
+    env_.insert("XDG_RUNTIME_DIR", runtime_.path());
+  }
+
+  // The built program, copied into the folder, started there; its window
+  // shown and given the keyboard focus.
+  QProcess& startWithFocus(StartedPrograms& programs, const QString& program) {
+    const QString copy = folder_.path() + "/" + program;
+    if (!QFile::exists(copy)) {
+      EXPECT_TRUE(QFile::copy(QString(WAREVANE_BIN_DIR) + "/" + program, copy));
+    }
+    QProcess& p = programs.start(program);
+    EXPECT_TRUE(p.waitForStarted(5000));
+    uint32_t window = 0;
+    EXPECT_TRUE(WaitFor([&] { return (window = WindowOf(*x_, p, Q("验收完成"))) != 0; }))
+        << program.toStdString() << " shows its window: " << p.readAll().toStdString();
+    x_->focus(window);
+    EXPECT_TRUE(WaitFor([&] { return x_->focusedTopWindow() == window; }));
+    return p;
+  }
+
+  void write(const std::string& name, const Lines& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += *ToCp936(line) + "\r\n";
+    QFile file(folder_.path() + "/" + QString::fromStdString(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  Lines read(const std::string& name) const {
+    QFile file(folder_.path() + "/" + QString::fromStdString(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    Lines lines;
+    for (const QByteArray& raw : file.readAll().split('\n'))
+      if (!raw.isEmpty()) lines.push_back(FromCp936(raw.chopped(raw.endsWith('\r') ? 1 : 0).toStdString()).value());
+    return lines;
+  }
+  bool exists(const std::string& name) const {
+    return QFile::exists(folder_.path() + "/" + QString::fromStdString(name));
+  }
+  static void expectEnded(QProcess& p) {
+    ASSERT_TRUE(p.waitForFinished(15000)) << "the program ends";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+  }
+
+  XServer server_;
+  QString whyNot_;
+  std::unique_ptr<XDisplay> x_;
+  QTemporaryDir folder_, runtime_;
+  QProcessEnvironment env_;
+};
+
+TEST_F(PostingProgramsTest, EachProgramPostsItsOwnSetOnEnterAndEnds) {
+  write("Stockpile.lgr", {ProductLine(P("1001", "螺丝", "", {}, "D7", "C9"))});
+  for (const char* set : {"", "Y"}) {
+    const std::string y = set;
+    write("Stackdata" + y + ".lgr", {StockLine("1001", "01", "10", "04-01-05", "3", "25", "1000")});
+    write("Stodata" + y + ".lgr", {PendingLine("1001", "01", "5", "1010"), PendingLine("1002", "02", "2", "1011")});
+    write("TempCode" + y + ".lgr", {HeaderLine("2001")});
+  }
+  const std::string today = ShortDate(ToStamp(QDateTime::currentDateTime()));
+  StartedPrograms programs(folder_.path(), env_);
+  for (const char* program : {"Quillpost", "Ledgerpost"}) {
+    SCOPED_TRACE(program);
+    const std::string y = std::string(program) == "Quillpost" ? "Y" : "";
+    QProcess& p = startWithFocus(programs, program);
+    ASSERT_TRUE(x_->typeKeys("\r"));
+    expectEnded(p);
+    EXPECT_EQ(read("Stackdata" + y + ".lgr"),
+              (Lines{StockLine("1001", "01", "15", today, "3", "30", "1010", "D7", "C9"),
+                     StockLine("1002", "02", "2", today, "0", "2", "1011", "", "")}));
+    const Lines history = read("Stofull" + y + ".lgr");
+    ASSERT_EQ(history.size(), 2u);
+    std::vector<std::string> fields;
+    ASSERT_TRUE(SplitLine(history[1], fields));
+    EXPECT_EQ(fields[10], "1011");
+    EXPECT_EQ(fields[12], today);
+    EXPECT_FALSE(exists("Stodata" + y + ".lgr"));
+    EXPECT_FALSE(exists("TempCode" + y + ".lgr"));
+    EXPECT_FALSE(exists("Postlog" + y + ".lgr"));
+  }
+}
+
+TEST_F(PostingProgramsTest, EscEndsTheProgramWithNothingChanged) {
+  const Lines pending{PendingLine("1001", "01", "5", "1010")};
+  write("StodataY.lgr", pending);
+  StartedPrograms programs(folder_.path(), env_);
+  QProcess& p = startWithFocus(programs, "Quillpost");
+  ASSERT_TRUE(x_->pressKeys({kEsc}));
+  expectEnded(p);
+  EXPECT_EQ(read("StodataY.lgr"), pending);
+  EXPECT_FALSE(exists("StackdataY.lgr"));
+  EXPECT_FALSE(exists("StofullY.lgr"));
+}
+
+}  // namespace
+}  // namespace wv::testing
