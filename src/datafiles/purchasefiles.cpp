@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "datafiles/counters.h"
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
@@ -64,6 +66,26 @@ std::vector<PurchaseLineRecord> FindPendingLines(const std::string& linesFile, c
   return out;
 }
 
+namespace {
+
+// True when a posting step of the set these lines belong to was cut short
+// and waits for the next run to finish it.  Its journal names the pending
+// lines it takes into stock by their whole content, so those lines must not
+// be merged into a new one meanwhile: the next run would finish the step
+// and then post the merged line as well, counting their quantities twice.
+// The posting programs write and remove the journal under the data lock,
+// so seen under the lock it exists only after a step was cut short.
+bool PostingStepWaits(const DocumentFiles& files) {
+  for (const FileSet* set : {&RealFiles(), &PracticeFiles()}) {
+    if (files.lines != set->pendingLines) continue;
+    struct stat st {};
+    return ::stat(DataPath(set->postingJournal).c_str(), &st) == 0;
+  }
+  return false;
+}
+
+}  // namespace
+
 LineCommit CommitPurchaseLine(const DocumentFiles& files, PurchaseLineRecord line) {
   LineCommit result;
   auto typed = ParseNumber(line.quantity);
@@ -73,7 +95,11 @@ LineCommit CommitPurchaseLine(const DocumentFiles& files, PurchaseLineRecord lin
     ReportLockProblem(files.lines, lock);
     return result;
   }
-  const std::vector<PurchaseLineRecord> pending = FindPendingLines(files.lines, line.productCode, line.warehouse);
+  // While a cut posting step waits, the line is kept apart (appended) rather
+  // than merged; the next run posts both.
+  const std::vector<PurchaseLineRecord> pending =
+      PostingStepWaits(files) ? std::vector<PurchaseLineRecord>{}
+                              : FindPendingLines(files.lines, line.productCode, line.warehouse);
   double sum = *typed;
   for (const PurchaseLineRecord& p : pending) {
     auto q = ParseNumber(p.quantity);

@@ -80,6 +80,8 @@ struct LineCommit {
 // new line appended last, in one rewrite); its serial is drawn from the line
 // counter, which then holds it.  The line's own serial and, after a merge,
 // its quantity are filled in here.  The typed quantity must be a number.
+// While a posting step of the set that was cut short waits for the next run,
+// nothing is merged: the line is appended on its own.
 LineCommit CommitPurchaseLine(const DocumentFiles& files, PurchaseLineRecord line);
 
 }  // namespace wv

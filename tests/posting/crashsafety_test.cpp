@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "datafiles/datafile.h"
+#include "datafiles/purchasefiles.h"
+#include "datafiles/stockrecord.h"
 #include "posting_testing.h"
 #include "support/children.h"
 
@@ -101,6 +103,26 @@ TEST_F(CrashSafetyTest, ARunStoppedTwiceOverStillEndsAsAnUnbrokenRun) {
       runAll(true, 1);
       EXPECT_EQ(folder(), expected);
     }
+}
+
+TEST_F(CrashSafetyTest, APurchaseLineCommittedBeforeACutRunIsFinishedIsCountedOnce) {
+  // 10 in stock, 5 and 1.5 pending, 4 more typed in while a cut step waits.
+  const size_t writes = runStoppedAfter(1, 0);
+  for (size_t stop = 1; stop <= writes; ++stop) {
+    SCOPED_TRACE("stopped after write " + std::to_string(stop));
+    restore();
+    runStoppedAfter(1, stop);
+    PurchaseLineRecord typed;
+    typed.productCode = "1001";
+    typed.warehouse = "01";
+    typed.quantity = "4";
+    ASSERT_EQ(CommitPurchaseLine(PracticePurchaseFiles(), typed).status, LineCommit::Written);
+    runAll(true, 1);
+    const auto record = FindStockRecord("StackdataY.lgr", "1001", "01");
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->balance, "20.5");
+    EXPECT_EQ(folder().count("StodataY.lgr"), 0u) << "every line posted";
+  }
 }
 
 TEST_F(CrashSafetyTest, AJournalThatCannotBeReadStopsTheRunAndChangesNothing) {
