@@ -19,6 +19,7 @@
 
 #include "corrections/lossreturnbooking.h"
 #include "corrections/lossreturnlookup.h"
+#include "benchfiles.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
 #include "datafiles/fileio.h"
@@ -35,16 +36,7 @@ using Clock = std::chrono::steady_clock;
 std::string Code(int i) { return std::to_string(100000 + i / 4); }
 
 void WriteFile(const std::string& name, int lines, std::vector<std::string> (*fields)(int)) {
-  std::string bytes;
-  for (int i = 0; i < lines; ++i) {
-    bytes += *wv::ToCp936(wv::QuotedLine(fields(i)));
-    bytes += "\r\n";
-  }
-  int fd = ::open(wv::DataPath(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || !wv::WriteAllFd(fd, bytes.data(), bytes.size()) || ::close(fd) != 0) {
-    std::perror(name.c_str());
-    std::exit(1);
-  }
+  wv::bench::WriteRecords(name, lines, fields);
 }
 
 std::vector<std::string> StockFields(int i) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "benchfiles.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
 #include "datafiles/fileio.h"
@@ -65,13 +66,7 @@ std::vector<std::string> HeaderFields(int i) {
   return {std::to_string(2001 + i), "101", "04-02-20", "08:29", "张三"};
 }
 
-void Write(const std::string& name, const std::string& bytes) {
-  int fd = ::open(wv::DataPath(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || !wv::WriteAllFd(fd, bytes.data(), bytes.size()) || ::close(fd) != 0) {
-    std::perror(name.c_str());
-    std::exit(1);
-  }
-}
+void Write(const std::string& name, const std::string& bytes) { wv::bench::WriteBytes(name, bytes); }
 
 class PostingFolder {
  public:
