@@ -1,6 +1,7 @@
 // The data-file layer on a stock file of a million lines, each figure
 // beside the time a plain read() loop takes to read the same file (x_read):
 // loading the record table (and its peak memory beside the file's size),
+// the first load of a process timed apart,
 // a walk summing one numeric column, LoadRecords, 10,000 exact lookups by
 // product code and warehouse through the index, HiddenLookup searches, and
 // a keyed rewrite of a 100,000-line and of the 1,000,000-line file, each
@@ -55,7 +56,6 @@ std::vector<std::string> StockFields(int i) {
 // The smaller file of the rewrite figures: the first 100,000 lines.
 const char* const kSmallFile = "Stack100k.lgr";
 constexpr int kSmallLines = 100'000;
-double copySeconds[2] = {0, 0};  // copy with fsync of the small and the large file
 
 long long WriteStockFile(const char* name, int lines) {
   std::string bytes;
@@ -136,26 +136,44 @@ void BM_LoadRecords(benchmark::State& state) {
   }
 }
 
+// The first large read of a process also pays for memory the process has
+// never used (on this machine most of that is the kernel's page faults);
+// later reads reuse it.  That first read is timed on its own (first_ms,
+// first_x_read) before the loop, which times the reads after it.
+template <class Load>
+void FirstLoad(benchmark::State& state, double& first, Load load) {
+  if (first < 0) {
+    const auto start = Clock::now();
+    load();
+    first = std::chrono::duration<double>(Clock::now() - start).count();
+  }
+  state.counters["first_ms"] = first * 1e3;
+  state.counters["first_x_read"] = first / readSeconds;
+}
+
 void BM_TableLoad(benchmark::State& state) {
-  long peakKb = 0;
+  long peakKb = 0, firstPeakKb = 0;
+  auto load = [&](long& peak) {
+    const long before = StatusKb("VmRSS:");
+    ResetPeak();
+    wv::RecordTable table;
+    table.load(kFile, kStockFields);
+    if (table.size() != static_cast<size_t>(kLines)) state.SkipWithError("lines lost");
+    peak = std::max(peak, StatusKb("VmHWM:") - before);
+  };
+  static double first = -1;
+  FirstLoad(state, first, [&] { load(firstPeakKb); });
   {
     BesideRead beside(state);
-    for (auto _ : state) {
-      const long before = StatusKb("VmRSS:");
-      ResetPeak();
-      wv::RecordTable table;
-      table.load(kFile, kStockFields);
-      if (table.size() != static_cast<size_t>(kLines)) state.SkipWithError("lines lost");
-      peakKb = std::max(peakKb, StatusKb("VmHWM:") - before);
-    }
+    for (auto _ : state) load(peakKb);
   }
   state.counters["peak_MB"] = static_cast<double>(peakKb) / 1024.0;
   state.counters["peak_x_file"] = static_cast<double>(peakKb) * 1024.0 / static_cast<double>(fileBytes);
+  if (firstPeakKb) state.counters["first_peak_x_file"] = static_cast<double>(firstPeakKb) * 1024.0 / static_cast<double>(fileBytes);
 }
 
 void BM_WalkSumOneColumn(benchmark::State& state) {
-  BesideRead beside(state);
-  for (auto _ : state) {
+  auto walk = [&] {
     double sum = 0;
     size_t records = 0;
     wv::WalkRecords(kFile, kStockFields, [&](const wv::RecordView& r) {
@@ -164,30 +182,51 @@ void BM_WalkSumOneColumn(benchmark::State& state) {
     });
     if (records != static_cast<size_t>(kLines)) state.SkipWithError("lines lost");
     benchmark::DoNotOptimize(sum);
-  }
+  };
+  static double first = -1;
+  FirstLoad(state, first, walk);
+  BesideRead beside(state);
+  for (auto _ : state) walk();
 }
 
 // Changing one record in the middle: the whole file is copied with the
-// record moved to the end.
-void KeyedRewrite(benchmark::State& state, const char* file, int lines, double copy) {
+// record moved to the end.  Each rewrite is followed by a copy with fsync
+// of the same file, timed apart, so that both meet the disk in the same
+// state; x_copy = the rewrites' time over the copies' time.  The first
+// rewrite of the process, which also reads the file into memory the process
+// has never used, is timed on its own (first_x_copy).
+void KeyedRewrite(benchmark::State& state, const char* file, int lines) {
   BesideRead beside(state);
   int line = lines / 2;
-  const auto start = Clock::now();
-  for (auto _ : state) {
+  double rewrites = 0, copies = 0;
+  auto rewrite = [&] {
     auto fields = StockFields(line);
     fields[2] = std::to_string(line % 500 + 1);  // a new balance
+    const auto start = Clock::now();
     if (wv::ReplaceKeyedRecord(file, kStockFields, {{1, fields[0]}, {2, fields[1]}}, fields) !=
         wv::RewriteStatus::Ok)
       state.SkipWithError("rewrite failed");
     line += 3;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  auto copy = [&] {
+    const auto start = Clock::now();
+    CopyWithFsync(file);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  const double firstRewrite = rewrite();
+  state.counters["first_x_copy"] = firstRewrite / copy();
+  for (auto _ : state) {
+    rewrites += rewrite();
+    state.PauseTiming();
+    copies += copy();
+    state.ResumeTiming();
   }
-  const double perIteration =
-      std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
-  state.counters["copy_fsync_ms"] = copy * 1e3;
-  state.counters["x_copy"] = perIteration / copy;
+  state.counters["copy_fsync_ms"] = copies / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["x_copy"] = rewrites / copies;
 }
-void BM_KeyedRewrite100000(benchmark::State& state) { KeyedRewrite(state, kSmallFile, kSmallLines, copySeconds[0]); }
-void BM_KeyedRewrite1000000(benchmark::State& state) { KeyedRewrite(state, kFile, kLines, copySeconds[1]); }
+void BM_KeyedRewrite100000(benchmark::State& state) { KeyedRewrite(state, kSmallFile, kSmallLines); }
+void BM_KeyedRewrite1000000(benchmark::State& state) { KeyedRewrite(state, kFile, kLines); }
 
 const std::vector<wv::TextRecord>& Rows() {
   static const std::vector<wv::TextRecord> rows = wv::LoadRecords(kFile, kStockFields);
@@ -302,15 +341,13 @@ int main(int argc, char** argv) {
     return best;
   };
   readSeconds = bestOf(5, [] { PlainRead(); });
-  copySeconds[0] = bestOf(5, [] { CopyWithFsync(kSmallFile); });
-  copySeconds[1] = bestOf(3, [] { CopyWithFsync(kFile); });
   std::printf("Stock file: %d lines, %.1f MB; a plain read() loop reads it in %.2f ms (read_ms).\n"
-              "x_read = each figure divided by that time.\n"
-              "A copy with fsync takes %.1f ms for the 100,000-line file (%.1f MB) and %.1f ms for the\n"
-              "1,000,000-line file; x_copy = a keyed rewrite divided by the copy of the same file.\n"
+              "x_read = each figure divided by that time; first_ms and first_x_read = the first load\n"
+              "or walk of the process, before the timed ones.\n"
+              "The 100,000-line file is %.1f MB.  x_copy = the keyed rewrites divided by a copy with\n"
+              "fsync of the same file made after each of them (copy_fsync_ms).\n"
               "peak_x_file = the table's peak memory divided by the file's size.\n",
-              kLines, static_cast<double>(fileBytes) / 1e6, readSeconds * 1e3, copySeconds[0] * 1e3,
-              static_cast<double>(smallBytes) / 1e6, copySeconds[1] * 1e3);
+              kLines, static_cast<double>(fileBytes) / 1e6, readSeconds * 1e3, static_cast<double>(smallBytes) / 1e6);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   for (const char* name : {kFile, kSmallFile, wv::kLockFileName}) ::unlink(wv::DataPath(name).c_str());

@@ -25,7 +25,7 @@ TextRecord RecordView::record() const {
 
 std::vector<std::string> RecordView::fields() const {
   std::vector<std::string> out;
-  out.reserve(spans_->size());
+  out.reserve(static_cast<size_t>(fieldCount_));
   for (int k = 1; k <= fieldCount(); ++k) out.emplace_back((*this)[k]);
   return out;
 }
@@ -56,83 +56,90 @@ bool ReadForWalk(const std::string& fileName, std::string& data, bool& ok) {
   return read;
 }
 
-void WalkData(const std::string& fileName, std::string_view data, int fieldCount,
-              const std::function<void(const RecordView&)>& visit) {
-  LineParser parser;
-  std::vector<int> bad;
-  ForEachRecord(data, fieldCount, parser, bad,
-                [&](int number) { visit(RecordView(parser.text(), parser.spans(), number)); });
-  if (!bad.empty()) ReportProblem(BadLinesMessage(fileName, bad));
-}
+namespace {
 
-bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit) {
-  bool ok = true;
-  ReadBuffer buffer;
-  if (ReadForWalk(fileName, buffer.data, ok)) WalkData(fileName, buffer.data, fieldCount, visit);
-  return ok;
-}
-
-// Fills a table while the file is read in pieces, so that the file's bytes
-// and the table are never in memory whole at the same time.
-class TableBuilder {
+// Visits the records of each piece in order, then reports the bad lines once.
+class Visitor {
  public:
-  TableBuilder(RecordTable& table, int fieldCount) : t_(table), n_(static_cast<size_t>(fieldCount)) {
-    t_.clear();
-    t_.fieldCount_ = fieldCount;
+  Visitor(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit)
+      : fileName_(fileName), n_(fieldCount), visit_(visit) {}
+  void operator()(ParsedPiece& piece) {
+    for (size_t r = 0; r < piece.records(); ++r)
+      visit_(RecordView(piece.recordText(r), piece.recordEnds(r, n_), n_, before_ + piece.lines[r]));
+    for (int line : piece.bad) bad_.push_back(before_ + line);
+    before_ += piece.lineCount;
   }
-
-  // Room for the whole file, judged from its size and its first lines.
-  void reserve(size_t fileSize, std::string_view firstPiece) {
-    size_t lines = 0;
-    for (char c : firstPiece) lines += c == '\n';
-    if (lines == 0 || firstPiece.empty()) return;
-    const size_t rows = fileSize / (firstPiece.size() / lines) + 16;
-    const size_t more = rows + rows / 8;
-    t_.text_.reserve(fileSize + fileSize / 8);  // pages never written stay free
-    t_.starts_.reserve(more);
-    t_.ends_.reserve(more * n_);
-    AdviseLargeBuffer(t_.text_.data(), t_.text_.capacity());
-    AdviseLargeBuffer(t_.starts_.data(), t_.starts_.capacity() * sizeof(uint64_t));
-    AdviseLargeBuffer(t_.ends_.data(), t_.ends_.capacity() * sizeof(uint32_t));
+  void report() const {
+    if (!bad_.empty()) ReportProblem(BadLinesMessage(fileName_, bad_));
   }
-
-  // The records of whole lines; returns the last line number.
-  int lines(std::string_view data, int number) {
-    return ForEachRecord(data, static_cast<int>(n_), parser_, bad_, [&](int) { add(); }, number);
-  }
-
-  const std::vector<int>& bad() const { return bad_; }
 
  private:
-  void add() {
-    const std::string_view text = parser_.text();
-    const std::vector<FieldSpan>& spans = parser_.spans();
-    size_t total = 0;
-    for (const FieldSpan& s : spans) total += s.size;
-    const size_t start = t_.text_.size();
-    t_.text_.resize(start + total);
-    char* dst = t_.text_.data() + start;
-    const size_t firstEnd = t_.ends_.size();
-    t_.ends_.resize(firstEnd + n_);
-    uint32_t* end = t_.ends_.data() + firstEnd;
-    uint32_t at = 0;
-    for (const FieldSpan& s : spans) {
-      std::memcpy(dst + at, text.data() + s.begin, s.size);
-      at += static_cast<uint32_t>(s.size);
-      *end++ = at;
-    }
-    t_.starts_.push_back(start);
-  }
-
-  RecordTable& t_;
-  size_t n_;
-  LineParser parser_;
+  const std::string& fileName_;
+  int n_;
+  const std::function<void(const RecordView&)>& visit_;
   std::vector<int> bad_;
+  int before_ = 0;  // lines of the pieces already walked
 };
 
-bool RecordTable::load(const std::string& fileName, int fieldCount) {
+}  // namespace
+
+void WalkData(const std::string& fileName, std::string_view data, int fieldCount,
+              const std::function<void(const RecordView&)>& visit) {
+  Visitor visitor(fileName, fieldCount, visit);
+  ParseLines(data, fieldCount, std::ref(visitor));
+  visitor.report();
+}
+
+// The file's size is taken under the shared lock: what another program
+// appends later lies beyond it, and a rewrite puts a new file in its place,
+// so the bytes up to it stay as they were while the pieces are read, and
+// the lock is free for the visits.
+bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit) {
   EnsureFile(fileName);
-  TableBuilder builder(*this, fieldCount);
+  int fd = -1;
+  size_t size = 0;
+  {
+    DataLock lock(LockMode::Shared);  // no half-written line of another program
+    fd = ::open(DataPath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0) size = static_cast<size_t>(st.st_size);
+  }
+  if (fd < 0) {
+    if (errno == ENOENT) return true;
+    ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
+    return false;
+  }
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  Visitor visitor(fileName, fieldCount, visit);
+  if (!ParseFileLines(fd, size, fieldCount, std::ref(visitor))) {
+    ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
+    return false;
+  }
+  visitor.report();
+  return true;
+}
+
+// The records of a piece at the end of the table, which takes room for the
+// rows of the whole file at the first piece, judged from it.
+void RecordTable::take(const ParsedPiece& piece, size_t fileSize) {
+  if (rows_.empty() && piece.bytes > 0) {
+    const size_t rows = piece.records() * (fileSize / piece.bytes + 1) + 16;
+    rows_.reserve(rows + rows / 8);
+    AdviseLargeBuffer(rows_.data(), rows_.capacity() * sizeof(Row));
+  }
+  const size_t n = static_cast<size_t>(fieldCount_);
+  for (size_t r = 0; r < piece.records(); ++r) rows_.push_back({piece.keptText + piece.starts[r], piece.keptEnds + r * n});
+}
+
+// The file is read by the threads that parse it, a piece each, so that its
+// bytes are never in memory whole beside the table.
+bool RecordTable::load(const std::string& fileName, int fieldCount) {
+  clear();
+  fieldCount_ = fieldCount;
+  EnsureFile(fileName);
   DataLock lock(LockMode::Shared);
   int fd = ::open(DataPath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -142,56 +149,32 @@ bool RecordTable::load(const std::string& fileName, int fieldCount) {
   }
   struct stat st {};
   const size_t fileSize = ::fstat(fd, &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
-  constexpr size_t kPiece = 1 << 20;
-  std::vector<char, Unfilled<char>> buf;
-  int number = 0;
-  bool first = true;
-  while (true) {
-    const size_t old = buf.size();
-    buf.resize(old + kPiece);
-    ssize_t got = ::read(fd, buf.data() + old, kPiece);
-    if (got < 0) {
-      if (errno == EINTR) {
-        buf.resize(old);
-        continue;
-      }
-      int err = errno;
-      ::close(fd);
-      clear();
-      ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));
-      return false;
-    }
-    buf.resize(old + static_cast<size_t>(got));
-    if (first) {
-      builder.reserve(fileSize, std::string_view(buf.data(), buf.size()));
-      first = false;
-    }
-    if (got == 0) {  // the last line, when it has no line end
-      number = builder.lines(std::string_view(buf.data(), buf.size()), number);
-      break;
-    }
-    // Whole lines only: a line that runs on into the next piece waits for it.
-    const void* nl = ::memrchr(buf.data() + old, '\n', static_cast<size_t>(got));
-    if (!nl) continue;
-    const size_t whole = static_cast<size_t>(static_cast<const char*>(nl) - buf.data()) + 1;
-    number = builder.lines(std::string_view(buf.data(), whole), number);
-    buf.erase(buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(whole));
-  }
+  std::vector<int> bad;
+  int before = 0;
+  store_ = std::make_unique<PieceStore>();
+  PieceStore& store = *store_;
+  const bool read = ParseFileLines(
+      fd, fileSize, fieldCount,
+      [&](ParsedPiece& piece) {
+        take(piece, fileSize);
+        for (int line : piece.bad) bad.push_back(before + line);
+        before += piece.lineCount;
+      },
+      [&](ParsedPiece& piece) { store.keep(piece); });
+  const int err = errno;
   ::close(fd);
-  if (!builder.bad().empty()) ReportProblem(BadLinesMessage(fileName, builder.bad()));
+  if (!read) {
+    clear();
+    ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));
+    return false;
+  }
+  if (!bad.empty()) ReportProblem(BadLinesMessage(fileName, bad));
   return true;
 }
 
 void RecordTable::clear() {
-  text_.clear();
-  starts_.clear();
-  ends_.clear();
-}
-
-TextRecord RecordTable::record(size_t row) const {
-  TextRecord rec;
-  for (int k = 1; k <= fieldCount_; ++k) rec[k] = std::string(field(row, k));
-  return rec;
+  rows_.clear();
+  store_.reset();
 }
 
 ExactIndex::ExactIndex(const RecordTable& table, std::vector<int> positions)

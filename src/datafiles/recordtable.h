@@ -25,30 +25,32 @@
 #include <utility>
 #include <vector>
 
+#include "datafiles/pieces.h"
 #include "datafiles/record.h"
 
 namespace wv {
 
-// One record of a walk.
+// One record of a walk, or one row of a table.
 class RecordView {
  public:
-  RecordView(std::string_view text, const std::vector<FieldSpan>& spans, int lineNumber)
-      : text_(text), spans_(&spans), line_(lineNumber) {}
-  int fieldCount() const { return static_cast<int>(spans_->size()); }
+  RecordView(const char* text, const uint32_t* ends, int fieldCount, int lineNumber)
+      : text_(text), ends_(ends), fieldCount_(fieldCount), line_(lineNumber) {}
+  int fieldCount() const { return fieldCount_; }
   // Field at position 1..fieldCount, UTF-8.
   std::string_view operator[](int position) const {
-    const FieldSpan& s = (*spans_)[static_cast<size_t>(position - 1)];
-    return text_.substr(s.begin, s.size);
+    const uint32_t b = position == 1 ? 0 : ends_[position - 2];
+    return std::string_view(text_ + b, ends_[position - 1] - b);
   }
   // The field as a number; nullopt for an empty text or one that is not a number.
   std::optional<double> number(int position) const;
-  int lineNumber() const { return line_; }  // 1-based line of the file
+  int lineNumber() const { return line_; }  // 1-based line of the file; 0 in a table
   TextRecord record() const;
   std::vector<std::string> fields() const;
 
  private:
-  std::string_view text_;
-  const std::vector<FieldSpan>* spans_;
+  const char* text_;       // the fields, one after another
+  const uint32_t* ends_;   // the end of each, from text_
+  int fieldCount_;
   int line_;
 };
 
@@ -59,8 +61,9 @@ class RecordView {
 // created empty and has no records.
 bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit);
 
-// Every record of a file in one buffer of field texts and one table of
-// field ends: about the size of the file, however many records it holds.
+// Every record of a file in blocks of field texts and field ends: about the
+// size of the file, however many records it holds.  A large file is read
+// and parsed in pieces at once.
 class RecordTable {
  public:
   // Reads the file (under the shared data lock); false when it could not
@@ -68,16 +71,13 @@ class RecordTable {
   bool load(const std::string& fileName, int fieldCount);
   void clear();
 
-  size_t size() const { return starts_.size(); }
-  bool empty() const { return starts_.empty(); }
+  size_t size() const { return rows_.size(); }
+  bool empty() const { return rows_.empty(); }
   int fieldCount() const { return fieldCount_; }
+  RecordView view(size_t row) const { return RecordView(rows_[row].text, rows_[row].ends, fieldCount_, 0); }
   // Field at position 1..fieldCount of a row, UTF-8.
-  std::string_view field(size_t row, int position) const {
-    const size_t at = row * static_cast<size_t>(fieldCount_);
-    const uint32_t b = position == 1 ? 0 : ends_[at + static_cast<size_t>(position) - 2];
-    return std::string_view(text_.data() + starts_[row] + b, ends_[at + static_cast<size_t>(position) - 1] - b);
-  }
-  TextRecord record(size_t row) const;
+  std::string_view field(size_t row, int position) const { return view(row)[position]; }
+  TextRecord record(size_t row) const { return view(row).record(); }
   template <class R>
   R typed(size_t row) const {
     R r{};
@@ -87,30 +87,15 @@ class RecordTable {
   }
 
  private:
-  friend class TableBuilder;
-  // Grows without first filling with zeros what is about to be written.
-  template <class T>
-  struct Unfilled : std::allocator<T> {
-    template <class U>
-    struct rebind {
-      using other = Unfilled<U>;
-    };
-    Unfilled() = default;
-    template <class U>
-    Unfilled(const Unfilled<U>&) {}
-    template <class U>
-    void construct(U* p) noexcept {
-      ::new (static_cast<void*>(p)) U;
-    }
-    template <class U, class... A>
-    void construct(U* p, A&&... a) {
-      ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-    }
+  void take(const ParsedPiece& piece, size_t fileSize);
+
+  struct Row {
+    const char* text;
+    const uint32_t* ends;
   };
   int fieldCount_ = 0;
-  std::vector<char, Unfilled<char>> text_;             // the fields of every record, one after another
-  std::vector<uint64_t> starts_;                        // where each row's first field starts in text_
-  std::vector<uint32_t, Unfilled<uint32_t>> ends_;     // per row and field: its end, from the row's start
+  std::vector<Row> rows_;
+  std::unique_ptr<PieceStore> store_;  // what the rows point into
 };
 
 // An exact index on one or two fields of a table, built in one pass:

@@ -7,6 +7,7 @@
 #include "datafiles/datafile.h"
 #include "datafiles/encoding.h"
 #include "datafiles/lines.h"
+#include "datafiles/pieces.h"
 #include "datafiles/recordtable.h"
 #include "reference_paths.h"
 #include "support/fixture.h"
@@ -98,6 +99,90 @@ TEST_F(EquivalenceTest, EveryReaderGivesTheRecordsAndReportsOfThePlainRead) {
     EXPECT_EQ(problems_, expectedReport(ref));
     EXPECT_EQ(readBytes("F.lgr"), f.bytes) << "reading changes nothing";
   }
+}
+
+// A file of several pieces, with line ends, two-byte characters, bad and
+// blank lines falling on, just before and just after the edges of the
+// pieces a large file is parsed in.
+std::string ManyPieces() {
+  std::string awkward;
+  for (const AwkwardFile& f : AwkwardFiles())
+    if (f.bytes.size() < 4096) awkward += f.bytes;
+  const std::string gbk = *ToCp936("螺丝钉");
+  const size_t piece = kParsePieceBytes;
+  std::string bytes;
+  // A record line that ends the file's bytes at `target`, ending in `end`.
+  auto padTo = [&](size_t target, const std::string& end) {
+    while (bytes.size() + 4096 < target) bytes += awkward;
+    const size_t frame = std::string("\"9\",\"P\",\"\"").size() + end.size();
+    ASSERT_GE(target, bytes.size() + frame);
+    bytes += "\"9\",\"P\",\"" + std::string(target - bytes.size() - frame, 'x') + "\"" + end;
+  };
+  size_t edge = 0;
+  for (const std::string end : {"\r\n", "\n", "\r\r\n"})
+    for (int offset : {-2, -1, 0, 1, 2}) padTo(++edge * piece + static_cast<size_t>(offset), end);
+  padTo(++edge * piece - 3, "\r\n");  // a two-byte character across the edge
+  bytes += "\"" + gbk + gbk + "\",\"A\",\"1\"\r\n";
+  padTo(++edge * piece - 2, "\r\n");  // a bad line across the edge
+  bytes += "\"1\",\"A\r\n";
+  padTo(++edge * piece - 1, "\r\n");  // blank lines across the edge
+  bytes += "  \r\n\r\n";
+  padTo(++edge * piece + 7, "\r\n");
+  bytes += awkward + "\"1\",\"A\",\"no line end\"";
+  return bytes;
+}
+
+TEST_F(EquivalenceTest, AFileOfManyPiecesReadsAsTheLinesOfThePlainRead) {
+  const std::string bytes = ManyPieces();
+  ASSERT_GT(bytes.size(), 18 * kParsePieceBytes);
+  writeBytes("F.lgr", bytes);
+  const reference::Read ref = reference::ReadRecords(bytes, kFields);
+  ASSERT_GT(ref.badLines.size(), 100u);
+  std::vector<std::string_view> lines;  // the file's lines, from 1, cut at LF
+  ForEachLine(bytes, [&](int, std::string_view, std::string_view withEnd) { lines.push_back(withEnd); });
+
+  problems_.clear();
+  std::vector<Lines> walked;
+  size_t misnumbered = 0;
+  WalkRecords("F.lgr", kFields, [&](const RecordView& r) {
+    walked.push_back(r.fields());
+    const auto own = reference::ReadRecords(lines.at(static_cast<size_t>(r.lineNumber() - 1)), kFields);
+    if (own.records != std::vector<Lines>{walked.back()}) ++misnumbered;
+  });
+  EXPECT_TRUE(walked == ref.records);
+  EXPECT_EQ(walked.size(), ref.records.size());
+  EXPECT_EQ(misnumbered, 0u);
+  EXPECT_EQ(problems_, expectedReport(ref));
+
+  problems_.clear();
+  RecordTable table;
+  ASSERT_TRUE(table.load("F.lgr", kFields));
+  std::vector<Lines> tabled;
+  for (size_t r = 0; r < table.size(); ++r) tabled.push_back(table.view(r).fields());
+  EXPECT_TRUE(tabled == ref.records);
+  EXPECT_EQ(problems_, expectedReport(ref));
+
+  problems_.clear();
+  std::vector<Lines> loaded;
+  for (const TextRecord& r : LoadRecords("F.lgr", kFields)) loaded.push_back(Fields(r));
+  EXPECT_TRUE(loaded == ref.records);
+  EXPECT_EQ(problems_, expectedReport(ref));
+}
+
+TEST_F(EquivalenceTest, AVisitThatThrowsEndsTheWalkOfALargeFile) {
+  writeBytes("F.lgr", ManyPieces());
+  for (int stopAt : {1, 20000, 60000}) {
+    int seen = 0;
+    EXPECT_THROW(WalkRecords("F.lgr", kFields,
+                             [&](const RecordView&) {
+                               if (++seen == stopAt) throw std::runtime_error("stop");
+                             }),
+                 std::runtime_error);
+    EXPECT_EQ(seen, stopAt);
+  }
+  int all = 0;
+  WalkRecords("F.lgr", kFields, [&](const RecordView&) { ++all; });
+  EXPECT_GT(all, 60000);
 }
 
 TEST_F(EquivalenceTest, KeyedRewritesLeaveTheBytesOfThePlainRewrite) {
