@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <mutex>
@@ -400,13 +401,26 @@ constexpr size_t kBlockBytes = 16 * kLargePage;
 
 }  // namespace
 
+PieceStore::PieceStore(size_t fileSize) : large_(fileSize >= 4 * kLargePage) {}
+
 PieceStore::~PieceStore() {
-  for (const Block& b : blocks_) ::munmap(b.base, b.size);
+  for (const Block& b : blocks_) {
+    if (large_)
+      ::munmap(b.base, b.size);
+    else
+      std::free(b.base);
+  }
 }
 
 void* PieceStore::take(size_t bytes) {
   bytes = (bytes + 7) & ~size_t{7};
   std::lock_guard lock(mutex_);
+  if (!large_) {
+    void* room = std::malloc(std::max<size_t>(bytes, 8));
+    if (!room) throw std::bad_alloc();
+    blocks_.push_back({room, bytes});
+    return room;
+  }
   if (bytes > left_) {
     // A block starting on a large page, or one of its own for a very long line.
     const size_t size = std::max(kBlockBytes, (bytes + kLargePage - 1) & ~(kLargePage - 1));
@@ -430,10 +444,11 @@ void* PieceStore::take(size_t bytes) {
 }
 
 void PieceStore::keep(ParsedPiece& piece) {
+  if (piece.records() == 0) return;  // nothing will point into it
   char* text = static_cast<char*>(take(piece.text.size()));
-  std::memcpy(text, piece.text.data(), piece.text.size());
+  if (!piece.text.empty()) std::memcpy(text, piece.text.data(), piece.text.size());
   auto* ends = static_cast<uint32_t*>(take(piece.ends.size() * sizeof(uint32_t)));
-  std::memcpy(ends, piece.ends.data(), piece.ends.size() * sizeof(uint32_t));
+  if (!piece.ends.empty()) std::memcpy(ends, piece.ends.data(), piece.ends.size() * sizeof(uint32_t));
   piece.keptText = text;
   piece.keptEnds = ends;
 }

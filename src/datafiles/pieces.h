@@ -74,13 +74,13 @@ void ParseLines(std::string_view data, int fieldCount, const std::function<void(
 bool ParseFileLines(int fd, size_t size, int fieldCount, const std::function<void(ParsedPiece&)>& take,
                     const std::function<void(ParsedPiece&)>& settle = nullptr);
 
-// The memory a table keeps its pieces in: taken from the system in large
+// The memory a table keeps its pieces in, handed out in exact sizes to the
+// threads that parse.  For a large file it is taken from the system in
 // blocks it can back with large pages (a fresh page costs more than the
-// parsing of its lines), and handed out in exact sizes to the threads that
-// parse.
+// parsing of its lines); a small file's pieces take what they need.
 class PieceStore {
  public:
-  PieceStore() = default;
+  explicit PieceStore(size_t fileSize);
   ~PieceStore();
   PieceStore(const PieceStore&) = delete;
   PieceStore& operator=(const PieceStore&) = delete;
@@ -93,8 +93,9 @@ class PieceStore {
     void* base;
     size_t size;
   };
+  const bool large_;
   std::mutex mutex_;
-  std::vector<Block> blocks_;
+  std::vector<Block> blocks_;  // mapped blocks, or what a small file's pieces took
   char* next_ = nullptr;
   size_t left_ = 0;
 };

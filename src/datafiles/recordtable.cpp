@@ -151,7 +151,7 @@ bool RecordTable::load(const std::string& fileName, int fieldCount) {
   const size_t fileSize = ::fstat(fd, &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
   std::vector<int> bad;
   int before = 0;
-  store_ = std::make_unique<PieceStore>();
+  store_ = std::make_unique<PieceStore>(fileSize);
   PieceStore& store = *store_;
   const bool read = ParseFileLines(
       fd, fileSize, fieldCount,
