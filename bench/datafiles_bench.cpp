@@ -214,8 +214,12 @@ void KeyedRewrite(benchmark::State& state, const char* file, int lines) {
     CopyWithFsync(file);
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
-  const double firstRewrite = rewrite();
-  state.counters["first_x_copy"] = firstRewrite / copy();
+  static std::map<std::string, double> firsts;  // per file: the first rewrite of the process over its copy
+  if (!firsts.count(file)) {
+    const double firstRewrite = rewrite();
+    firsts[file] = firstRewrite / copy();
+  }
+  state.counters["first_x_copy"] = firsts[file];
   for (auto _ : state) {
     rewrites += rewrite();
     state.PauseTiming();
@@ -346,7 +350,8 @@ int main(int argc, char** argv) {
               "or walk of the process, before the timed ones.\n"
               "The 100,000-line file is %.1f MB.  x_copy = the keyed rewrites divided by a copy with\n"
               "fsync of the same file made after each of them (copy_fsync_ms).\n"
-              "peak_x_file = the table's peak memory divided by the file's size.\n",
+              "peak_x_file = the table's peak memory divided by the file's size (first_peak_x_file with\n"
+              "the room the parsing threads keep for the next read, taken at the first load).\n",
               kLines, static_cast<double>(fileBytes) / 1e6, readSeconds * 1e3, static_cast<double>(smallBytes) / 1e6);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -13,6 +13,7 @@
 #include "datafiles/lines.h"
 #include "datafiles/numbers.h"
 #include "datafiles/record.h"
+#include "datafiles/pieces.h"
 #include "datafiles/recordtable.h"
 #include "reference_paths.h"
 
@@ -80,26 +81,36 @@ std::string CheckRoundTrips(const std::vector<std::string>& lines) {
 // The walk and the table read what LoadRecords reads and report the same.
 std::string CheckWalkAndTable(int fieldCount, const std::vector<std::vector<std::string>>& records,
                               const std::vector<std::string>& reports, std::vector<std::string>& problems) {
-  problems.clear();
-  std::vector<std::vector<std::string>> walked;
-  int lastLine = 0;
-  bool ordered = true;
-  WalkRecords(kFile, fieldCount, [&](const RecordView& r) {
-    walked.push_back(r.fields());
-    ordered = ordered && r.lineNumber() > lastLine;
-    lastLine = r.lineNumber();
-  });
-  if (walked != records) return "the walk read other records";
-  if (!ordered) return "the walk left file order";
-  if (problems != reports) return "the walk gave other reports" + Printable(problems);
-  problems.clear();
-  RecordTable& table = Table();
-  if (!table.load(kFile, fieldCount)) return "the table could not be loaded";
-  if (problems != reports) return "the table gave other reports" + Printable(problems);
-  if (table.size() != records.size()) return "the table holds another number of records";
-  for (size_t r = 0; r < records.size(); ++r)
-    for (int k = 1; k <= fieldCount; ++k)
-      if (table.field(r, k) != records[r][static_cast<size_t>(k - 1)]) return "the table holds another field";
+  // As one piece, and in pieces of three bytes, which put nearly every line
+  // on the edge of a piece.
+  struct PieceSize {
+    explicit PieceSize(size_t bytes) { SetParsePieceBytes(bytes); }
+    ~PieceSize() { SetParsePieceBytes(kParsePieceBytes); }
+  };
+  for (size_t pieceBytes : {kParsePieceBytes, size_t{3}}) {
+    PieceSize size(pieceBytes);
+    const std::string pieces = pieceBytes == 3 ? " in pieces of three bytes" : "";
+    problems.clear();
+    std::vector<std::vector<std::string>> walked;
+    int lastLine = 0;
+    bool ordered = true;
+    WalkRecords(kFile, fieldCount, [&](const RecordView& r) {
+      walked.push_back(r.fields());
+      ordered = ordered && r.lineNumber() > lastLine;
+      lastLine = r.lineNumber();
+    });
+    if (walked != records) return "the walk read other records" + pieces;
+    if (!ordered) return "the walk left file order" + pieces;
+    if (problems != reports) return "the walk gave other reports" + pieces + Printable(problems);
+    problems.clear();
+    RecordTable& table = Table();
+    if (!table.load(kFile, fieldCount)) return "the table could not be loaded" + pieces;
+    if (problems != reports) return "the table gave other reports" + pieces + Printable(problems);
+    if (table.size() != records.size()) return "the table holds another number of records" + pieces;
+    for (size_t r = 0; r < records.size(); ++r)
+      for (int k = 1; k <= fieldCount; ++k)
+        if (table.field(r, k) != records[r][static_cast<size_t>(k - 1)]) return "the table holds another field" + pieces;
+  }
   problems.clear();
   return "";
 }

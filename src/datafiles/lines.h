@@ -62,6 +62,10 @@ class LineParser {
     const FieldSpan& s = spans_[static_cast<size_t>(position - 1)];
     return text_.substr(s.begin, s.size);
   }
+  // Gives back the room a very long line took, beyond `most` bytes.
+  void release(size_t most) {
+    if (utf8_.capacity() > most) std::string().swap(utf8_);
+  }
 
  private:
   // The fields of a line of quoted fields joined by commas; false for any

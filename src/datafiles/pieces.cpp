@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <exception>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #if defined(__SSE2__)
@@ -24,8 +26,12 @@
 namespace wv {
 namespace {
 
-constexpr size_t kPieceBytes = kParsePieceBytes;
 constexpr size_t kMostThreads = 8;
+
+std::atomic<size_t>& PieceSize() {
+  static std::atomic<size_t> bytes{kParsePieceBytes};
+  return bytes;
+}
 
 // What a thread keeps from piece to piece.
 struct Scratch {
@@ -218,6 +224,7 @@ class HeldWorkspace {
   }
   ~HeldWorkspace() {
     if (!held_) return;
+    release(*own_);
     own_.swap(Spare());
     Busy() = false;
   }
@@ -233,6 +240,24 @@ class HeldWorkspace {
   static bool& Busy() {
     thread_local bool busy = false;
     return busy;
+  }
+  // What a very long line made room for is not kept for the next parse.
+  static void release(Workspace& space) {
+    const size_t most = 4 * kParsePieceBytes;
+    auto drop = [&](auto& v) {
+      if (v.capacity() * sizeof(v[0]) > 2 * most) std::decay_t<decltype(v)>().swap(v);
+    };
+    for (Slot& slot : space.slots) {
+      drop(slot.piece.text);
+      drop(slot.piece.ends);
+      drop(slot.piece.starts);
+      drop(slot.piece.lines);
+      drop(slot.piece.bad);
+    }
+    for (Scratch& scratch : space.scratch) {
+      drop(scratch.bytes);
+      scratch.parser.release(most);
+    }
   }
   bool held_;
   std::unique_ptr<Workspace> own_ = std::make_unique<Workspace>();
@@ -252,7 +277,8 @@ bool RunInOrder(size_t count, const ParseOne& parse, const std::function<void(Pa
   if (space.scratch.size() < threads) space.scratch.resize(threads);
   std::vector<Slot>& slots = space.slots;
   for (Slot& slot : slots) slot.ready = SIZE_MAX;
-  if (threads <= 1) {
+  // On the calling thread alone: one piece, one processor, or no thread to be had.
+  auto alone = [&] {
     ParsedPiece& piece = slots[0].piece;
     for (size_t i = 0; i < count; ++i) {
       piece.clear();
@@ -260,7 +286,8 @@ bool RunInOrder(size_t count, const ParseOne& parse, const std::function<void(Pa
       take(piece);
     }
     return true;
-  }
+  };
+  if (threads <= 1) return alone();
   std::mutex mutex;
   std::condition_variable changed;
   size_t claimed = 0, consumed = 0;
@@ -307,7 +334,12 @@ bool RunInOrder(size_t count, const ParseOne& parse, const std::function<void(Pa
       for (std::thread& t : pool) t.join();
     }
   } joiner{pool, mutex, changed, stop};
-  for (size_t t = 0; t < threads; ++t) pool.emplace_back(work, std::ref(space.scratch[t]));
+  try {
+    for (size_t t = 0; t < threads; ++t) pool.emplace_back(work, std::ref(space.scratch[t]));
+  } catch (const std::system_error&) {
+    // The threads made so far do the work; with none, the calling thread does.
+  }
+  if (pool.empty()) return alone();
   for (size_t i = 0; i < count; ++i) {
     Slot& slot = slots[i % window];
     {
@@ -330,7 +362,7 @@ bool RunInOrder(size_t count, const ParseOne& parse, const std::function<void(Pa
   return true;
 }
 
-size_t PieceCount(size_t size) { return (size + kPieceBytes - 1) / kPieceBytes; }
+size_t PieceCount(size_t size, size_t piece) { return (size + piece - 1) / piece; }
 
 }  // namespace
 
@@ -346,11 +378,15 @@ void ParsedPiece::clear() {
   keptEnds = nullptr;
 }
 
+size_t ParsePieceBytes() { return PieceSize().load(); }
+void SetParsePieceBytes(size_t bytes) { PieceSize() = std::max<size_t>(bytes, 1); }
+
 void ParseLines(std::string_view data, int fieldCount, const std::function<void(ParsedPiece&)>& take) {
+  const size_t piece = ParsePieceBytes();
   RunInOrder(
-      PieceCount(data.size()),
+      PieceCount(data.size(), piece),
       [&](size_t i, ParsedPiece& out, Scratch& scratch) {
-        const size_t at = i * kPieceBytes, to = std::min(at + kPieceBytes, data.size());
+        const size_t at = i * piece, to = std::min(at + piece, data.size());
         ParseRange(data, FirstLineStart(data, at, to, at == 0), to, fieldCount, scratch.parser, out);
         return true;
       },
@@ -359,16 +395,18 @@ void ParseLines(std::string_view data, int fieldCount, const std::function<void(
 
 bool ParseFileLines(int fd, size_t size, int fieldCount, const std::function<void(ParsedPiece&)>& take,
                     const std::function<void(ParsedPiece&)>& settle) {
+  const size_t piece = ParsePieceBytes();
   return RunInOrder(
-      PieceCount(size),
+      PieceCount(size, piece),
       [&](size_t i, ParsedPiece& out, Scratch& scratch) {
         // The piece with the byte before it, which tells whether a line starts at its first byte.
-        const size_t at = i * kPieceBytes, to = std::min(at + kPieceBytes, size);
+        const size_t at = i * piece, to = std::min(at + piece, size);
         const size_t from = at == 0 ? 0 : at - 1;
         auto& bytes = scratch.bytes;
         bytes.clear();
         if (!ReadRange(fd, from, to, bytes)) return false;
         const size_t limit = to - from;  // lines that start before this are the piece's
+        if (std::min(limit, bytes.size()) <= at - from) return true;  // the file ends before the piece now
         const std::string_view read(bytes.data(), bytes.size());
         const size_t first = FirstLineStart(read, at - from, std::min(limit, bytes.size()), at == 0);
         if (first >= std::min(limit, bytes.size())) return true;
@@ -377,7 +415,7 @@ bool ParseFileLines(int fd, size_t size, int fieldCount, const std::function<voi
         if (bytes.back() != '\n' && end == to) {
           while (end < size) {
             const size_t had = bytes.size();
-            if (!ReadRange(fd, end, std::min(end + kPieceBytes, size), bytes)) return false;
+            if (!ReadRange(fd, end, std::min(end + kParsePieceBytes, size), bytes)) return false;
             if (bytes.size() == had) break;
             end = from + bytes.size();
             if (const void* feed = std::memchr(bytes.data() + had, '\n', bytes.size() - had)) {

@@ -39,6 +39,11 @@ struct Unfilled : std::allocator<T> {
 // not on taking turns; small enough that a file of a few megabytes is
 // shared out.  A line belongs to the piece it starts in.
 constexpr size_t kParsePieceBytes = size_t{1} << 19;
+// The size pieces are cut to from now on (kParsePieceBytes unless set).
+// Tests and the fuzz target set a few bytes, which puts nearly every line
+// on the edge of a piece.
+size_t ParsePieceBytes();
+void SetParsePieceBytes(size_t bytes);
 
 // The records of a run of whole lines: the texts of their fields, UTF-8,
 // one after another, and per record the end of each field.
@@ -64,13 +69,14 @@ struct ParsedPiece {
 
 // Hands over the records of data, piece by piece in order; lines run on
 // from number 1 in the first piece.  A line ends at LF, as ForEachLine cuts
-// it.  `take` may move the text and ends out of the piece it is given.
+// it.  The pieces are parsed on threads of their own when there are several
+// and threads can be had, else on the calling thread.
 void ParseLines(std::string_view data, int fieldCount, const std::function<void(ParsedPiece&)>& take);
 
 // The same for the first `size` bytes of an open file, each piece read by
 // the thread that parses it, which then calls `settle` on it (when given).
-// False when a read failed (errno tells why); the pieces handed over by then
-// were whole.
+// Where the file has become shorter, its bytes end there.  False when a
+// read failed (errno tells why); the pieces handed over by then were whole.
 bool ParseFileLines(int fd, size_t size, int fieldCount, const std::function<void(ParsedPiece&)>& take,
                     const std::function<void(ParsedPiece&)>& settle = nullptr);
 

@@ -12,6 +12,7 @@
 #include "datafiles/fileio.h"
 #include "datafiles/lines.h"
 #include "datafiles/numbers.h"
+#include "datafiles/pieces.h"
 
 namespace wv {
 
@@ -58,6 +59,27 @@ bool ReadForWalk(const std::string& fileName, std::string& data, bool& ok) {
 
 namespace {
 
+struct Closer {
+  int fd;
+  ~Closer() { ::close(fd); }
+};
+
+// The file opened for reading and its length; false (the user told) when
+// it cannot be read, with ok true for a missing file.
+bool OpenForRead(const std::string& fileName, int& fd, size_t& size, bool& ok) {
+  fd = ::open(DataPath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd >= 0 && ::fstat(fd, &st) == 0) {
+    size = static_cast<size_t>(st.st_size);
+    return true;
+  }
+  const int err = errno;
+  if (fd >= 0) ::close(fd);
+  ok = err == ENOENT;
+  if (!ok) ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));
+  return false;
+}
+
 // Visits the records of each piece in order, then reports the bad lines once.
 class Visitor {
  public:
@@ -98,21 +120,12 @@ bool WalkRecords(const std::string& fileName, int fieldCount, const std::functio
   EnsureFile(fileName);
   int fd = -1;
   size_t size = 0;
+  bool ok = true;
   {
     DataLock lock(LockMode::Shared);  // no half-written line of another program
-    fd = ::open(DataPath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    if (fd >= 0 && ::fstat(fd, &st) == 0) size = static_cast<size_t>(st.st_size);
+    if (!OpenForRead(fileName, fd, size, ok)) return ok;
   }
-  if (fd < 0) {
-    if (errno == ENOENT) return true;
-    ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
-    return false;
-  }
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
+  Closer closer{fd};
   Visitor visitor(fileName, fieldCount, visit);
   if (!ParseFileLines(fd, size, fieldCount, std::ref(visitor))) {
     ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
@@ -121,6 +134,11 @@ bool WalkRecords(const std::string& fileName, int fieldCount, const std::functio
   visitor.report();
   return true;
 }
+
+RecordTable::RecordTable() = default;
+RecordTable::~RecordTable() = default;
+RecordTable::RecordTable(RecordTable&&) noexcept = default;
+RecordTable& RecordTable::operator=(RecordTable&&) noexcept = default;
 
 // The records of a piece at the end of the table, which takes room for the
 // rows of the whole file at the first piece, judged from it.
@@ -141,14 +159,11 @@ bool RecordTable::load(const std::string& fileName, int fieldCount) {
   fieldCount_ = fieldCount;
   EnsureFile(fileName);
   DataLock lock(LockMode::Shared);
-  int fd = ::open(DataPath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return true;
-    ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
-    return false;
-  }
-  struct stat st {};
-  const size_t fileSize = ::fstat(fd, &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+  int fd = -1;
+  size_t fileSize = 0;
+  bool ok = true;
+  if (!OpenForRead(fileName, fd, fileSize, ok)) return ok;
+  Closer closer{fd};
   std::vector<int> bad;
   int before = 0;
   store_ = std::make_unique<PieceStore>(fileSize);
@@ -162,7 +177,6 @@ bool RecordTable::load(const std::string& fileName, int fieldCount) {
       },
       [&](ParsedPiece& piece) { store.keep(piece); });
   const int err = errno;
-  ::close(fd);
   if (!read) {
     clear();
     ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));

@@ -25,10 +25,12 @@
 #include <utility>
 #include <vector>
 
-#include "datafiles/pieces.h"
 #include "datafiles/record.h"
 
 namespace wv {
+
+struct ParsedPiece;
+class PieceStore;
 
 // One record of a walk, or one row of a table.
 class RecordView {
@@ -54,11 +56,14 @@ class RecordView {
   int line_;
 };
 
-// Visits each record of the file once, in file order, as a loop.  The file
-// is read whole under the shared data lock, which is let go before the
-// first visit, so a visit may write data files.  Returns false when the
-// file could not be read (the user has been told); a missing file is
-// created empty and has no records.
+// Visits each record of the file once, in file order, as a loop.  The
+// file's length is taken under the shared data lock and the lock let go:
+// its bytes up to there are read in pieces while the visits run (what is
+// appended later lies beyond, and a rewrite puts a new file in its place),
+// so a visit may write data files.  Returns false when the file could not
+// be read (the user has been told); when that happens part way, the
+// records before were visited.  A missing file is created empty and has no
+// records.
 bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit);
 
 // Every record of a file in blocks of field texts and field ends: about the
@@ -66,6 +71,10 @@ bool WalkRecords(const std::string& fileName, int fieldCount, const std::functio
 // and parsed in pieces at once.
 class RecordTable {
  public:
+  RecordTable();
+  ~RecordTable();
+  RecordTable(RecordTable&&) noexcept;
+  RecordTable& operator=(RecordTable&&) noexcept;
   // Reads the file (under the shared data lock); false when it could not
   // be read (the user has been told), which leaves the table empty.
   bool load(const std::string& fileName, int fieldCount);

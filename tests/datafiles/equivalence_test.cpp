@@ -2,9 +2,14 @@
 // plain string-splitting forms they replaced, on files with every kind of
 // awkward line: the same records, the same report of bad lines, the same
 // bytes after a rewrite.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <set>
+#include <thread>
 
 #include "datafiles/datafile.h"
+#include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
 #include "datafiles/lines.h"
 #include "datafiles/pieces.h"
@@ -183,6 +188,78 @@ TEST_F(EquivalenceTest, AVisitThatThrowsEndsTheWalkOfALargeFile) {
   int all = 0;
   WalkRecords("F.lgr", kFields, [&](const RecordView&) { ++all; });
   EXPECT_GT(all, 60000);
+}
+
+// Pieces of a few bytes put nearly every line, line end and two-byte
+// character on the edge of a piece.
+class TinyPieces {
+ public:
+  explicit TinyPieces(size_t bytes) { SetParsePieceBytes(bytes); }
+  ~TinyPieces() { SetParsePieceBytes(kParsePieceBytes); }
+};
+
+TEST_F(EquivalenceTest, InTinyPiecesEveryReaderGivesTheRecordsLinesAndReportsOfThePlainRead) {
+  for (const AwkwardFile& f : AwkwardFiles()) {
+    if (f.bytes.size() > 4096) continue;
+    writeBytes("F.lgr", f.bytes);
+    const reference::Read ref = reference::ReadRecords(f.bytes, kFields);
+    std::vector<std::string_view> lines;
+    ForEachLine(f.bytes, [&](int, std::string_view, std::string_view withEnd) { lines.push_back(withEnd); });
+    for (size_t piece : {1, 2, 3, 5, 16, 17, 64}) {
+      SCOPED_TRACE(std::string(f.name) + ", pieces of " + std::to_string(piece));
+      TinyPieces tiny(piece);
+      problems_.clear();
+      std::vector<Lines> walked;
+      size_t misnumbered = 0;
+      WalkRecords("F.lgr", kFields, [&](const RecordView& r) {
+        walked.push_back(r.fields());
+        const auto own = reference::ReadRecords(lines.at(static_cast<size_t>(r.lineNumber() - 1)), kFields);
+        if (own.records != std::vector<Lines>{walked.back()}) ++misnumbered;
+      });
+      EXPECT_EQ(walked, ref.records);
+      EXPECT_EQ(misnumbered, 0u);
+      EXPECT_EQ(problems_, expectedReport(ref));
+      problems_.clear();
+      RecordTable table;
+      ASSERT_TRUE(table.load("F.lgr", kFields));
+      std::vector<Lines> tabled;
+      for (size_t r = 0; r < table.size(); ++r) tabled.push_back(table.view(r).fields());
+      EXPECT_EQ(tabled, ref.records);
+      EXPECT_EQ(problems_, expectedReport(ref));
+      problems_.clear();
+      std::vector<Lines> loaded;
+      for (const TextRecord& r : LoadRecords("F.lgr", kFields)) loaded.push_back(Fields(r));
+      EXPECT_EQ(loaded, ref.records);
+    }
+  }
+}
+
+// A file cut short after its length was taken (a torn line cut back by the
+// next posting run, say) gives the lines it still has.
+TEST_F(EquivalenceTest, AFileShorterThanItsLengthGivesTheLinesItStillHas) {
+  const std::string bytes = "\"1\",\"A\",\"5\"\r\n\"2\",\"B\",\"6\"\r\n";
+  writeBytes("F.lgr", bytes);
+  const reference::Read ref = reference::ReadRecords(bytes, kFields);
+  for (size_t length : {bytes.size() + 5, 3 * kParsePieceBytes, 5 * kParsePieceBytes + 1}) {
+    const int fd = ::open(DataPath("F.lgr").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    std::vector<Lines> got;
+    std::vector<int> bad;
+    bool read = false;
+    // On a thread of its own, which has no room kept from other reads.
+    std::thread reader([&] {
+      read = ParseFileLines(fd, length, kFields, [&](ParsedPiece& piece) {
+        for (size_t r = 0; r < piece.records(); ++r)
+          got.push_back(RecordView(piece.recordText(r), piece.recordEnds(r, kFields), kFields, 0).fields());
+        bad.insert(bad.end(), piece.bad.begin(), piece.bad.end());
+      });
+    });
+    reader.join();
+    ::close(fd);
+    EXPECT_TRUE(read) << length;
+    EXPECT_EQ(got, ref.records) << length;
+    EXPECT_TRUE(bad.empty()) << length;
+  }
 }
 
 TEST_F(EquivalenceTest, KeyedRewritesLeaveTheBytesOfThePlainRewrite) {
