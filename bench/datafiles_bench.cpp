@@ -349,7 +349,8 @@ int main(int argc, char** argv) {
               "x_read = each figure divided by that time; first_ms and first_x_read = the first load\n"
               "or walk of the process, before the timed ones.\n"
               "The 100,000-line file is %.1f MB.  x_copy = the keyed rewrites divided by a copy with\n"
-              "fsync of the same file made after each of them (copy_fsync_ms).\n"
+              "fsync of the same file made after each of them (copy_fsync_ms); first_x_copy = the\n"
+              "first rewrite of the process over its copy.\n"
               "peak_x_file = the table's peak memory divided by the file's size (first_peak_x_file with\n"
               "the room the parsing threads keep for the next read, taken at the first load).\n",
               kLines, static_cast<double>(fileBytes) / 1e6, readSeconds * 1e3, static_cast<double>(smallBytes) / 1e6);
