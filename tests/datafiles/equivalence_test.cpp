@@ -66,6 +66,8 @@ std::vector<AwkwardFile> AwkwardFiles() {
   };
 }
 
+Lines Fields(const TextRecord& r) { return Lines(r.values.begin() + 1, r.values.begin() + 1 + kFields); }
+
 class EquivalenceTest : public DataFolderTest {
  protected:
   EquivalenceTest() : DataFolderTest(InMemory{}) {}
@@ -73,35 +75,44 @@ class EquivalenceTest : public DataFolderTest {
     if (ref.badLines.empty()) return {};
     return {BadLinesMessage("F.lgr", ref.badLines)};
   }
+  // The walk (with each record's line number), the table and LoadRecords
+  // read F.lgr, which holds `bytes`, as the plain read does.
+  void expectEveryReaderGivesThePlainRead(const std::string& bytes) {
+    const reference::Read ref = reference::ReadRecords(bytes, kFields);
+    std::vector<std::string_view> lines;  // the file's lines, from 1, cut at LF
+    ForEachLine(bytes, [&](int, std::string_view, std::string_view withEnd) { lines.push_back(withEnd); });
+    problems_.clear();
+    std::vector<Lines> walked;
+    size_t misnumbered = 0;
+    WalkRecords("F.lgr", kFields, [&](const RecordView& r) {
+      walked.push_back(r.fields());
+      const auto own = reference::ReadRecords(lines.at(static_cast<size_t>(r.lineNumber() - 1)), kFields);
+      if (own.records != std::vector<Lines>{walked.back()}) ++misnumbered;
+    });
+    EXPECT_EQ(walked.size(), ref.records.size());
+    EXPECT_TRUE(walked == ref.records);
+    EXPECT_EQ(misnumbered, 0u);
+    EXPECT_EQ(problems_, expectedReport(ref));
+    problems_.clear();
+    RecordTable table;
+    ASSERT_TRUE(table.load("F.lgr", kFields));
+    std::vector<Lines> tabled;
+    for (size_t r = 0; r < table.size(); ++r) tabled.push_back(table.view(r).fields());
+    EXPECT_TRUE(tabled == ref.records);
+    EXPECT_EQ(problems_, expectedReport(ref));
+    problems_.clear();
+    std::vector<Lines> loaded;
+    for (const TextRecord& r : LoadRecords("F.lgr", kFields)) loaded.push_back(Fields(r));
+    EXPECT_TRUE(loaded == ref.records);
+    EXPECT_EQ(problems_, expectedReport(ref));
+  }
 };
-
-Lines Fields(const TextRecord& r) { return Lines(r.values.begin() + 1, r.values.begin() + 1 + kFields); }
 
 TEST_F(EquivalenceTest, EveryReaderGivesTheRecordsAndReportsOfThePlainRead) {
   for (const AwkwardFile& f : AwkwardFiles()) {
     SCOPED_TRACE(f.name);
     writeBytes("F.lgr", f.bytes);
-    const reference::Read ref = reference::ReadRecords(f.bytes, kFields);
-
-    problems_.clear();
-    std::vector<Lines> loaded;
-    for (const TextRecord& r : LoadRecords("F.lgr", kFields)) loaded.push_back(Fields(r));
-    EXPECT_EQ(loaded, ref.records);
-    EXPECT_EQ(problems_, expectedReport(ref));
-
-    problems_.clear();
-    std::vector<Lines> walked;
-    WalkRecords("F.lgr", kFields, [&](const RecordView& r) { walked.push_back(r.fields()); });
-    EXPECT_EQ(walked, ref.records);
-    EXPECT_EQ(problems_, expectedReport(ref));
-
-    problems_.clear();
-    RecordTable table;
-    ASSERT_TRUE(table.load("F.lgr", kFields));
-    std::vector<Lines> tabled;
-    for (size_t r = 0; r < table.size(); ++r) tabled.push_back(Fields(table.record(r)));
-    EXPECT_EQ(tabled, ref.records);
-    EXPECT_EQ(problems_, expectedReport(ref));
+    expectEveryReaderGivesThePlainRead(f.bytes);
     EXPECT_EQ(readBytes("F.lgr"), f.bytes) << "reading changes nothing";
   }
 }
@@ -141,37 +152,8 @@ TEST_F(EquivalenceTest, AFileOfManyPiecesReadsAsTheLinesOfThePlainRead) {
   const std::string bytes = ManyPieces();
   ASSERT_GT(bytes.size(), 18 * kParsePieceBytes);
   writeBytes("F.lgr", bytes);
-  const reference::Read ref = reference::ReadRecords(bytes, kFields);
-  ASSERT_GT(ref.badLines.size(), 100u);
-  std::vector<std::string_view> lines;  // the file's lines, from 1, cut at LF
-  ForEachLine(bytes, [&](int, std::string_view, std::string_view withEnd) { lines.push_back(withEnd); });
-
-  problems_.clear();
-  std::vector<Lines> walked;
-  size_t misnumbered = 0;
-  WalkRecords("F.lgr", kFields, [&](const RecordView& r) {
-    walked.push_back(r.fields());
-    const auto own = reference::ReadRecords(lines.at(static_cast<size_t>(r.lineNumber() - 1)), kFields);
-    if (own.records != std::vector<Lines>{walked.back()}) ++misnumbered;
-  });
-  EXPECT_TRUE(walked == ref.records);
-  EXPECT_EQ(walked.size(), ref.records.size());
-  EXPECT_EQ(misnumbered, 0u);
-  EXPECT_EQ(problems_, expectedReport(ref));
-
-  problems_.clear();
-  RecordTable table;
-  ASSERT_TRUE(table.load("F.lgr", kFields));
-  std::vector<Lines> tabled;
-  for (size_t r = 0; r < table.size(); ++r) tabled.push_back(table.view(r).fields());
-  EXPECT_TRUE(tabled == ref.records);
-  EXPECT_EQ(problems_, expectedReport(ref));
-
-  problems_.clear();
-  std::vector<Lines> loaded;
-  for (const TextRecord& r : LoadRecords("F.lgr", kFields)) loaded.push_back(Fields(r));
-  EXPECT_TRUE(loaded == ref.records);
-  EXPECT_EQ(problems_, expectedReport(ref));
+  ASSERT_GT(reference::ReadRecords(bytes, kFields).badLines.size(), 100u);
+  expectEveryReaderGivesThePlainRead(bytes);
 }
 
 TEST_F(EquivalenceTest, AVisitThatThrowsEndsTheWalkOfALargeFile) {
@@ -202,34 +184,10 @@ TEST_F(EquivalenceTest, InTinyPiecesEveryReaderGivesTheRecordsLinesAndReportsOfT
   for (const AwkwardFile& f : AwkwardFiles()) {
     if (f.bytes.size() > 4096) continue;
     writeBytes("F.lgr", f.bytes);
-    const reference::Read ref = reference::ReadRecords(f.bytes, kFields);
-    std::vector<std::string_view> lines;
-    ForEachLine(f.bytes, [&](int, std::string_view, std::string_view withEnd) { lines.push_back(withEnd); });
     for (size_t piece : {1, 2, 3, 5, 16, 17, 64}) {
       SCOPED_TRACE(std::string(f.name) + ", pieces of " + std::to_string(piece));
       TinyPieces tiny(piece);
-      problems_.clear();
-      std::vector<Lines> walked;
-      size_t misnumbered = 0;
-      WalkRecords("F.lgr", kFields, [&](const RecordView& r) {
-        walked.push_back(r.fields());
-        const auto own = reference::ReadRecords(lines.at(static_cast<size_t>(r.lineNumber() - 1)), kFields);
-        if (own.records != std::vector<Lines>{walked.back()}) ++misnumbered;
-      });
-      EXPECT_EQ(walked, ref.records);
-      EXPECT_EQ(misnumbered, 0u);
-      EXPECT_EQ(problems_, expectedReport(ref));
-      problems_.clear();
-      RecordTable table;
-      ASSERT_TRUE(table.load("F.lgr", kFields));
-      std::vector<Lines> tabled;
-      for (size_t r = 0; r < table.size(); ++r) tabled.push_back(table.view(r).fields());
-      EXPECT_EQ(tabled, ref.records);
-      EXPECT_EQ(problems_, expectedReport(ref));
-      problems_.clear();
-      std::vector<Lines> loaded;
-      for (const TextRecord& r : LoadRecords("F.lgr", kFields)) loaded.push_back(Fields(r));
-      EXPECT_EQ(loaded, ref.records);
+      expectEveryReaderGivesThePlainRead(f.bytes);
     }
   }
 }
