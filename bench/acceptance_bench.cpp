@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include "benchapp.h"
+#include "benchfiles.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
 #include "datafiles/record.h"
@@ -28,55 +30,22 @@ using Clock = std::chrono::steady_clock;
 double readSeconds = 0;
 wv::ScriptedDesktop* desk = nullptr;
 
-void WriteFile() {
-  std::string bytes;
-  bytes.reserve(110ull * kLines);
-  for (int i = 0; i < kLines; ++i) {
-    bytes += *wv::ToCp936(wv::QuotedLine({std::to_string(100000 + i / 3), "0" + std::to_string(1 + i % 3), "04-03-01",
-                                          std::to_string(2000 + i / 20), "螺丝" + std::to_string(i), "101",
-                                          std::to_string(1 + i % 50), "01", std::to_string(i % 90) + ".5", "操作员",
-                                          std::to_string(1000 + i), "09:05", "S" + std::to_string(i % 300),
-                                          std::to_string(1 + i % 20)}));
-    bytes += "\r\n";
-  }
-  FILE* f = std::fopen(wv::DataPath("Stodata.lgr").c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
+std::vector<std::string> LineFields(int i) {
+  return {std::to_string(100000 + i / 3), "0" + std::to_string(1 + i % 3), "04-03-01", std::to_string(2000 + i / 20),
+          "螺丝" + std::to_string(i), "101", std::to_string(1 + i % 50), "01", std::to_string(i % 90) + ".5", "操作员",
+          std::to_string(1000 + i), "09:05", "S" + std::to_string(i % 300), std::to_string(1 + i % 20)};
 }
 
-void PlainRead() {
-  int fd = ::open(wv::DataPath("Stodata.lgr").c_str(), O_RDONLY);
-  static char buffer[1 << 16];
-  while (::read(fd, buffer, sizeof buffer) > 0) {
-  }
-  ::close(fd);
-}
-
-std::string& Folder() {
-  static std::string folder = [] {
-    if (!QCoreApplication::instance()) {
-      ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-      static int argc = 1;
-      static char name[] = "warevane_bench";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);  // kept to the end of the program
-    }
-    char made[] = "/tmp/warevane_acceptanceXXXXXX";
-    if (!::mkdtemp(made)) std::exit(1);
+const std::string& Folder() {
+  static const std::string folder = [] {
+    wv::bench::EnsureApplication();
+    static wv::bench::BenchFolder made("acceptance");
     desk = new wv::ScriptedDesktop;
-    wv::SetUpApplication(desk, QString::fromUtf8(made));
-    WriteFile();
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-      auto start = Clock::now();
-      PlainRead();
-      best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    readSeconds = best;
-    static std::string removeAtExit = made;
-    std::atexit([] { std::filesystem::remove_all(removeAtExit); });
+    wv::SetUpApplication(desk, QString::fromStdString(made.path()));
+    wv::bench::WriteRecords("Stodata.lgr", kLines, LineFields);
+    readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead("Stodata.lgr"); });
     std::printf("Pending-line file: %d lines; a plain read() takes %.2f ms.\n", kLines, readSeconds * 1e3);
-    return std::string(made);
+    return made.path();
   }();
   return folder;
 }

@@ -35,10 +35,6 @@ using Clock = std::chrono::steady_clock;
 
 std::string Code(int i) { return std::to_string(100000 + i / 4); }
 
-void WriteFile(const std::string& name, int lines, std::vector<std::string> (*fields)(int)) {
-  wv::bench::WriteRecords(name, lines, fields);
-}
-
 std::vector<std::string> StockFields(int i) {
   return {Code(i), kWarehouses[i % 4], "1000000", "04-01-05", std::to_string(i % 97), "1000000",
           std::to_string(1000 + i), "五金部", std::to_string(1 + i % 20)};
@@ -50,29 +46,13 @@ std::vector<std::string> TotalFields(int i) {
           std::to_string(3001 + i), "五金部", std::to_string(1 + i % 20), "04-03-01", "7"};
 }
 
-class LossFolder {
+class LossFolder : public wv::bench::BenchFolder {
  public:
-  LossFolder() {
-    char folder[] = "/tmp/warevane_lossesXXXXXX";
-    if (!::mkdtemp(folder)) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    path_ = folder;
+  LossFolder() : BenchFolder("losses") {
     Enter in(*this);
-    WriteFile("Stackdata.lgr", kStockRecords, StockFields);
-    WriteFile("Waste.lgr", kTotals, TotalFields);
+    wv::bench::WriteRecords("Stackdata.lgr", kStockRecords, StockFields);
+    wv::bench::WriteRecords("Waste.lgr", kTotals, TotalFields);
   }
-  ~LossFolder() { std::filesystem::remove_all(path_); }
-
-  struct Enter {
-    explicit Enter(LossFolder& f) : before(wv::DataFolder()) { wv::SetDataFolder(f.path_); }
-    ~Enter() { wv::SetDataFolder(before); }
-    std::string before;
-  };
-
- private:
-  std::string path_;
 };
 
 LossFolder& Folder() {
@@ -123,23 +103,12 @@ void BM_LossQuestionPerStockRecord(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kStockRecords);
 }
 
-void CopyWithFsync(const char* name) {
-  auto bytes = wv::ReadWholeFile(wv::DataPath(name));
-  const std::string copy = wv::DataPath("copy.tmp");
-  int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (!bytes || fd < 0 || !wv::WriteAllFd(fd, bytes->data(), bytes->size()) || ::fsync(fd) != 0 || ::close(fd) != 0) {
-    std::perror(name);
-    std::exit(1);
-  }
-  ::unlink(copy.c_str());
-}
-
 void BM_BothFilesCopyWithFsync(benchmark::State& state) {
   LossFolder::Enter in(Folder());
   auto start = Clock::now();
   for (auto _ : state) {
-    CopyWithFsync("Waste.lgr");
-    CopyWithFsync("Stackdata.lgr");
+    wv::bench::CopyWithFsync("Waste.lgr");
+    wv::bench::CopyWithFsync("Stackdata.lgr");
   }
   copySeconds = std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
   state.counters["copy_ms"] = copySeconds * 1e3;

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "benchfiles.h"
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
@@ -58,35 +59,12 @@ const char* const kSmallFile = "Stack100k.lgr";
 constexpr int kSmallLines = 100'000;
 
 long long WriteStockFile(const char* name, int lines) {
-  std::string bytes;
-  bytes.reserve(80ull * static_cast<size_t>(lines));
-  for (int i = 0; i < lines; ++i) {
-    bytes += *wv::ToCp936(wv::QuotedLine(StockFields(i)));
-    bytes += "\r\n";
-  }
-  int fd = ::open(wv::DataPath(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
-    std::perror("writing the stock file");
-    std::exit(1);
-  }
+  const std::string bytes = wv::bench::RecordLines(lines, StockFields);
+  wv::bench::WriteBytes(name, bytes);
   return static_cast<long long>(bytes.size());
 }
 
-// What any whole rewrite costs at least: the file read, written to a new
-// file and flushed.
-void CopyWithFsync(const char* name) {
-  int in = ::open(wv::DataPath(name).c_str(), O_RDONLY);
-  const std::string copy = wv::DataPath(std::string(name) + ".copy");
-  int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  static char buf[1 << 16];
-  ssize_t n;
-  while ((n = ::read(in, buf, sizeof buf)) > 0)
-    if (::write(out, buf, static_cast<size_t>(n)) != n) std::exit(1);
-  ::fsync(out);
-  ::close(out);
-  ::close(in);
-  ::unlink(copy.c_str());
-}
+using wv::bench::CopyWithFsync;
 
 // Peak memory (kB) since the last reset, above what was resident then.
 long StatusKb(const char* field) {
@@ -98,15 +76,7 @@ long StatusKb(const char* field) {
 }
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-long long PlainRead() {
-  int fd = ::open(wv::DataPath(kFile).c_str(), O_RDONLY);
-  static char buf[1 << 16];
-  long long total = 0;
-  ssize_t n;
-  while ((n = ::read(fd, buf, sizeof buf)) > 0) total += n;
-  ::close(fd);
-  return total;
-}
+long long PlainRead() { return wv::bench::PlainRead(kFile); }
 
 // Times the loop by hand as well, to put each figure beside the plain read.
 struct BesideRead {
@@ -142,11 +112,7 @@ void BM_LoadRecords(benchmark::State& state) {
 // first_x_read) before the loop, which times the reads after it.
 template <class Load>
 void FirstLoad(benchmark::State& state, double& first, Load load) {
-  if (first < 0) {
-    const auto start = Clock::now();
-    load();
-    first = std::chrono::duration<double>(Clock::now() - start).count();
-  }
+  if (first < 0) first = wv::bench::Seconds(load);
   state.counters["first_ms"] = first * 1e3;
   state.counters["first_x_read"] = first / readSeconds;
 }
@@ -209,11 +175,7 @@ void KeyedRewrite(benchmark::State& state, const char* file, int lines) {
     line += 3;
     return std::chrono::duration<double>(Clock::now() - start).count();
   };
-  auto copy = [&] {
-    const auto start = Clock::now();
-    CopyWithFsync(file);
-    return std::chrono::duration<double>(Clock::now() - start).count();
-  };
+  auto copy = [&] { return wv::bench::Seconds([&] { CopyWithFsync(file); }); };
   static std::map<std::string, double> firsts;  // per file: the first rewrite of the process over its copy
   if (!firsts.count(file)) {
     const double firstRewrite = rewrite();
@@ -327,24 +289,11 @@ BENCHMARK(BM_HiddenLookupSearch)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  char folder[] = "/tmp/warevane_benchXXXXXX";
-  if (!::mkdtemp(folder)) {
-    std::perror("mkdtemp");
-    return 1;
-  }
-  wv::SetDataFolder(folder);
+  const wv::bench::BenchFolder folder("bench");
+  wv::SetDataFolder(folder.path());
   fileBytes = WriteStockFile(kFile, kLines);
   const long long smallBytes = WriteStockFile(kSmallFile, kSmallLines);
-  auto bestOf = [](int times, auto fn) {
-    double best = 1e9;
-    for (int i = 0; i < times; ++i) {
-      auto start = Clock::now();
-      fn();
-      best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
-  };
-  readSeconds = bestOf(5, [] { PlainRead(); });
+  readSeconds = wv::bench::BestOf(5, [] { PlainRead(); });
   std::printf("Stock file: %d lines, %.1f MB; a plain read() loop reads it in %.2f ms (read_ms).\n"
               "x_read = each figure divided by that time; first_ms and first_x_read = the first load\n"
               "or walk of the process, before the timed ones.\n"
@@ -356,7 +305,5 @@ int main(int argc, char** argv) {
               kLines, static_cast<double>(fileBytes) / 1e6, readSeconds * 1e3, static_cast<double>(smallBytes) / 1e6);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  for (const char* name : {kFile, kSmallFile, wv::kLockFileName}) ::unlink(wv::DataPath(name).c_str());
-  ::rmdir(folder);
   return 0;
 }

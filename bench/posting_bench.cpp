@@ -35,15 +35,6 @@ using Clock = std::chrono::steady_clock;
 
 std::string Code(int i) { return std::to_string(10000 + i / 4); }
 
-std::string Lines(int count, std::vector<std::string> (*fields)(int)) {
-  std::string bytes;
-  for (int i = 0; i < count; ++i) {
-    bytes += *wv::ToCp936(wv::QuotedLine(fields(i)));
-    bytes += "\r\n";
-  }
-  return bytes;
-}
-
 std::vector<std::string> ProductFields(int i) {
   const std::string code = Code(i * 4);
   return {code, "螺丝" + code, "69" + code, "01", "2.50", "02", "3", "01", "1", "G", "S", "五金部", "5", "50",
@@ -66,38 +57,23 @@ std::vector<std::string> HeaderFields(int i) {
   return {std::to_string(2001 + i), "101", "04-02-20", "08:29", "张三"};
 }
 
-void Write(const std::string& name, const std::string& bytes) { wv::bench::WriteBytes(name, bytes); }
-
-class PostingFolder {
+class PostingFolder : public wv::bench::BenchFolder {
  public:
-  PostingFolder() {
-    char folder[] = "/tmp/warevane_postingXXXXXX";
-    if (!::mkdtemp(folder)) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    path_ = folder;
-    files_["Stockpile.lgr"] = Lines(kStockRecords / 4, ProductFields);
-    files_["StackdataY.lgr"] = Lines(kStockRecords, StockFields);
-    files_["StodataY.lgr"] = Lines(kPendingLines, PendingFields);
-    files_["TempCodeY.lgr"] = Lines(kPendingLines / 10, HeaderFields);
+  PostingFolder() : BenchFolder("posting") {
+    using wv::bench::RecordLines;
+    files_["Stockpile.lgr"] = RecordLines(kStockRecords / 4, ProductFields);
+    files_["StackdataY.lgr"] = RecordLines(kStockRecords, StockFields);
+    files_["StodataY.lgr"] = RecordLines(kPendingLines, PendingFields);
+    files_["TempCodeY.lgr"] = RecordLines(kPendingLines / 10, HeaderFields);
   }
-  ~PostingFolder() { std::filesystem::remove_all(path_); }
 
   // Every file as it was before any run.
   void reset() {
     std::filesystem::remove(wv::DataPath("StofullY.lgr"));
-    for (const auto& [name, bytes] : files_) Write(name, bytes);
+    for (const auto& [name, bytes] : files_) wv::bench::WriteBytes(name, bytes);
   }
 
-  struct Enter {
-    explicit Enter(PostingFolder& f) : before(wv::DataFolder()) { wv::SetDataFolder(f.path_); }
-    ~Enter() { wv::SetDataFolder(before); }
-    std::string before;
-  };
-
  private:
-  std::string path_;
   std::map<std::string, std::string> files_;
 };
 
@@ -114,17 +90,7 @@ void BM_PostingFilesCopyWithFsync(benchmark::State& state) {
   double total = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    for (const char* name : kRewritten) {
-      auto bytes = wv::ReadWholeFile(wv::DataPath(name));
-      const std::string copy = wv::DataPath("copy.tmp");
-      int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (!bytes || fd < 0 || !wv::WriteAllFd(fd, bytes->data(), bytes->size()) || ::fsync(fd) != 0 ||
-          ::close(fd) != 0) {
-        state.SkipWithError("copying failed");
-        return;
-      }
-      ::unlink(copy.c_str());
-    }
+    for (const char* name : kRewritten) wv::bench::CopyWithFsync(name);
     total += std::chrono::duration<double>(Clock::now() - start).count();
   }
   copySeconds = total / static_cast<double>(state.iterations());

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "benchapp.h"
+#include "benchfiles.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
 #include "datafiles/record.h"
@@ -40,38 +42,12 @@ std::vector<std::string> ProductFields(int i) {
 }
 
 // A data folder with the product file, for as long as the program runs.
-class ProductFolder {
+class ProductFolder : public wv::bench::BenchFolder {
  public:
-  ProductFolder() {
-    char folder[] = "/tmp/warevane_productsXXXXXX";
-    if (!::mkdtemp(folder)) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    path_ = folder;
+  ProductFolder() : BenchFolder("products") {
     Enter enter(*this);
-    std::string bytes;
-    for (int i = 0; i < kProducts; ++i) {
-      bytes += *wv::ToCp936(wv::QuotedLine(ProductFields(i)));
-      bytes += "\r\n";
-    }
-    int fd = ::open(wv::DataPath(wv::kProductFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
-      std::perror("writing the product file");
-      std::exit(1);
-    }
+    wv::bench::WriteRecords(wv::kProductFile, kProducts, ProductFields);
   }
-  ~ProductFolder() { std::filesystem::remove_all(path_); }
-
-  // Works in this folder while it lives, then goes back to the one before.
-  struct Enter {
-    explicit Enter(ProductFolder& f) : before(wv::DataFolder()) { wv::SetDataFolder(f.path_); }
-    ~Enter() { wv::SetDataFolder(before); }
-    std::string before;
-  };
-
- private:
-  std::string path_;
 };
 
 ProductFolder& Folder() {
@@ -79,18 +55,7 @@ ProductFolder& Folder() {
   return folder;
 }
 
-// The windows need an application object; the benchmarks draw nothing.
-void EnsureApplication() {
-  // Kept to the end of the program: Qt's own statics are gone by the time
-  // static objects are destroyed.
-  static QApplication* app = nullptr;
-  if (app || QCoreApplication::instance()) return;
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static int argc = 1;
-  static char name[] = "warevane_bench";
-  static char* argv[] = {name, nullptr};
-  app = new QApplication(argc, argv);
-}
+using wv::bench::EnsureApplication;
 
 std::vector<std::string> LookupCodes() {
   std::vector<std::string> codes;

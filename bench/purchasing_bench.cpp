@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "benchfiles.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
 #include "datafiles/purchaseedits.h"
@@ -51,37 +52,12 @@ wv::PurchaseLineRecord Line(int i) {
   return l;
 }
 
-class PendingFolder {
+class PendingFolder : public wv::bench::BenchFolder {
  public:
-  PendingFolder() {
-    char folder[] = "/tmp/warevane_purchasingXXXXXX";
-    if (!::mkdtemp(folder)) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    path_ = folder;
+  PendingFolder() : BenchFolder("purchasing") {
     Enter in(*this);
-    std::string bytes;
-    for (int i = 0; i < kLines; ++i) {
-      bytes += *wv::ToCp936(wv::QuotedLine(wv::ToFields(Line(i))));
-      bytes += "\r\n";
-    }
-    int fd = ::open(wv::DataPath("Stodata.lgr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::close(fd) != 0) {
-      std::perror("writing the pending-line file");
-      std::exit(1);
-    }
+    wv::bench::WriteRecords("Stodata.lgr", kLines, [](int i) { return wv::ToFields(Line(i)); });
   }
-  ~PendingFolder() { std::filesystem::remove_all(path_); }
-
-  struct Enter {
-    explicit Enter(PendingFolder& f) : before(wv::DataFolder()) { wv::SetDataFolder(f.path_); }
-    ~Enter() { wv::SetDataFolder(before); }
-    std::string before;
-  };
-
- private:
-  std::string path_;
 };
 
 PendingFolder& Folder() {
@@ -89,43 +65,18 @@ PendingFolder& Folder() {
   return folder;
 }
 
-// Copies the file to a new one in the same folder and flushes it.
-void CopyWithFsync(const std::string& from, const std::string& to) {
-  int in = ::open(from.c_str(), O_RDONLY);
-  int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  static char buf[1 << 16];
-  ssize_t n;
-  while ((n = ::read(in, buf, sizeof buf)) > 0)
-    if (::write(out, buf, static_cast<size_t>(n)) != n) break;
-  ::fsync(out);
-  ::close(out);
-  ::close(in);
-}
-
 double copySeconds = 0;
 
 void BM_PendingCopyFsync100000(benchmark::State& state) {
   PendingFolder::Enter in(Folder());
-  const std::string from = wv::DataPath("Stodata.lgr"), to = wv::DataPath("copy.lgr");
   double best = 1e9;
-  for (auto _ : state) {
-    auto start = Clock::now();
-    CopyWithFsync(from, to);
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-  }
+  for (auto _ : state) best = std::min(best, wv::bench::Seconds([] { wv::bench::CopyWithFsync("Stodata.lgr"); }));
   copySeconds = best;
-  ::unlink(to.c_str());
 }
 
 void BM_PurchaseLineCommitWithMerge100000(benchmark::State& state) {
   PendingFolder::Enter in(Folder());
-  if (copySeconds == 0) {
-    const std::string from = wv::DataPath("Stodata.lgr"), to = wv::DataPath("copy.lgr");
-    auto start = Clock::now();
-    CopyWithFsync(from, to);
-    copySeconds = std::chrono::duration<double>(Clock::now() - start).count();
-    ::unlink(to.c_str());
-  }
+  if (copySeconds == 0) copySeconds = wv::bench::Seconds([] { wv::bench::CopyWithFsync("Stodata.lgr"); });
   int i = kLines / 2;
   auto start = Clock::now();
   for (auto _ : state) {

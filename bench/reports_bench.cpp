@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "benchapp.h"
+#include "benchfiles.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
 #include "datafiles/numbers.h"
@@ -36,35 +38,16 @@ std::string Category(int k) { return "C" + std::to_string(10 + k); }
 
 // Stackfull layout: product code, warehouse, date, voucher, name, clerk,
 // quantity, unit, price, operator, serial, time, grade, department, category.
-void WriteFiles() {
-  std::string classes;
-  for (int k = 0; k < kCategories; ++k)
-    classes += *wv::ToCp936(wv::QuotedLine({Category(k), "类别" + std::to_string(k)})) + "\r\n";
-  std::string bytes;
-  bytes.reserve(120ull * kLines);
-  for (int i = 0; i < kLines; ++i) {
-    char date[16];
-    std::snprintf(date, sizeof date, "04-%02d-%02d", 1 + i % 12, 1 + i % 28);
-    bytes += *wv::ToCp936(wv::QuotedLine({std::to_string(100000 + i % 100000), "A", date,
-                                          std::to_string(5000 + i / 10), std::string(kNames[i % 8]) + std::to_string(i % 1000),
-                                          "7", std::to_string(1 + i % 9), "个", std::to_string(i % 50) + ".5", "张三",
-                                          std::to_string(3000 + i), "09:00", "G", "五金部", Category(i % kCategories)}));
-    bytes += "\r\n";
-  }
-  for (auto [name, text] : {std::pair{"Classes.lgr", &classes}, std::pair{kIssueFile, &bytes}}) {
-    FILE* f = std::fopen(wv::DataPath(name).c_str(), "wb");
-    std::fwrite(text->data(), 1, text->size(), f);
-    std::fclose(f);
-  }
+std::vector<std::string> IssueFields(int i) {
+  char date[16];
+  std::snprintf(date, sizeof date, "04-%02d-%02d", 1 + i % 12, 1 + i % 28);
+  return {std::to_string(100000 + i % 100000), "A", date, std::to_string(5000 + i / 10),
+          std::string(kNames[i % 8]) + std::to_string(i % 1000), "7", std::to_string(1 + i % 9), "个",
+          std::to_string(i % 50) + ".5", "张三", std::to_string(3000 + i), "09:00", "G", "五金部",
+          Category(i % kCategories)};
 }
 
-void PlainRead() {
-  int fd = ::open(wv::DataPath(kIssueFile).c_str(), O_RDONLY);
-  static char buffer[1 << 16];
-  while (::read(fd, buffer, sizeof buffer) > 0) {
-  }
-  ::close(fd);
-}
+std::vector<std::string> ClassFields(int k) { return {Category(k), "类别" + std::to_string(k)}; }
 
 // The report window: a stock-out report by category, as the report windows
 // write theirs with the kit.
@@ -90,30 +73,18 @@ class ClassifiedReport : public wv::Window {
 
 // The application, the data folder and the files, made on first use so
 // that the other benchmarks of the program do not pay for them.
-std::string& Folder() {
-  static std::string folder = [] {
-    if (!QCoreApplication::instance()) {
-      ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-      static int argc = 1;
-      static char name[] = "warevane_bench";
-      static char* argv[] = {name, nullptr};
-      new QApplication(argc, argv);  // kept to the end of the program
-    }
-    char made[] = "/tmp/warevane_reportsXXXXXX";
-    if (!::mkdtemp(made)) std::exit(1);
-    wv::SetUpApplication(new wv::ScriptedDesktop, QString::fromUtf8(made));
-    WriteFiles();
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-      auto start = Clock::now();
-      PlainRead();
-      best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    readSeconds = best;
+const std::string& Folder() {
+  static const std::string folder = [] {
+    wv::bench::EnsureApplication();
+    static wv::bench::BenchFolder made("reports");
+    wv::SetUpApplication(new wv::ScriptedDesktop, QString::fromStdString(made.path()));
+    wv::bench::WriteRecords("Classes.lgr", kCategories, ClassFields);
+    wv::bench::WriteRecords(kIssueFile, kLines, IssueFields);
+    readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kIssueFile); });
     std::printf("Stock-out file: %d lines in %d categories; a plain read() takes %.2f ms.\n"
                 "x_read = the report's time divided by that.\n",
                 kLines, kCategories, readSeconds * 1e3);
-    return std::string(made);
+    return made.path();
   }();
   return folder;
 }

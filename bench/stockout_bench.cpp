@@ -31,10 +31,6 @@ using Clock = std::chrono::steady_clock;
 
 std::string Code(int i) { return std::to_string(10000 + i / 4); }
 
-void WriteFile(const std::string& name, int lines, std::vector<std::string> (*fields)(int)) {
-  wv::bench::WriteRecords(name, lines, fields);
-}
-
 std::vector<std::string> StockFields(int i) {
   return {Code(i), kWarehouses[i % 4], "1000000", "04-01-05", std::to_string(i % 97), "1000000",
           std::to_string(1000 + i), "五金部", std::to_string(1 + i % 20)};
@@ -45,29 +41,13 @@ std::vector<std::string> IssuedFields(int i) {
           "7", "1", "01", "2.50", "张三", std::to_string(3001 + i), "09:05", "G", "五金部", "C1"};
 }
 
-class StockOutFolder {
+class StockOutFolder : public wv::bench::BenchFolder {
  public:
-  StockOutFolder() {
-    char folder[] = "/tmp/warevane_stockoutXXXXXX";
-    if (!::mkdtemp(folder)) {
-      std::perror("mkdtemp");
-      std::exit(1);
-    }
-    path_ = folder;
+  StockOutFolder() : BenchFolder("stockout") {
     Enter in(*this);
-    WriteFile("Stackdata.lgr", kStockRecords, StockFields);
-    WriteFile("Stackfull.lgr", kIssuedLines, IssuedFields);
+    wv::bench::WriteRecords("Stackdata.lgr", kStockRecords, StockFields);
+    wv::bench::WriteRecords("Stackfull.lgr", kIssuedLines, IssuedFields);
   }
-  ~StockOutFolder() { std::filesystem::remove_all(path_); }
-
-  struct Enter {
-    explicit Enter(StockOutFolder& f) : before(wv::DataFolder()) { wv::SetDataFolder(f.path_); }
-    ~Enter() { wv::SetDataFolder(before); }
-    std::string before;
-  };
-
- private:
-  std::string path_;
 };
 
 StockOutFolder& Folder() {
@@ -75,24 +55,12 @@ StockOutFolder& Folder() {
   return folder;
 }
 
-// Copies the stock file to a file beside it and flushes the copy.
-void CopyStockWithFsync() {
-  auto bytes = wv::ReadWholeFile(wv::DataPath("Stackdata.lgr"));
-  const std::string copy = wv::DataPath("copy.tmp");
-  int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (!bytes || fd < 0 || !wv::WriteAllFd(fd, bytes->data(), bytes->size()) || ::fsync(fd) != 0 || ::close(fd) != 0) {
-    std::perror("copying the stock file");
-    std::exit(1);
-  }
-  ::unlink(copy.c_str());
-}
-
 double copySeconds = 0;
 
 void BM_StockCopyWithFsync(benchmark::State& state) {
   StockOutFolder::Enter in(Folder());
   auto start = Clock::now();
-  for (auto _ : state) CopyStockWithFsync();
+  for (auto _ : state) wv::bench::CopyWithFsync("Stackdata.lgr");
   copySeconds = std::chrono::duration<double>(Clock::now() - start).count() / static_cast<double>(state.iterations());
   state.counters["copy_ms"] = copySeconds * 1e3;
 }
