@@ -20,10 +20,10 @@
 #include "benchfiles.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
+#include "datafiles/productcatalog.h"
+#include "datafiles/productrecord.h"
 #include "datafiles/record.h"
 #include "desktop/window.h"
-#include "products/productcatalog.h"
-#include "products/productrecord.h"
 #include "products/producttable.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
 #include "datafiles/fileio.h"
+#include "datafiles/issuecommit.h"
 #include "datafiles/record.h"
-#include "stockout/issuecommit.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <QKeyEvent>
 
-#include "corrections/lossreturnbooking.h"
 #include "corrections/lossreturnlookup.h"
 #include "corrections/stockdatamodifier.h"
 #include "corrections/stockentries.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/logs.h"
+#include "datafiles/lossreturnbooking.h"
 #include "datafiles/numbers.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
 #include "desktop/questions.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

@@ -5,10 +5,10 @@
 #include <QSignalBlocker>
 
 #include "datafiles/numbers.h"
+#include "datafiles/productrecord.h"
 #include "desktop/desktop.h"
-#include "products/productrecord.h"
 #include "products/producttable.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "products/productrecord.h"
+#include "datafiles/productrecord.h"
 #include "products/producttable.h"
 #include "reference/warehouselookup.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

@@ -1,10 +1,10 @@
 #include "products/placedialogs.h"
 
 #include "datafiles/logs.h"
+#include "datafiles/productrecord.h"
 #include "desktop/desktop.h"
-#include "products/productrecord.h"
 #include "products/producttable.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "datafiles/counters.h"
 #include "datafiles/numbers.h"
+#include "datafiles/productrecord.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
-#include "products/productrecord.h"
 #include "products/producttable.h"
 #include "reference/codepicker.h"
 #include "reference/supplierpicker.h"

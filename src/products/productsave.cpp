@@ -8,14 +8,14 @@
 #include "datafiles/datafolder.h"
 #include "datafiles/logs.h"
 #include "datafiles/numbers.h"
+#include "datafiles/productrecord.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
 #include "desktop/questions.h"
 #include "products/placedialogs.h"
-#include "products/productrecord.h"
 #include "products/producttable.h"
 #include "products/stockrecord.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

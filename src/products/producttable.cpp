@@ -7,9 +7,9 @@
 #include <QMenuBar>
 #include <QStringList>
 
+#include "datafiles/productrecord.h"
 #include "desktop/desktop.h"
 #include "desktop/programs.h"
-#include "products/productrecord.h"
 
 namespace wv {
 namespace {

@@ -8,9 +8,9 @@
 #include <array>
 #include <string>
 
+#include "datafiles/productcatalog.h"
 #include "desktop/controls.h"
 #include "desktop/window.h"
-#include "products/productcatalog.h"
 
 class QMenuBar;
 

@@ -8,8 +8,8 @@
 #include "purchasing/acceptancelist.h"
 #include "purchasing/acceptanceloader.h"
 #include "reports/framework/printroutines.h"
-#include "signin/sharedstate.h"
-#include "signin/systemsettings.h"
+#include "session/sharedstate.h"
+#include "session/systemsettings.h"
 
 namespace wv {
 namespace {

@@ -11,7 +11,7 @@
 #include "purchasing/linesearch.h"
 #include "purchasing/purchasepickers.h"
 #include "purchasing/purchasewindow.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

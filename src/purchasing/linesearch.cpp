@@ -10,7 +10,7 @@
 #include "desktop/entryrefusal.h"
 #include "purchasing/lineeditor.h"
 #include "purchasing/purchasepickers.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

@@ -1,7 +1,7 @@
 #include "purchasing/purchasepickers.h"
 
 #include "datafiles/purchasefiles.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The pickers of the purchase windows, each one design of src/entry/ with
+// The pickers of the purchase windows, each one design of src/documententry/ with
 // its own texts, files and deliveries.
 //
 // Order pickers list order headers.  OrderPicker (Form12) reads
@@ -20,9 +20,9 @@
 // PurchaserPicker (Form14) lists the employees of level "S" and writes the
 // chosen number by its target: "" Form10, "1" Form13, "2" Form16, each into
 // Text2.
-#include "entry/employeepicker.h"
-#include "entry/headerpicker.h"
-#include "entry/productpicker.h"
+#include "documententry/employeepicker.h"
+#include "documententry/headerpicker.h"
+#include "documententry/productpicker.h"
 
 namespace wv {
 

@@ -1,17 +1,17 @@
 #include "purchasing/purchasewindow.h"
 
 #include "datafiles/numbers.h"
+#include "datafiles/productrecord.h"
 #include "datafiles/purchasefiles.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
 #include "desktop/tabstops.h"
-#include "products/productrecord.h"
 #include "products/producttable.h"
 #include "purchasing/ordernotes.h"
 #include "purchasing/purchasepickers.h"
 #include "reference/warehousepickers.h"
-#include "signin/sharedstate.h"
-#include "signin/systemsettings.h"
+#include "session/sharedstate.h"
+#include "session/systemsettings.h"
 
 namespace wv {
 namespace {

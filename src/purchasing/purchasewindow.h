@@ -17,7 +17,7 @@
 // header is not saved.
 #include <functional>
 
-#include "entry/entrywindow.h"
+#include "documententry/entrywindow.h"
 
 namespace wv {
 

@@ -3,9 +3,9 @@
 #include "datafiles/datafile.h"
 #include "datafiles/passwords.h"
 #include "reference/settingsmenu.h"
-#include "signin/initialpassword.h"
+#include "session/initialpassword.h"
+#include "session/sharedstate.h"
 #include "signin/modulemenu.h"
-#include "signin/sharedstate.h"
 
 namespace wv {
 

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 

@@ -5,7 +5,7 @@
 #include "reference/coderows.h"
 #include "reference/codetables.h"
 #include "reference/settingsmenu.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 

@@ -5,10 +5,10 @@
 #include "reference/codetables.h"
 #include "reference/staffeditor.h"
 #include "reference/suppliereditor.h"
+#include "session/sharedstate.h"
+#include "session/systemsettings.h"
 #include "signin/maintenancemenu.h"
 #include "signin/modulemenu.h"
-#include "signin/sharedstate.h"
-#include "signin/systemsettings.h"
 
 namespace wv {
 

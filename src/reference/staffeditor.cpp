@@ -10,7 +10,7 @@
 #include "desktop/entryrefusal.h"
 #include "reference/passwordchange.h"
 #include "reference/settingsmenu.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 

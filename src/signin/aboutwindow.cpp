@@ -1,6 +1,6 @@
 #include "signin/aboutwindow.h"
 
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 

@@ -3,9 +3,9 @@
 #include "datafiles/datafolder.h"
 #include "datafiles/logs.h"
 #include "desktop/desktop.h"
+#include "session/openings.h"
+#include "session/sharedstate.h"
 #include "signin/backupcopy.h"
-#include "signin/sharedstate.h"
-#include "signin/workwindows.h"
 
 namespace wv {
 namespace {

@@ -13,8 +13,8 @@
 #include "datafiles/filenames.h"
 #include "datafiles/passwords.h"
 #include "desktop/desktop.h"
+#include "session/initialpassword.h"
 #include "signin/exitwindow.h"
-#include "signin/initialpassword.h"
 #include "signin/maintenancemenu.h"
 
 namespace wv {

@@ -2,7 +2,7 @@
 
 #include "datafiles/coderecord.h"
 #include "datafiles/datafile.h"
-#include "signin/workwindows.h"
+#include "session/openings.h"
 
 namespace wv {
 

@@ -3,8 +3,8 @@
 #include "datafiles/datafile.h"
 #include "datafiles/logs.h"
 #include "desktop/desktop.h"
+#include "session/sharedstate.h"
 #include "signin/modulemenu.h"
-#include "signin/sharedstate.h"
 
 namespace wv {
 

@@ -8,7 +8,7 @@
 #include "datafiles/encoding.h"
 #include "datafiles/logs.h"
 #include "desktop/desktop.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "corrections/stockdatamodifier.h"
 #include "datafiles/numbers.h"
+#include "session/openings.h"
 #include "signin/backupwindow.h"
 #include "signin/clearalldata.h"
-#include "signin/workwindows.h"
 
 namespace wv {
 

@@ -9,6 +9,9 @@
 #include "desktop/programs.h"
 #include "desktop/settings.h"
 #include "desktop/singleinstance.h"
+#include "session/openings.h"
+#include "session/sharedstate.h"
+#include "session/systemsettings.h"
 #include "signin/aboutwindow.h"
 #include "signin/backupwindow.h"
 #include "signin/clockwindow.h"
@@ -16,9 +19,6 @@
 #include "signin/exitwindow.h"
 #include "signin/logviewer.h"
 #include "signin/modulemenu.h"
-#include "signin/sharedstate.h"
-#include "signin/systemsettings.h"
-#include "signin/workwindows.h"
 
 namespace wv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "desktop/buttonnumbers.h"
 #include "reports/framework/reportmenu.h"
+#include "session/openings.h"
 #include "signin/exitwindow.h"
-#include "signin/workwindows.h"
 
 namespace wv {
 namespace {

@@ -6,9 +6,9 @@
 #include "datafiles/logs.h"
 #include "datafiles/passwords.h"
 #include "desktop/desktop.h"
-#include "signin/initialpassword.h"
+#include "session/initialpassword.h"
+#include "session/sharedstate.h"
 #include "signin/mainwindow.h"
-#include "signin/sharedstate.h"
 
 namespace wv {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The three pickers of the stock-out windows, each in a real and a practice
-// form, on the shared picker designs of src/entry/: the voucher picker lists
+// form, on the shared picker designs of src/documententry/: the voucher picker lists
 // the saved voucher headers, the clerk picker the employees who are not
 // purchasers, the product picker every product.  Each writes its choice
 // into fixed boxes of the window it serves (Form25 or Form84) and closes;
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "entry/employeepicker.h"
-#include "entry/headerpicker.h"
-#include "entry/productpicker.h"
+#include "documententry/employeepicker.h"
+#include "documententry/headerpicker.h"
+#include "documententry/productpicker.h"
 
 namespace wv {
 

@@ -3,13 +3,13 @@
 #include "stockout/stockoutwindow.h"
 
 #include "datafiles/dates.h"
+#include "datafiles/issuecommit.h"
 #include "datafiles/numbers.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
 #include "products/producttable.h"
 #include "reference/warehousepickers.h"
-#include "signin/sharedstate.h"
-#include "stockout/issuecommit.h"
+#include "session/sharedstate.h"
 #include "stockout/stockoutpickers.h"
 
 namespace wv {

@@ -17,7 +17,7 @@
 
 #include "datafiles/filenames.h"
 #include "datafiles/record.h"
-#include "entry/entrywindow.h"
+#include "documententry/entrywindow.h"
 
 namespace wv {
 

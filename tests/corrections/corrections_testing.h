@@ -6,7 +6,7 @@
 
 #include "corrections/stockdatamodifier.h"
 #include "corrections/stockrecordeditor.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 #include "support/actions.h"
 #include "support/fixture.h"
 #include "support/records.h"

@@ -1,7 +1,7 @@
 // The layout of a product line of Stockpile.lgr, pinned by a line written
 // out by hand in the order of the product file's field table, each field
 // with a value of its own.
-#include "products/productrecord.h"
+#include "datafiles/productrecord.h"
 #include "support/recordlayout.h"
 
 namespace wv::testing {

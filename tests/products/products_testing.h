@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/productrecord.h"
 #include "datafiles/record.h"
-#include "products/productrecord.h"
 #include "products/producttable.h"
 #include "products/stockrecord.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 #include "support/actions.h"
 #include "support/fixture.h"
 #include "support/records.h"

@@ -8,7 +8,7 @@
 #include "purchasing/acceptanceloader.h"
 #include "purchasing/acceptancewindow.h"
 #include "reports/framework/printingnotice.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 #include "support/actions.h"
 #include "support/fixture.h"
 #include "support/records.h"

@@ -10,7 +10,7 @@
 #include "purchasing/ordernotes.h"
 #include "purchasing/purchasepickers.h"
 #include "purchasing/purchasewindow.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 #include "support/actions.h"
 #include "support/fixture.h"
 #include "support/records.h"

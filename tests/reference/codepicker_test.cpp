@@ -5,7 +5,7 @@
 
 #include "reference/codepicker.h"
 #include "reference_testing.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include "reference/codetableeditor.h"
 #include "reference/settingsmenu.h"
 #include "reference_testing.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "reference/staffeditor.h"
 #include "reference/suppliereditor.h"
 #include "reference_testing.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv::testing {
 namespace {

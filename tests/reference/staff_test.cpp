@@ -11,7 +11,7 @@
 #include "reference/passwordchange.h"
 #include "reference/staffeditor.h"
 #include "reference_testing.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv::testing {
 namespace {

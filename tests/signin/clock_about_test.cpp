@@ -1,9 +1,9 @@
 // The clock window (hands and calendar) and the About window.
 #include <QPixmap>
 
+#include "session/sharedstate.h"
 #include "signin/aboutwindow.h"
 #include "signin/clockwindow.h"
-#include "signin/sharedstate.h"
 #include "support/fixture.h"
 
 namespace wv::testing {

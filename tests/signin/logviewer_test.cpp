@@ -1,8 +1,8 @@
 // The log viewer: caption date, yesterday, the lines of the chosen log and
 // their count, and the two buttons that switch logs.
+#include "session/sharedstate.h"
 #include "signin/logviewer.h"
 #include "support/actions.h"
-#include "signin/sharedstate.h"
 #include "support/fixture.h"
 #include "support/waysout.h"
 

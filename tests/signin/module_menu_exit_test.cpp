@@ -5,9 +5,9 @@
 #include "datafiles/logs.h"
 #include "desktop/notyet.h"
 #include "purchasing/linesearch.h"
+#include "session/sharedstate.h"
 #include "signin/exitwindow.h"
 #include "signin/modulemenu.h"
-#include "signin/sharedstate.h"
 #include "support/fixture.h"
 #include "support/waysout.h"
 

@@ -4,8 +4,8 @@
 
 #include "datafiles/passwords.h"
 #include "datafiles/record.h"
+#include "session/sharedstate.h"
 #include "signin/mainwindow.h"
-#include "signin/sharedstate.h"
 #include "signin/signinwindow.h"
 #include "support/fixture.h"
 

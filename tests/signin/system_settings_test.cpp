@@ -7,9 +7,9 @@
 
 #include "datafiles/passwords.h"
 #include "desktop/settings.h"
-#include "signin/initialpassword.h"
+#include "session/initialpassword.h"
+#include "session/systemsettings.h"
 #include "signin/mainwindow.h"
-#include "signin/systemsettings.h"
 #include "support/fixture.h"
 #include "support/waysout.h"
 

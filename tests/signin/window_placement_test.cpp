@@ -5,12 +5,12 @@
 #include <QScreen>
 #include <cstdlib>
 
+#include "session/systemsettings.h"
 #include "signin/emptysystem.h"
 #include "signin/exitwindow.h"
 #include "signin/mainwindow.h"
 #include "signin/modulemenu.h"
 #include "signin/signinwindow.h"
-#include "signin/systemsettings.h"
 #include "support/fixture.h"
 
 namespace wv::testing {

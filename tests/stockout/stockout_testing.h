@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/productrecord.h"
 #include "datafiles/record.h"
-#include "products/productrecord.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 #include "stockout/stockoutwindow.h"
 #include "support/fixture.h"
 #include "support/records.h"

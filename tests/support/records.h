@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/productrecord.h"
 #include "datafiles/record.h"
-#include "products/productrecord.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv::testing {
 

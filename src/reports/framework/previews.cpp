@@ -8,7 +8,7 @@
 #include "reports/framework/reportexport.h"
 #include "reports/framework/reportmenu.h"
 #include "reports/framework/reportpreview.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

@@ -6,7 +6,7 @@
 #include "reports/framework/printorientation.h"
 #include "reports/framework/printroutines.h"
 #include "reports/framework/reportpreview.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 

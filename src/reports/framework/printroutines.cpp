@@ -6,8 +6,8 @@
 #include "desktop/desktop.h"
 #include "reports/framework/printingnotice.h"
 #include "reports/framework/printorientation.h"
-#include "signin/sharedstate.h"
-#include "signin/systemsettings.h"
+#include "session/sharedstate.h"
+#include "session/systemsettings.h"
 
 namespace wv {
 namespace {

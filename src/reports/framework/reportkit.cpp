@@ -4,8 +4,8 @@
 #include "desktop/desktop.h"
 #include "reports/framework/detailpreview.h"
 #include "reports/framework/reportpreview.h"
-#include "signin/sharedstate.h"
-#include "signin/systemsettings.h"
+#include "session/sharedstate.h"
+#include "session/systemsettings.h"
 
 namespace wv {
 namespace {

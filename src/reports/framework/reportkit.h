@@ -26,8 +26,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "datafiles/productcatalog.h"
 #include "datafiles/recordtable.h"
-#include "products/productcatalog.h"
 
 namespace wv {
 

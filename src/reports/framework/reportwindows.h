@@ -1,7 +1,9 @@
 #pragma once
-// The report windows the report menus lead to, by form name.  Each report
-// family adds its window here when it is built; until then the entry shows
-// the "not yet" notice.
+// The report windows the report menus lead to, by form name.  The menus
+// ask for them here; the answer is given above every report family, beside
+// the other window openings (signin/reportwindows.cpp), where each family
+// adds its window when it is built.  Until then the entry shows the "not
+// yet" notice.
 //
 //   "Form37"    出库单据管理, the stock-out report menu
 //   "Form41"    采购管理, the purchase report menu

@@ -7,7 +7,7 @@
 #include "desktop/desktop.h"
 #include "reports/framework/reportkit.h"
 #include "reports/framework/reportmenu.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

@@ -3,7 +3,7 @@
 // signed-in operator, and the preview filled with lines.
 #include "reports/framework/detailpreview.h"
 #include "reports/framework/reportpreview.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 #include "support/fixture.h"
 
 namespace wv::testing {

@@ -3,7 +3,7 @@
 // the orientation in force, and prints that cannot happen.
 #include "reports/framework/printorientation.h"
 #include "reports/framework/printroutines.h"
-#include "signin/systemsettings.h"
+#include "session/systemsettings.h"
 #include "support/pdftext.h"
 #include "framework_testing.h"
 

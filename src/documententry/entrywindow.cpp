@@ -1,15 +1,15 @@
-#include "entry/entrywindow.h"
+#include "documententry/entrywindow.h"
 
 #include <QKeyEvent>
 
 #include "datafiles/counters.h"
 #include "datafiles/dates.h"
+#include "datafiles/productcatalog.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
-#include "entry/headerpicker.h"
-#include "products/productcatalog.h"
+#include "documententry/headerpicker.h"
 #include "products/producttable.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

@@ -25,7 +25,7 @@
 
 #include "desktop/controls.h"
 #include "desktop/window.h"
-#include "entry/deliveries.h"
+#include "documententry/deliveries.h"
 
 namespace wv {
 

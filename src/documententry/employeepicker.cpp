@@ -1,4 +1,4 @@
-#include "entry/employeepicker.h"
+#include "documententry/employeepicker.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "signin/initialpassword.h"
+#include "session/initialpassword.h"
 
 #include "datafiles/passwords.h"
 #include "desktop/settings.h"

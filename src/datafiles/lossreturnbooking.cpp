@@ -1,10 +1,10 @@
-#include "corrections/lossreturnbooking.h"
+#include "datafiles/lossreturnbooking.h"
 
 #include <cmath>
 
 #include "datafiles/datafolder.h"
+#include "datafiles/issuecommit.h"
 #include "datafiles/numbers.h"
-#include "stockout/issuecommit.h"
 
 namespace wv {
 

@@ -1,12 +1,12 @@
-#include "signin/systemsettings.h"
+#include "session/systemsettings.h"
 
 #include <QKeyEvent>
 
 #include "datafiles/passwords.h"
 #include "desktop/desktop.h"
 #include "desktop/settings.h"
-#include "signin/initialpassword.h"
-#include "signin/workwindows.h"
+#include "session/initialpassword.h"
+#include "session/openings.h"
 
 namespace wv {
 namespace {

@@ -2,9 +2,9 @@
 // the stock record, the shared serials, and what is refused.
 #include <filesystem>
 
-#include "corrections/lossreturnbooking.h"
-#include "corrections_testing.h"
-#include "stockout/issuecommit.h"
+#include "corrections/corrections_testing.h"
+#include "datafiles/issuecommit.h"
+#include "datafiles/lossreturnbooking.h"
 
 namespace wv::testing {
 namespace {

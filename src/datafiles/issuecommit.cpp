@@ -1,4 +1,4 @@
-#include "stockout/issuecommit.h"
+#include "datafiles/issuecommit.h"
 
 #include "datafiles/counters.h"
 #include "datafiles/datafile.h"

@@ -1,10 +1,10 @@
-#include "entry/productpicker.h"
+#include "documententry/productpicker.h"
 
 #include <QKeyEvent>
 
 #include "desktop/tabstops.h"
 #include "products/producttable.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 namespace wv {
 namespace {

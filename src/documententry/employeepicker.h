@@ -20,7 +20,7 @@
 #include "datafiles/employee.h"
 #include "desktop/controls.h"
 #include "desktop/window.h"
-#include "entry/deliveries.h"
+#include "documententry/deliveries.h"
 
 namespace wv {
 

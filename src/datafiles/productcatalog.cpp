@@ -1,10 +1,10 @@
-#include "products/productcatalog.h"
+#include "datafiles/productcatalog.h"
 
 #include <algorithm>
 
 #include "datafiles/datafile.h"
 #include "datafiles/lookup.h"
-#include "products/productrecord.h"
+#include "datafiles/productrecord.h"
 
 namespace wv {
 

@@ -24,7 +24,7 @@
 #include "datafiles/record.h"
 #include "desktop/controls.h"
 #include "desktop/window.h"
-#include "entry/deliveries.h"
+#include "documententry/deliveries.h"
 
 namespace wv {
 

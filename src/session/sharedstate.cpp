@@ -1,7 +1,7 @@
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 
 #include "desktop/desktop.h"
-#include "signin/initialpassword.h"
+#include "session/initialpassword.h"
 
 namespace wv {
 

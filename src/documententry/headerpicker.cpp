@@ -1,4 +1,4 @@
-#include "entry/headerpicker.h"
+#include "documententry/headerpicker.h"
 
 #include "datafiles/datafile.h"
 #include "datafiles/documentfiles.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "datafiles/datafolder.h"
+#include "datafiles/issuecommit.h"
 #include "datafiles/record.h"
-#include "stockout/issuecommit.h"
 #include "support/fixture.h"
 #include "support/records.h"
 

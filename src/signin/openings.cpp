@@ -1,4 +1,4 @@
-#include "signin/workwindows.h"
+#include "session/openings.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@
 #include "reference/accessprompt.h"
 #include "reference/settingsmenu.h"
 #include "reports/framework/reportmenu.h"
-#include "signin/sharedstate.h"
+#include "session/sharedstate.h"
 #include "stockout/stockoutwindow.h"
 
 namespace wv {

@@ -1,4 +1,4 @@
-#include "entry/deliveries.h"
+#include "documententry/deliveries.h"
 
 #include "desktop/controls.h"
 #include "desktop/window.h"
