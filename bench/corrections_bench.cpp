@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "corrections/lossreturnlookup.h"
 #include "datafiles/lossreturnbooking.h"
+#include "datafiles/lossreturntotals.h"
 #include "benchfiles.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"

@@ -13,36 +13,14 @@
 //                     its records (the editor's return, the stock-in total report)
 //   ReportLossLookup  Waste.lgr for the stock and stock-limit reports, read at
 //                     its first question and again after every loss booked
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "datafiles/lossreturnrecord.h"
-#include "datafiles/recordtable.h"
+#include "datafiles/lossreturntotals.h"
 #include "desktop/window.h"
 
 namespace wv {
-
-// One totals file in memory with its index.
-class LossReturnTotals {
- public:
-  explicit LossReturnTotals(std::string fileName) : file_(std::move(fileName)) {}
-  // Reads the file afresh (creating it empty when missing).
-  void read();
-  bool loaded() const { return table_ != nullptr; }
-  size_t size() const { return table_ ? table_->size() : 0; }
-  // The last record, in file order, of the product code and warehouse.
-  std::optional<LossReturnRecord> find(std::string_view productCode, std::string_view warehouse) const;
-  // The total recorded for them: the found record's quantity when it holds
-  // one, else "0".
-  std::string quantity(std::string_view productCode, std::string_view warehouse) const;
-
- private:
-  std::string file_;
-  std::unique_ptr<RecordTable> table_;
-  std::unique_ptr<ExactIndex> index_;
-};
 
 class TotalsLookup : public Window {
   Q_OBJECT

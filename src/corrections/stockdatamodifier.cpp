@@ -7,7 +7,7 @@
 #include "corrections/stockentries.h"
 #include "corrections/stockrecordeditor.h"
 #include "desktop/desktop.h"
-#include "reference/settingsmenu.h"
+#include "session/openings.h"
 
 namespace wv {
 
@@ -121,7 +121,7 @@ void StockDataModifier::list2DblClick() { openEditor(); }
 
 void StockDataModifier::command2Click() { loadStockList(); }
 
-void StockDataModifier::command6Click() { closeThenShow<SettingsMenu>(); }
+void StockDataModifier::command6Click() { HandOverToSettingsMenu(*this); }
 
 QString StockDataModifier::dragText() const {
   const int row = List2->listIndex();

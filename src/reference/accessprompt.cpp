@@ -2,10 +2,9 @@
 
 #include "datafiles/datafile.h"
 #include "datafiles/passwords.h"
-#include "reference/settingsmenu.h"
 #include "session/initialpassword.h"
+#include "session/openings.h"
 #include "session/sharedstate.h"
-#include "signin/modulemenu.h"
 
 namespace wv {
 
@@ -84,7 +83,7 @@ bool AccessPrompt::text2Key(QKeyEvent* event) {
   if (!IsEnter(event)) return false;
   const std::string typed = Text2->text().toStdString();
   if (confirmed_ && !typed.empty() && PasswordMatches(typed, confirmed_->password)) {
-    closeThenShow<SettingsMenu>();
+    HandOverToSettingsMenu(*this);
     return true;
   }
   toModuleMenu();
@@ -93,6 +92,6 @@ bool AccessPrompt::text2Key(QKeyEvent* event) {
 
 void AccessPrompt::label8Click() { toModuleMenu(); }
 
-void AccessPrompt::toModuleMenu() { closeThenShow<ModuleMenu>(); }
+void AccessPrompt::toModuleMenu() { HandOverToModuleMenu(*this); }
 
 }  // namespace wv

@@ -4,7 +4,7 @@
 
 #include "reference/coderows.h"
 #include "reference/codetables.h"
-#include "reference/settingsmenu.h"
+#include "session/openings.h"
 #include "session/sharedstate.h"
 
 namespace wv {
@@ -90,6 +90,6 @@ void CodeTableEditor::cmdDeleteClick() {
   deleteShown(CodeRow(Text1->text(), Text2->text(), kCodeTableSpaces), Text2->text());
 }
 
-void CodeTableEditor::command1Click() { closeThenShow<SettingsMenu>(); }
+void CodeTableEditor::command1Click() { HandOverToSettingsMenu(*this); }
 
 }  // namespace wv

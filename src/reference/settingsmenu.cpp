@@ -1,14 +1,11 @@
 #include "reference/settingsmenu.h"
 
-#include "products/producttable.h"
 #include "reference/codetableeditor.h"
 #include "reference/codetables.h"
 #include "reference/staffeditor.h"
 #include "reference/suppliereditor.h"
+#include "session/openings.h"
 #include "session/sharedstate.h"
-#include "session/systemsettings.h"
-#include "signin/maintenancemenu.h"
-#include "signin/modulemenu.h"
 
 namespace wv {
 
@@ -39,7 +36,7 @@ SettingsMenu::SettingsMenu() : Window("Form3") {
   Command[12]->onClick = [this] { command13Click(); };
 }
 
-void SettingsMenu::command1Click() { closeThenShow<SystemSettings>(); }
+void SettingsMenu::command1Click() { HandOverToSystemSettings(*this); }
 
 void SettingsMenu::codeTableClick(int table) {
   const CodeTableTexts& t = kCodeTables.at(static_cast<size_t>(table));
@@ -58,10 +55,10 @@ void SettingsMenu::command9Click() { closeThenShow<StaffEditor>(); }
 
 void SettingsMenu::command10Click() { closeThenShow<SupplierEditor>(); }
 
-void SettingsMenu::command11Click() { forms::Get<ProductTable>().showModal(); }
+void SettingsMenu::command11Click() { ShowProductWindow(); }
 
-void SettingsMenu::command12Click() { closeThenShow<MaintenanceMenu>(); }
+void SettingsMenu::command12Click() { HandOverToMaintenanceMenu(*this); }
 
-void SettingsMenu::command13Click() { closeThenShow<ModuleMenu>(); }
+void SettingsMenu::command13Click() { HandOverToModuleMenu(*this); }
 
 }  // namespace wv

@@ -9,7 +9,7 @@
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
 #include "reference/passwordchange.h"
-#include "reference/settingsmenu.h"
+#include "session/openings.h"
 #include "session/sharedstate.h"
 
 namespace wv {
@@ -160,6 +160,6 @@ void StaffEditor::startAgain() {
   Label2->setText({});
 }
 
-void StaffEditor::command1Click() { closeThenShow<SettingsMenu>(); }
+void StaffEditor::command1Click() { HandOverToSettingsMenu(*this); }
 
 }  // namespace wv

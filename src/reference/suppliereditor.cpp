@@ -4,7 +4,7 @@
 
 #include "datafiles/supplierrecord.h"
 #include "desktop/entryrefusal.h"
-#include "reference/settingsmenu.h"
+#include "session/openings.h"
 
 namespace wv {
 
@@ -79,6 +79,6 @@ void SupplierEditor::cmdSaveClick() { saveBoxes(Text2->text()); }
 
 void SupplierEditor::cmdDeleteClick() { deleteShown(Text1->text(), Text2->text()); }
 
-void SupplierEditor::command1Click() { closeThenShow<SettingsMenu>(); }
+void SupplierEditor::command1Click() { HandOverToSettingsMenu(*this); }
 
 }  // namespace wv

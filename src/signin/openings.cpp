@@ -12,6 +12,9 @@
 #include "reference/settingsmenu.h"
 #include "reports/framework/reportmenu.h"
 #include "session/sharedstate.h"
+#include "signin/maintenancemenu.h"
+#include "signin/modulemenu.h"
+#include "signin/systemsettingswindow.h"
 #include "stockout/stockoutwindow.h"
 
 namespace wv {
@@ -45,8 +48,16 @@ void ShowLineSearch() { forms::Get<PurchaseLineSearch>().showModal(); }
 
 void ShowReportMenu() { forms::Get<ReportMenu>().showModal(); }
 
+Window& ModuleMenuWindow() { return forms::Get<ModuleMenu>(); }
+
+void HandOverToModuleMenu(Window& from) { from.closeThenShow<ModuleMenu>(); }
+
 void HandOverToSettingsMenu(Window& from) { from.closeThenShow<SettingsMenu>(); }
 
 void HandOverToAccessPrompt(Window& from) { from.closeThenShow<AccessPrompt>(); }
+
+void HandOverToSystemSettings(Window& from) { from.closeThenShow<SystemSettings>(); }
+
+void HandOverToMaintenanceMenu(Window& from) { from.closeThenShow<MaintenanceMenu>(); }
 
 }  // namespace wv

@@ -10,6 +10,7 @@
 #include "session/initialpassword.h"
 #include "session/systemsettings.h"
 #include "signin/mainwindow.h"
+#include "signin/systemsettingswindow.h"
 #include "support/fixture.h"
 #include "support/waysout.h"
 

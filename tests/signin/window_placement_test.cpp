@@ -11,6 +11,7 @@
 #include "signin/mainwindow.h"
 #include "signin/modulemenu.h"
 #include "signin/signinwindow.h"
+#include "signin/systemsettingswindow.h"
 #include "support/fixture.h"
 
 namespace wv::testing {

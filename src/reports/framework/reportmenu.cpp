@@ -2,7 +2,7 @@
 
 #include "desktop/notyet.h"
 #include "reports/framework/reportwindows.h"
-#include "signin/modulemenu.h"
+#include "session/openings.h"
 
 namespace wv {
 namespace {
@@ -14,6 +14,11 @@ using Entry = ReportMenuWindow::Entry;
 template <class F>
 Entry To(const char* caption, const char* name) {
   return {caption, []() -> Window* { return &forms::Get<F>(); }, name};
+}
+
+// The module menu lies above the reports: it is reached through the openings.
+Entry ToModuleMenu(const char* caption) {
+  return {caption, []() -> Window* { return &ModuleMenuWindow(); }, "Form2"};
 }
 
 Entry ToReport(const char* caption, const char* target) {
@@ -57,8 +62,8 @@ ReportMenu::ReportMenu()
                         To<StockQueryMenu>("库存报表", "Form58"), ToReport("处理报表", "Form71"),
                         To<StockAlarmMenu>("库存警报", "Form72"), ToReport("编辑报表", "Form43"),
                         ToReport("费用报表", "Form78"), To<BillQueryMenu>("账单报表", "Form77"),
-                        ToReport("名称项目", "Form38"), To<ModuleMenu>("进货参考", "Form2"),
-                        To<ModuleMenu>("退出", "Form2")},
+                        ToReport("名称项目", "Form38"), ToModuleMenu("进货参考"),
+                        ToModuleMenu("退出")},
                        6, 420) {
   Label1 = add<ButtonNumbers>("Label1", 120, kTop, 255, 6 * kStep);
   Label1->setPitch(kStep, kButtonHeight);
