@@ -82,7 +82,7 @@ void BM_PurchaseLineCommitWithMerge100000(benchmark::State& state) {
   for (auto _ : state) {
     wv::PurchaseLineRecord l = Line(i);
     l.quantity = "3";
-    const wv::LineCommit done = wv::CommitPurchaseLine(wv::RealPurchaseFiles(), l);
+    const wv::LineCommit done = wv::CommitPurchaseLine(wv::RealFiles(), l);
     if (done.status != wv::LineCommit::Written || !done.merged) state.SkipWithError("no merge");
     i += 1;
   }

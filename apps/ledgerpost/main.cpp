@@ -2,4 +2,4 @@
 // stock and the accepted history, after one confirmation.
 #include "posting/window/postingprogram.h"
 
-int main(int argc, char** argv) { return wv::RunPostingProgram(argc, argv, false); }
+int main(int argc, char** argv) { return wv::RunLedgerpost(argc, argv); }

@@ -2,4 +2,4 @@
 // stock and accepted history, after one confirmation.
 #include "posting/window/postingprogram.h"
 
-int main(int argc, char** argv) { return wv::RunPostingProgram(argc, argv, true); }
+int main(int argc, char** argv) { return wv::RunQuillpost(argc, argv); }

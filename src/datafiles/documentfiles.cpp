@@ -6,6 +6,14 @@
 
 namespace wv {
 
+DocumentFiles PurchaseDocumentFiles(const FileSet& set) {
+  return {set.orderHeaders, set.openOrders, set.orderCounter, set.pendingLines, set.purchaseSerials};
+}
+
+DocumentFiles IssueDocumentFiles(const FileSet& set) {
+  return {set.voucherHeaders, set.openVouchers, set.voucherCounter, set.issueLines, set.issueSerials};
+}
+
 std::string DrawDocumentNumber(const DocumentFiles& files) { return NextNumber(files.numberCounter).value_or(""); }
 
 HeaderSave SaveDocumentHeader(const DocumentFiles& files, const std::vector<std::string>& header) {

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/filenames.h"
+
 namespace wv {
 
-// A view of a FileSet (filenames.h) by these roles: PurchaseDocumentFiles
-// and the like.
+// A view of a FileSet (filenames.h) by these roles.  The set is what goes
+// from a window to the writers; the view is made from it where the roles
+// are needed.
 struct DocumentFiles {
   std::string allHeaders;     // every header saved, in the order of saving
   std::string openHeaders;    // the same lines, until posting removes the file
@@ -18,6 +21,13 @@ struct DocumentFiles {
   std::string lines;          // the document lines
   std::string lineCounter;    // the last line serial handed out
 };
+
+// The purchase orders of a set: StockCode, TempCode, Stochecks, Stodata and
+// StoLined, or their "Y" twins.
+DocumentFiles PurchaseDocumentFiles(const FileSet& set);
+// The stock-out vouchers of a set: ShickCode, ShickTemp, Shichecks,
+// Stackfull and ShiLined, or their "Y" twins.
+DocumentFiles IssueDocumentFiles(const FileSet& set);
 
 // A header line: number, person, date ("yy-mm-dd"), time ("hh:mm"), operator.
 inline constexpr int kHeaderFields = 5;

@@ -8,14 +8,6 @@
 
 namespace wv {
 
-const DocumentFiles& IssueDocumentFiles(const FileSet& set) {
-  const auto of = [](const FileSet& s) -> DocumentFiles {
-    return {s.voucherHeaders, s.openVouchers, s.voucherCounter, s.issueLines, s.issueSerials};
-  };
-  static const DocumentFiles real = of(RealFiles()), practice = of(PracticeFiles());
-  return set.practice ? practice : real;
-}
-
 std::string DrawVoucherNumber(const FileSet& files) { return DrawDocumentNumber(IssueDocumentFiles(files)); }
 
 bool SaveVoucherHeader(const FileSet& files, const IssueVoucherRecord& header) {

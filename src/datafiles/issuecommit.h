@@ -11,11 +11,6 @@
 
 namespace wv {
 
-// The voucher files of the real or the practice set as numbered documents:
-// ShickCode, ShickTemp, Shichecks, Stackfull and ShiLined, or their "Y"
-// twins.
-const DocumentFiles& IssueDocumentFiles(const FileSet& set);
-
 // The number a new voucher gets: the counter's last value plus one.  Nothing
 // is written; "" when the counter cannot be read (the user has been told).
 std::string DrawVoucherNumber(const FileSet& files);

@@ -43,7 +43,7 @@ PurchaseEditRecord EditImage(const char* marker, const PurchaseLineRecord& line)
 
 LineEditResult SavePurchaseLineEdit(const LineEdit& edit) {
   LineEditResult result;
-  const std::string& lines = RealPurchaseFiles().lines;
+  const std::string lines = RealFiles().pendingLines;
   DataLock lock;  // the line, its two log lines and the counter as one step
   if (!lock.held()) {
     ReportLockProblem(lines, lock);
@@ -78,7 +78,7 @@ LineEditResult SavePurchaseLineEdit(const LineEdit& edit) {
 
 LineEditStatus DeletePurchaseLine(const std::string& serial, const std::string& productCode,
                                   const std::string& employeeNumber, const Stamp& when) {
-  const std::string& lines = RealPurchaseFiles().lines;
+  const std::string lines = RealFiles().pendingLines;
   DataLock lock;
   if (!lock.held()) {
     ReportLockProblem(lines, lock);

@@ -14,20 +14,6 @@
 
 namespace wv {
 
-DocumentFiles PurchaseDocumentFiles(const FileSet& set) {
-  return {set.orderHeaders, set.openOrders, set.orderCounter, set.pendingLines, set.purchaseSerials};
-}
-
-const DocumentFiles& RealPurchaseFiles() {
-  static const DocumentFiles files = PurchaseDocumentFiles(RealFiles());
-  return files;
-}
-
-const DocumentFiles& PracticePurchaseFiles() {
-  static const DocumentFiles files = PurchaseDocumentFiles(PracticeFiles());
-  return files;
-}
-
 std::vector<PurchaseLineRecord> FindPendingLines(const std::string& linesFile, const std::string& productCode,
                                                  const std::string& warehouse) {
   std::vector<PurchaseLineRecord> out;
@@ -68,38 +54,34 @@ std::vector<PurchaseLineRecord> FindPendingLines(const std::string& linesFile, c
 
 namespace {
 
-// True when a posting step of the set these lines belong to was cut short
-// and waits for the next run to finish it.  Its journal names the pending
+// True when a posting step of the set was cut short and waits for the next
+// run to finish it.  Its journal names the pending
 // lines it takes into stock by their whole content, so those lines must not
 // be merged into a new one meanwhile: the next run would finish the step
 // and then post the merged line as well, counting their quantities twice.
 // The posting programs write and remove the journal under the data lock,
 // so seen under the lock it exists only after a step was cut short.
-bool PostingStepWaits(const DocumentFiles& files) {
-  for (const FileSet* set : {&RealFiles(), &PracticeFiles()}) {
-    if (files.lines != set->pendingLines) continue;
-    struct stat st {};
-    return ::stat(DataPath(set->postingJournal).c_str(), &st) == 0;
-  }
-  return false;
+bool PostingStepWaits(const FileSet& set) {
+  struct stat st {};
+  return ::stat(DataPath(set.postingJournal).c_str(), &st) == 0;
 }
 
 }  // namespace
 
-LineCommit CommitPurchaseLine(const DocumentFiles& files, PurchaseLineRecord line) {
+LineCommit CommitPurchaseLine(const FileSet& set, PurchaseLineRecord line) {
   LineCommit result;
   auto typed = ParseNumber(line.quantity);
   if (!typed) return result;
   DataLock lock;  // the pending lines, the merge and the serial as one step
   if (!lock.held()) {
-    ReportLockProblem(files.lines, lock);
+    ReportLockProblem(set.pendingLines, lock);
     return result;
   }
   // While a cut posting step waits, the line is kept apart (appended) rather
   // than merged; the next run posts both.
   const std::vector<PurchaseLineRecord> pending =
-      PostingStepWaits(files) ? std::vector<PurchaseLineRecord>{}
-                              : FindPendingLines(files.lines, line.productCode, line.warehouse);
+      PostingStepWaits(set) ? std::vector<PurchaseLineRecord>{}
+                            : FindPendingLines(set.pendingLines, line.productCode, line.warehouse);
   double sum = *typed;
   for (const PurchaseLineRecord& p : pending) {
     auto q = ParseNumber(p.quantity);
@@ -112,17 +94,17 @@ LineCommit CommitPurchaseLine(const DocumentFiles& files, PurchaseLineRecord lin
   }
   result.merged = !pending.empty();
   if (result.merged) line.quantity = NumberText(sum);
-  auto serial = NextNumber(files.lineCounter);
+  auto serial = NextNumber(set.purchaseSerials);
   if (!serial) return result;
   line.serial = *serial;
   const std::vector<std::string> fields = ToFields(line);
   bool written = result.merged
-                     ? ReplaceKeyedRecords(files.lines, kPurchaseLineFields,
+                     ? ReplaceKeyedRecords(set.pendingLines, kPurchaseLineFields,
                                            {{{1, line.productCode}, {2, line.warehouse}}},
                                            fields) == RewriteStatus::Ok
-                     : AppendRecord(files.lines, fields);
+                     : AppendRecord(set.pendingLines, fields);
   if (!written) return result;
-  WriteCounter(files.lineCounter, line.serial);  // a failure is told to the user by the layer
+  WriteCounter(set.purchaseSerials, line.serial);  // a failure is told to the user by the layer
   result.status = LineCommit::Written;
   result.quantity = line.quantity;
   result.serial = line.serial;

@@ -51,12 +51,6 @@ struct PurchaseNoteRecord {
 };
 inline constexpr const char* kPurchaseNotesFile = files::kOrderNotes;
 
-// The purchase files of a set: StockCode, TempCode, Stochecks, Stodata,
-// StoLined, or their "Y" twins.
-DocumentFiles PurchaseDocumentFiles(const FileSet& set);
-const DocumentFiles& RealPurchaseFiles();
-const DocumentFiles& PracticePurchaseFiles();
-
 // The pending lines of one product in one warehouse (compared as two
 // separate fields, exactly), in file order, found without reading the other
 // lines into records.
@@ -74,14 +68,14 @@ struct LineCommit {
   std::string serial;      // the serial the line carries
 };
 
-// Commits a purchase line under one hold of the data lock: every pending
-// line of the same product and warehouse, of whatever order, is taken into
-// it (their quantities added to the typed one, all of them removed and the
-// new line appended last, in one rewrite); its serial is drawn from the line
-// counter, which then holds it.  The line's own serial and, after a merge,
+// Commits a purchase line to the pending lines of the set under one hold of
+// the data lock: every pending line of the same product and warehouse, of
+// whatever order, is taken into it (their quantities added to the typed
+// one, all of them removed and the new line appended last, in one rewrite);
+// its serial is drawn from the set's line counter, which then holds it.  The line's own serial and, after a merge,
 // its quantity are filled in here.  The typed quantity must be a number.
 // While a posting step of the set that was cut short waits for the next run,
 // nothing is merged: the line is appended on its own.
-LineCommit CommitPurchaseLine(const DocumentFiles& files, PurchaseLineRecord line);
+LineCommit CommitPurchaseLine(const FileSet& set, PurchaseLineRecord line);
 
 }  // namespace wv

@@ -30,8 +30,8 @@ constexpr Column kProduct{240, 1860}, kName{2120, 3080}, kPlace{5220, 1560}, kQu
 
 bool IsBackspace(const QKeyEvent* event) { return event->key() == Qt::Key_Backspace; }
 
-EntryWindow::EntryWindow(const EntryTexts& texts, const DocumentFiles& files)
-    : Window(texts.formName), texts_(texts), files_(files) {
+EntryWindow::EntryWindow(const EntryTexts& texts, const FileSet& set, DocumentFiles files)
+    : Window(texts.formName), texts_(texts), set_(set), files_(std::move(files)) {
   setWindowTitle(U(texts.caption));
   setClientTwips(kWidth, kHeight);
 

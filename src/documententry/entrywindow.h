@@ -66,6 +66,8 @@ class EntryWindow : public Window {
   Label* Label8;  // the last line serial read from the counter
   Label* Label9;  // the serial of the next line
 
+  // The file set the window works on, and its documents' files by role.
+  const FileSet& set() const { return set_; }
   const DocumentFiles& files() const { return files_; }
   // The boxes of the entry row, left to right.
   std::array<TextBox*, 7> entryRow() const { return {productBox, Text4, Text5, Text6, Text7, Text9, Text8}; }
@@ -85,7 +87,8 @@ class EntryWindow : public Window {
   virtual void command2Click() = 0;  // ".." at the number
 
  protected:
-  EntryWindow(const EntryTexts& texts, const DocumentFiles& files);
+  // files: the document files of the set, by role.
+  EntryWindow(const EntryTexts& texts, const FileSet& set, DocumentFiles files);
 
   // What Enter or Esc does where windows differ.
   virtual void numberEnter() = 0;  // Enter in the empty number box
@@ -155,7 +158,8 @@ class EntryWindow : public Window {
   void placeEntryRow(int line);
 
   const EntryTexts& texts_;
-  const DocumentFiles& files_;
+  const FileSet& set_;
+  const DocumentFiles files_;
   QString drawn_;  // the number drawn last
   bool drawnSaved_ = false;
   int rowLine_ = 0;

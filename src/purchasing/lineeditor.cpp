@@ -86,7 +86,7 @@ void PurchaseLineEditor::unload() { Timer1->stop(); }
 void PurchaseLineEditor::readLines() {
   bySerial_.reset();
   selected_ = -1;
-  const std::string& file = RealPurchaseFiles().lines;
+  const std::string file = RealFiles().pendingLines;
   EnsureFile(file);
   lines_.load(file, kPurchaseLineFields);
   bySerial_ = std::make_unique<ExactIndex>(lines_, std::vector<int>{kSerialField});

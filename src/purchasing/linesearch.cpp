@@ -243,7 +243,7 @@ void PurchaseSearchWorker::load() {
     values[i]->setText(QString::fromStdString(*conditions[i]));
     if (none || !conditions[i]->empty()) captions[i]->setForeColor(QColor(255, 0, 0));
   }
-  const std::string& file = RealPurchaseFiles().lines;
+  const std::string file = RealFiles().pendingLines;
   EnsureFile(file);
   lines_.load(file, kPurchaseLineFields);
   Command1->setFocus();

@@ -27,14 +27,14 @@ OrderPicker::OrderPicker()
                      {"4", "Form22", kOrderToFilter}}}) {}
 
 std::string OrderPicker::sourceFile() const {
-  return AllOrders() ? RealPurchaseFiles().allHeaders : RealPurchaseFiles().openHeaders;
+  return AllOrders() ? RealFiles().orderHeaders : RealFiles().openOrders;
 }
 
 PracticeOrderPicker::PracticeOrderPicker()
     : HeaderPicker({"Form80", "采购单", kOrderHeader, OpeningFocus::HiddenList, {{"", "Form51", kOrderToHeaderRow}}}) {}
 
 std::string PracticeOrderPicker::sourceFile() const {
-  return AllOrders() ? PracticePurchaseFiles().allHeaders : PracticePurchaseFiles().openHeaders;
+  return AllOrders() ? PracticeFiles().orderHeaders : PracticeFiles().openOrders;
 }
 
 PurchaseProductPicker::PurchaseProductPicker() : ProductPicker("Form11", "商品查询") {}

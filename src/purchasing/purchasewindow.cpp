@@ -37,7 +37,7 @@ const QColor kRed(255, 0, 0), kBlack(0, 0, 0);
 }  // namespace
 
 PurchaseEntry::PurchaseEntry(PurchaseDesign design)
-    : EntryWindow(*design.texts, *design.files), design_(std::move(design)) {
+    : EntryWindow(*design.texts, *design.set, PurchaseDocumentFiles(*design.set)), design_(std::move(design)) {
   Label10 = add<Label>("Label10", 11540, 1320, 1000, 285);
   Label13 = add<Label>("Label13", 11540, 1680, 1000, 285);
   Label13->setText("0");
@@ -53,7 +53,7 @@ void PurchaseEntry::numberEnter() {
   Label12->clear();
   drawNumber();
   clearDocumentBoxes();
-  if (design_.practice) {
+  if (set().practice) {
     Text2->setText(Shared().employeeNumber());
     Text3->setText(today());
   }
@@ -63,7 +63,7 @@ void PurchaseEntry::numberEnter() {
 void PurchaseEntry::command2Click() { chooseDocument(design_.orderPicker()); }
 
 void PurchaseEntry::personEnter() {
-  if (design_.practice) {
+  if (set().practice) {
     // No purchaser picker: the operator is the purchaser.
     if (Text2->text().isEmpty()) Text2->setText(Shared().employeeNumber());
     personChosen();
@@ -74,7 +74,7 @@ void PurchaseEntry::personEnter() {
 }
 
 void PurchaseEntry::command1Click() {
-  if (design_.practice)
+  if (set().practice)
     Text2->setText(Shared().employeeNumber());
   else
     forms::Get<PurchaserPicker>().showModal();
@@ -87,9 +87,9 @@ void PurchaseEntry::dateEnter() {
     return;
   }
   if (!saveHeader()) return;  // the user has been told; the order stays unsaved
-  if (!design_.practice && ExpenseNotesFlag() == "Y") forms::Get<OrderNotes>().showModal();
+  if (!set().practice && ExpenseNotesFlag() == "Y") forms::Get<OrderNotes>().showModal();
   productBox->setFocus();
-  if (design_.practice) focusFirstEmptyHeaderBox();
+  if (set().practice) focusFirstEmptyHeaderBox();
 }
 
 // ---- Product ----
@@ -193,7 +193,7 @@ void PurchaseEntry::quantityEnter() {
     line.supplierCode = p[16];
     line.category = p[15];
   }
-  const LineCommit done = CommitPurchaseLine(files(), line);
+  const LineCommit done = CommitPurchaseLine(set(), line);
   if (done.status == LineCommit::PendingNotNumber) {
     Message(U("此商品在此仓库待验收的采购数量“") + U(done.quantity) + U("”不是数字,无法合并,本行未保存。"),
             U("警告："), Icon::Exclamation);
@@ -225,12 +225,12 @@ void PurchaseEntry::showTotal(const QString& merged) {
 // ---- The two windows ----
 
 PurchaseWindow::PurchaseWindow()
-    : PurchaseEntry({&kPurchaseTexts, &RealPurchaseFiles(), false,
+    : PurchaseEntry({&kPurchaseTexts, &RealFiles(),
                      []() -> HeaderPicker& { return forms::Get<OrderPicker>(); },
                      []() -> ProductPicker& { return forms::Get<PurchaseProductPicker>(); }}) {}
 
 PracticePurchaseWindow::PracticePurchaseWindow()
-    : PurchaseEntry({&kPracticeTexts, &PracticePurchaseFiles(), true,
+    : PurchaseEntry({&kPracticeTexts, &PracticeFiles(),
                      []() -> HeaderPicker& { return forms::Get<PracticeOrderPicker>(); },
                      []() -> ProductPicker& { return forms::Get<PracticePurchaseProductPicker>(); }}) {}
 

@@ -1,8 +1,8 @@
 #pragma once
 // The purchase window "采购管理" (Form10) and its practice twin
 // "***采购管理***" (Form51): one implementation on the entry-window base,
-// told apart by their design (files, texts, pickers, and the practice
-// differences: the operator is the purchaser and there are no order notes).
+// told apart by their design (file set, texts, pickers); on the practice
+// set the operator is the purchaser and there are no order notes.
 //
 // Header: Enter in the empty number box draws the next order number without
 // writing it; the purchaser comes from the purchaser picker (practice: the
@@ -26,8 +26,7 @@ class ProductPicker;
 
 struct PurchaseDesign {
   const EntryTexts* texts;
-  const DocumentFiles* files;
-  bool practice;  // the operator is the purchaser; no purchaser picker, no notes
+  const FileSet* set;  // practice: the operator is the purchaser; no purchaser picker, no notes
   std::function<HeaderPicker&()> orderPicker;
   std::function<ProductPicker&()> productPicker;
 };

@@ -33,7 +33,7 @@ constexpr EntryTexts kPracticeTexts{"Form84",     "***出库管理***", kHeaderR
 }  // namespace
 
 StockOutEntry::StockOutEntry(StockOutDesign design)
-    : EntryWindow(*design.texts, *design.files), Text20(productBox), design_(std::move(design)) {
+    : EntryWindow(*design.texts, *design.set, IssueDocumentFiles(*design.set)), Text20(productBox), design_(std::move(design)) {
   if (design_.numberDesignText) Text1->setText(U("直接按<Enter>键"));
   for (TextBox* box : {Text1, Text2, Text3}) box->setReadOnly(!design_.typableHeader);
   Label10 = add<Label>("Label10", 11540, 1320, 1000, 285);
@@ -166,7 +166,7 @@ void StockOutEntry::commitIssueLine() {
   line.grade = product[10];
   line.department = product[12];
   line.category = product[15];
-  const IssueCommit c = CommitIssueLine(*design_.set, line, product[13]);
+  const IssueCommit c = CommitIssueLine(set(), line, product[13]);
   switch (c.outcome) {
     case IssueCommit::Outcome::NotInStock:
       notInStock();
@@ -198,13 +198,13 @@ void StockOutEntry::notInStock() {
 // ---- The two windows ----
 
 StockOutWindow::StockOutWindow()
-    : StockOutEntry({&kStockOutTexts, &RealFiles(), &IssueDocumentFiles(RealFiles()), false, false,
+    : StockOutEntry({&kStockOutTexts, &RealFiles(), false, false,
                      []() -> HeaderPicker& { return forms::Get<VoucherPicker>(); },
                      []() -> EmployeePicker& { return forms::Get<ClerkPicker>(); },
                      []() -> ProductPicker& { return forms::Get<StockOutProductPicker>(); }}) {}
 
 PracticeStockOutWindow::PracticeStockOutWindow()
-    : StockOutEntry({&kPracticeTexts, &PracticeFiles(), &IssueDocumentFiles(PracticeFiles()), true, true,
+    : StockOutEntry({&kPracticeTexts, &PracticeFiles(), true, true,
                      []() -> HeaderPicker& { return forms::Get<PracticeVoucherPicker>(); },
                      []() -> EmployeePicker& { return forms::Get<PracticeClerkPicker>(); },
                      []() -> ProductPicker& { return forms::Get<PracticeStockOutProductPicker>(); }}) {}

@@ -27,8 +27,7 @@ class ProductPicker;
 
 struct StockOutDesign {
   const EntryTexts* texts;
-  const FileSet* set;          // the stock and issued-line files the commit works on
-  const DocumentFiles* files;  // headers, voucher counter and line serials of the same set
+  const FileSet* set;  // the files of the window: headers, numbers, stock, issued lines and serials
   // The number box shows "直接按<Enter>键" at opening (else only as its tip).
   bool numberDesignText;
   // The header boxes take typed text (else only the pickers and keys fill them).

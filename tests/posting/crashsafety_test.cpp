@@ -116,7 +116,7 @@ TEST_F(CrashSafetyTest, APurchaseLineCommittedBeforeACutRunIsFinishedIsCountedOn
     typed.productCode = "1001";
     typed.warehouse = "01";
     typed.quantity = "4";
-    ASSERT_EQ(CommitPurchaseLine(PracticePurchaseFiles(), typed).status, LineCommit::Written);
+    ASSERT_EQ(CommitPurchaseLine(PracticeFiles(), typed).status, LineCommit::Written);
     runAll(true, 1);
     const auto record = FindStockRecord("StackdataY.lgr", "1001", "01");
     ASSERT_TRUE(record.has_value());

@@ -22,10 +22,6 @@ class PostingWindowTest : public WindowTest {
                                 PendingLine("1001", "01", "2", "1012")});
     writeLines("TempCodeY.lgr", {HeaderLine("2001")});
   }
-  void TearDown() override {
-    PostingWindow::UseSet(PracticeFiles());
-    WindowTest::TearDown();
-  }
   std::map<std::string, std::string> folder() const { return FolderFiles(dir_.path()); }
   void leaveUnconfirmed(const std::function<void(PostingWindow&)>& leave);
   // Ticks the timer as its interval would, until the window has ended.
@@ -38,7 +34,7 @@ class PostingWindowTest : public WindowTest {
 };
 
 TEST_F(PostingWindowTest, TheWindowAsksItsQuestionAboveEveryOtherWindow) {
-  runInside<PostingWindow>([&](PostingWindow& w) {
+  runInside<QuillpostWindow>([&](PostingWindow& w) {
     EXPECT_EQ(w.windowTitle(), Q("验收完成"));
     EXPECT_EQ(w.Label1->text(), Q("确定未入库商品转入库存吗?"));
     EXPECT_EQ(w.Command1->text(), Q("确定(&E)"));
@@ -61,7 +57,7 @@ TEST_F(PostingWindowTest, TheWindowAsksItsQuestionAboveEveryOtherWindow) {
 // Leaves the window unconfirmed by the way given; nothing may change.
 void PostingWindowTest::leaveUnconfirmed(const std::function<void(PostingWindow&)>& leave) {
   const auto before = folder();
-  runInside<PostingWindow>([&](PostingWindow& w) {
+  runInside<QuillpostWindow>([&](PostingWindow& w) {
     leave(w);
     EXPECT_TRUE(w.isClosed());
   });
@@ -83,7 +79,7 @@ TEST_F(PostingWindowTest, TheCloseBoxBeforeConfirmingEndsTheProgramAndChangesNot
 }
 
 TEST_F(PostingWindowTest, EnterConfirmsAndTheTimerPostsEveryLineThenEndsTheProgram) {
-  runInside<PostingWindow>([&](PostingWindow& w) {
+  runInside<QuillpostWindow>([&](PostingWindow& w) {
     // Enter on cancel moves to confirm without cancelling; Enter there confirms.
     w.Command2->setFocus();
     Press(w.Command2, Qt::Key_Return);
@@ -112,7 +108,7 @@ TEST_F(PostingWindowTest, EscDuringTheRunEndsItAfterTheStepInHandAndLeavesTheRes
   for (size_t i = 0; i < kLinesPerStep + 2; ++i)
     pending.push_back(PendingLine("1001", "01", "1", std::to_string(5000 + i)));
   writeLines("StodataY.lgr", pending);
-  runInside<PostingWindow>([&](PostingWindow& w) {
+  runInside<QuillpostWindow>([&](PostingWindow& w) {
     Click(w.Command1);
     w.timer1Tick();
     EXPECT_EQ(w.List1->listIndex(), static_cast<int>(kLinesPerStep) - 1);
@@ -131,7 +127,7 @@ TEST_F(PostingWindowTest, EscDuringTheRunEndsItAfterTheStepInHandAndLeavesTheRes
 TEST_F(PostingWindowTest, LinesLeftPendingForAQuantityThatIsNoNumberAreNamedAtTheEnd) {
   writeLines("StodataY.lgr", {PendingLine("1001", "01", "五", "1010"), PendingLine("1001", "01", "2", "1011"),
                               PendingLine("1001", "02", "", "1012")});
-  runInside<PostingWindow>([&](PostingWindow& w) {
+  runInside<QuillpostWindow>([&](PostingWindow& w) {
     Click(w.Command1);
     tickToEnd(w);
   });
@@ -146,8 +142,7 @@ TEST_F(PostingWindowTest, LinesLeftPendingForAQuantityThatIsNoNumberAreNamedAtTh
 
 TEST_F(PostingWindowTest, TheRealSetWindowPostsTheRealFiles) {
   writeLines("Stodata.lgr", {PendingLine("1001", "01", "4", "1020")});
-  PostingWindow::UseSet(RealFiles());
-  runInside<PostingWindow>([&](PostingWindow& w) {
+  runInside<LedgerpostWindow>([&](PostingWindow& w) {
     EXPECT_EQ(Rows(w.List1), QStringList{"1020"});
     Press(w.Command1, Qt::Key_Return);
     tickToEnd(w);

@@ -38,7 +38,7 @@ TEST_F(SideBySideTest, LinesCommittedWhileARunPostsAreNeitherLostNorPostedTwice)
       const std::vector<std::string> f = Pending("K" + std::to_string(i % 40), "0" + std::to_string(i % 3), "3", "");
       for (int k = 1; k <= kPurchaseLineFields; ++k) rec[k] = f[static_cast<size_t>(k - 1)];
       const PurchaseLineRecord line = FromRecord<PurchaseLineRecord>(rec);
-      if (CommitPurchaseLine(PracticePurchaseFiles(), line).status != LineCommit::Written) return 1;
+      if (CommitPurchaseLine(PracticeFiles(), line).status != LineCommit::Written) return 1;
     }
     return 0;
   });

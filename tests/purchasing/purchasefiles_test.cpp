@@ -32,10 +32,10 @@ class PurchaseFilesTest : public WindowTest {  // stock records take today from 
 
 TEST_F(PurchaseFilesTest, HeaderGoesToBothFilesAndTheCounterTogether) {
   writeLines("Stochecks.lgr", {"2000", "2005"});
-  EXPECT_EQ(DrawDocumentNumber(RealPurchaseFiles()), "2006");
+  EXPECT_EQ(DrawDocumentNumber(PurchaseDocumentFiles(RealFiles())), "2006");
   EXPECT_EQ(readLines("Stochecks.lgr"), (std::vector<std::string>{"2000", "2005"})) << "drawing writes nothing";
-  EXPECT_EQ(DrawDocumentNumber(RealPurchaseFiles()), "2006");
-  ASSERT_EQ(SaveDocumentHeader(RealPurchaseFiles(), {"2006", "101", "04-03-01", "09:05", "操作员"}), HeaderSave::Saved);
+  EXPECT_EQ(DrawDocumentNumber(PurchaseDocumentFiles(RealFiles())), "2006");
+  ASSERT_EQ(SaveDocumentHeader(PurchaseDocumentFiles(RealFiles()), {"2006", "101", "04-03-01", "09:05", "操作员"}), HeaderSave::Saved);
   const std::string header = "\"2006\",\"101\",\"04-03-01\",\"09:05\",\"操作员\"";
   EXPECT_EQ(readLines("StockCode.lgr"), std::vector<std::string>{header});
   EXPECT_EQ(readLines("TempCode.lgr"), std::vector<std::string>{header});
@@ -44,7 +44,7 @@ TEST_F(PurchaseFilesTest, HeaderGoesToBothFilesAndTheCounterTogether) {
 }
 
 TEST_F(PurchaseFilesTest, HeaderWithATextThatCannotBeStoredWritesNothing) {
-  EXPECT_EQ(SaveDocumentHeader(RealPurchaseFiles(), {"2001", "1,01", "04-03-01", "09:05", "x"}), HeaderSave::NotSaved);
+  EXPECT_EQ(SaveDocumentHeader(PurchaseDocumentFiles(RealFiles()), {"2001", "1,01", "04-03-01", "09:05", "x"}), HeaderSave::NotSaved);
   EXPECT_FALSE(exists("StockCode.lgr"));
   EXPECT_FALSE(exists("TempCode.lgr"));
   EXPECT_FALSE(exists("Stochecks.lgr"));
@@ -54,7 +54,7 @@ TEST_F(PurchaseFilesTest, HeaderWithATextThatCannotBeStoredWritesNothing) {
 TEST_F(PurchaseFilesTest, ACommitWithoutPartnerAppendsWithTheNextSerial) {
   writeLines("Stodata.lgr", {PendingLine("A100", "02", "2001", "5")});
   writeLines("StoLined.lgr", {"1004"});
-  LineCommit done = CommitPurchaseLine(RealPurchaseFiles(), typed("A100", "01", "3"));
+  LineCommit done = CommitPurchaseLine(RealFiles(), typed("A100", "01", "3"));
   ASSERT_EQ(done.status, LineCommit::Written);
   EXPECT_FALSE(done.merged);
   EXPECT_EQ(done.serial, "1005");
@@ -70,7 +70,7 @@ TEST_F(PurchaseFilesTest, AMergeTakesEveryPendingLineOfThePairInOneRewrite) {
                              "broken line", PendingLine("A100", "01", "2003", "2.5", "1003"),
                              PendingLine("A10", "001", "2003", "9", "1004")});
   writeLines("StoLined.lgr", {"1004"});
-  LineCommit done = CommitPurchaseLine(RealPurchaseFiles(), typed("A100", "01", "3"));
+  LineCommit done = CommitPurchaseLine(RealFiles(), typed("A100", "01", "3"));
   ASSERT_EQ(done.status, LineCommit::Written);
   EXPECT_TRUE(done.merged);
   EXPECT_EQ(done.quantity, "10.5");
@@ -87,12 +87,12 @@ TEST_F(PurchaseFilesTest, APendingQuantityThatIsNoNumberStopsTheMergeBeforeAnyWr
   writeLines("Stodata.lgr", {PendingLine("A100", "01", "2001", "5"), PendingLine("A100", "01", "2002", "five")});
   writeLines("StoLined.lgr", {"1004"});
   const std::string before = readBytes("Stodata.lgr");
-  LineCommit done = CommitPurchaseLine(RealPurchaseFiles(), typed("A100", "01", "3"));
+  LineCommit done = CommitPurchaseLine(RealFiles(), typed("A100", "01", "3"));
   EXPECT_EQ(done.status, LineCommit::PendingNotNumber);
   EXPECT_EQ(done.quantity, "five");
   EXPECT_EQ(readBytes("Stodata.lgr"), before);
   EXPECT_EQ(readLines("StoLined.lgr"), std::vector<std::string>{"1004"});
-  EXPECT_EQ(CommitPurchaseLine(RealPurchaseFiles(), typed("A100", "01", "3x")).status, LineCommit::NotWritten);
+  EXPECT_EQ(CommitPurchaseLine(RealFiles(), typed("A100", "01", "3x")).status, LineCommit::NotWritten);
   EXPECT_EQ(readBytes("Stodata.lgr"), before);
 }
 
@@ -100,7 +100,7 @@ TEST_F(PurchaseFilesTest, PurchaseLinesAndNewStockRecordsNeverShareASerial) {
   writeLines("StoLined.lgr", {"1000"});
   std::vector<std::string> serials;
   for (int i = 0; i < 3; ++i) {
-    serials.push_back(CommitPurchaseLine(RealPurchaseFiles(), typed("A" + std::to_string(i), "01", "1")).serial);
+    serials.push_back(CommitPurchaseLine(RealFiles(), typed("A" + std::to_string(i), "01", "1")).serial);
     ASSERT_EQ(CreateStockRecord("A" + std::to_string(i), "09", "0", "D1", "C1"), StockWrite::Written);
     serials.push_back(LoadStockRecords().back().serial);
   }
@@ -110,9 +110,9 @@ TEST_F(PurchaseFilesTest, PurchaseLinesAndNewStockRecordsNeverShareASerial) {
 TEST_F(PurchaseFilesTest, ThePracticeSetKeepsItsOwnFilesAndCounters) {
   writeLines("StoLined.lgr", {"1500"});
   writeLines("Stochecks.lgr", {"2500"});
-  EXPECT_EQ(DrawDocumentNumber(PracticePurchaseFiles()), "2001");
-  ASSERT_EQ(SaveDocumentHeader(PracticePurchaseFiles(), {"2001", "326", "04-03-01", "09:05", "x"}), HeaderSave::Saved);
-  EXPECT_EQ(CommitPurchaseLine(PracticePurchaseFiles(), typed("A100", "01", "1")).serial, "1001");
+  EXPECT_EQ(DrawDocumentNumber(PurchaseDocumentFiles(PracticeFiles())), "2001");
+  ASSERT_EQ(SaveDocumentHeader(PurchaseDocumentFiles(PracticeFiles()), {"2001", "326", "04-03-01", "09:05", "x"}), HeaderSave::Saved);
+  EXPECT_EQ(CommitPurchaseLine(PracticeFiles(), typed("A100", "01", "1")).serial, "1001");
   for (const char* f : {"StockCodeY.lgr", "TempCodeY.lgr", "StodataY.lgr"}) EXPECT_EQ(readLines(f).size(), 1u) << f;
   EXPECT_EQ(readLines("StochecksY.lgr"), std::vector<std::string>{"2001"});
   EXPECT_EQ(readLines("StoLinedY.lgr"), std::vector<std::string>{"1001"});

@@ -7,18 +7,26 @@
 #include "posting/window/postingwindow.h"
 
 namespace wv {
+namespace {
 
-int RunPostingProgram(int argc, char** argv, bool practice) {
+// W: the posting window of the program's set.
+template <class W>
+int RunPostingProgram(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   QtDesktop desktop;
   SetUpApplication(&desktop, QCoreApplication::applicationDirPath());
-  PostingWindow::UseSet(Files(practice));
-  PostingWindow& window = forms::Get<PostingWindow>();
+  PostingWindow& window = forms::Get<W>();
   if (desktop.ending()) return desktop.exitCode();
   window.showModeless();
   window.activateWindow();
   return app.exec();
 }
+
+}  // namespace
+
+int RunQuillpost(int argc, char** argv) { return RunPostingProgram<QuillpostWindow>(argc, argv); }
+
+int RunLedgerpost(int argc, char** argv) { return RunPostingProgram<LedgerpostWindow>(argc, argv); }
 
 }  // namespace wv

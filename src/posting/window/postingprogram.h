@@ -4,6 +4,7 @@
 // program's folder.  Started without arguments.
 namespace wv {
 
-int RunPostingProgram(int argc, char** argv, bool practice);
+int RunQuillpost(int argc, char** argv);
+int RunLedgerpost(int argc, char** argv);
 
 }  // namespace wv

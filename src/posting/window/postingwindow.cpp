@@ -9,15 +9,11 @@
 namespace wv {
 namespace {
 
-const FileSet* postingSet = &PracticeFiles();
-
 QString U(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
-void PostingWindow::UseSet(const FileSet& files) { postingSet = &files; }
-
-PostingWindow::PostingWindow() : Window("Form21") {
+PostingWindow::PostingWindow(const FileSet& set) : Window("Form21"), set_(set) {
   setWindowTitle(U("验收完成"));
   // A fixed dialog without minimize or maximize, kept above every window
   // and out of the taskbar.
@@ -49,7 +45,7 @@ PostingWindow::PostingWindow() : Window("Form21") {
 }
 
 void PostingWindow::load() {
-  run_ = std::make_unique<PostingRun>(*postingSet, [] { return Now(); });
+  run_ = std::make_unique<PostingRun>(set_, [] { return Now(); });
   for (const std::string& serial : run_->serials()) List1->addItem(QString::fromStdString(serial));
   List1->setListIndex(-1);
   Command1->setFocus();
@@ -105,5 +101,9 @@ void PostingWindow::end() {
   closeWindow();
   TheDesktop().endProgram(failed_ ? 1 : 0);
 }
+
+QuillpostWindow::QuillpostWindow() : PostingWindow(PracticeFiles()) {}
+
+LedgerpostWindow::LedgerpostWindow() : PostingWindow(RealFiles()) {}
 
 }  // namespace wv

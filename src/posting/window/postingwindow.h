@@ -6,8 +6,8 @@
 // nothing changed; during the run they end it after the step in hand, and
 // the lines not yet posted stay pending.
 //
-//   PostingWindow::UseSet(PracticeFiles());  // before the first touch
-//   forms::Get<PostingWindow>().showModeless();
+//   forms::Get<QuillpostWindow>().showModeless();  // the practice set
+//   forms::Get<LedgerpostWindow>().showModeless();  // the real set
 #include <memory>
 
 #include "datafiles/filenames.h"
@@ -21,11 +21,6 @@ class PostingWindow : public Window {
   Q_OBJECT
 
  public:
-  PostingWindow();  // "Form21"
-
-  // The set the window posts: Quillpost the practice set, Ledgerpost the real one.
-  static void UseSet(const FileSet& files);
-
   Frame* Shape1;
   ImageBox* Image1;
   Label* Label1;            // the question
@@ -43,13 +38,31 @@ class PostingWindow : public Window {
 
   const PostingRun& run() const { return *run_; }
 
+ protected:
+  explicit PostingWindow(const FileSet& set);  // "Form21"
+
  private:
   // Ends the program; after a run, first tells what was left pending.
   void end();
 
+  const FileSet& set_;  // the set the window posts
   std::unique_ptr<PostingRun> run_;
   bool ended_ = false;
   bool failed_ = false;
+};
+
+// Quillpost's window: the practice set.
+class QuillpostWindow : public PostingWindow {
+  Q_OBJECT
+ public:
+  QuillpostWindow();
+};
+
+// Ledgerpost's window: the real set.
+class LedgerpostWindow : public PostingWindow {
+  Q_OBJECT
+ public:
+  LedgerpostWindow();
 };
 
 }  // namespace wv
