@@ -29,18 +29,26 @@ bool ContainsFolded(std::string_view haystack, std::string_view needle) {
   return it != haystack.end();
 }
 
+bool TextEquals(std::string_view entry, std::string_view text) { return !text.empty() && EqualsFolded(entry, text); }
+
+bool TextContains(std::string_view entry, std::string_view text) {
+  return !entry.empty() && ContainsFolded(entry, text);
+}
+
 int FindText(const std::vector<std::string>& entries, std::string_view text) {
-  int contains = -1;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const std::string& e = entries[i];
-    if (text.empty()) {
-      if (!e.empty()) return static_cast<int>(i);
-      continue;
-    }
-    if (EqualsFolded(e, text)) return static_cast<int>(i);
-    if (contains < 0 && ContainsFolded(e, text)) contains = static_cast<int>(i);
-  }
-  return contains;
+  return SearchEntries(
+      entries.size(), [&](size_t i) { return TextEquals(entries[i], text); },
+      [&](size_t i) { return TextContains(entries[i], text); });
+}
+
+void FoldedIndex::add(std::string_view text, int entry) {
+  if (!text.empty()) first_.try_emplace(FoldCase(text), entry);
+}
+
+int FoldedIndex::find(std::string_view text) const {
+  if (text.empty()) return -1;
+  auto it = first_.find(FoldCase(text));
+  return it == first_.end() ? -1 : it->second;
 }
 
 void HiddenLookup::Load(std::vector<TextRecord> rows, KeyOf keyOf) {
@@ -52,7 +60,7 @@ void HiddenLookup::Load(std::vector<TextRecord> rows, KeyOf keyOf) {
   for (const TextRecord& r : rows_) {
     const int row = static_cast<int>(keys_.size());
     keys_.push_back(keyOf(r));
-    firstFolded_.try_emplace(FoldCase(keys_.back()), row);
+    firstFolded_.add(keys_.back(), row);
     lastExact_[keys_.back()] = row;
   }
   selected_ = -1;
@@ -70,15 +78,8 @@ void HiddenLookup::Clear() {
 }
 
 bool HiddenLookup::Search(std::string_view text) {
-  selected_ = -1;
-  if (text.empty()) {
-    selected_ = FindText(keys_, text);
-  } else if (auto hit = firstFolded_.find(FoldCase(text)); hit != firstFolded_.end()) {
-    selected_ = hit->second;
-  } else {
-    for (size_t i = 0; i < keys_.size() && selected_ < 0; ++i)
-      if (ContainsFolded(keys_[i], text)) selected_ = static_cast<int>(i);
-  }
+  selected_ = SearchEntries(firstFolded_.find(text), keys_.size(),
+                            [&](size_t i) { return TextContains(keys_[i], text); });
   if (selected_ < 0) return false;
   fields_ = rows_[static_cast<size_t>(lastExact_.at(keys_[static_cast<size_t>(selected_)]))];
   return true;

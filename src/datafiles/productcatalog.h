@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "datafiles/lookup.h"
 #include "datafiles/record.h"
 
 namespace wv {
@@ -23,15 +24,16 @@ class ProductCatalog {
   const std::string& name(int i) const { return row(i)[2]; }
   const std::string& barcode(int i) const { return row(i)[3]; }
 
-  // The row a lookup by key selects, -1 when none.  Letters compare without
-  // their case.  A key equal to a code finds the first product with that
-  // code; else a key equal to a name or a barcode finds the first such row;
-  // only then the first row, in file order, whose code, name or barcode
-  // contains the key (the code tested first in each row).  An empty key
-  // selects the first row with any of the three filled.
+  // The row a lookup by key selects, -1 when none: the search by text of
+  // lookup.h over the products, each showing its code, name and barcode,
+  // where a code equal to the key comes before a name or a barcode equal to
+  // it.  So a key equal to a code finds the first product with that code;
+  // else a key equal to a name or a barcode finds the first such row; only
+  // then the first row, in file order, whose code, name or barcode contains
+  // the key.  An empty key selects the first row with any of the three filled.
   int LookupRow(std::string_view key) const;
-  // The row of the code box's search: the first code equal to the text, else
-  // the first code that contains it; -1 when none.
+  // The row of the code box's search, by code alone: the first code equal to
+  // the text, else the first code that contains it; -1 when none.
   int CodeRow(std::string_view text) const;
   // The last row whose code equals the code exactly (case counts); -1 when none.
   int LastRowWithCode(const std::string& code) const;
@@ -41,12 +43,9 @@ class ProductCatalog {
   int BarcodeRow(std::string_view barcode, std::string_view exceptCode) const;
 
  private:
-  using Index = std::unordered_map<std::string, int>;
-  static int Find(const Index& index, std::string_view key);
-
   std::vector<TextRecord> rows_;
-  Index firstCode_, firstName_, firstBarcode_;  // folded text -> first row
-  Index lastCode_;                              // exact code -> last row
+  FoldedIndex firstCode_, firstName_, firstBarcode_;
+  std::unordered_map<std::string, int> lastCode_;  // exact code -> last row
 };
 
 }  // namespace wv

@@ -1,16 +1,9 @@
 #include "posting/postinglookups.h"
 
-#include "datafiles/filenames.h"
 #include "datafiles/lookup.h"
+#include "datafiles/productrecord.h"
 
 namespace wv {
-namespace {
-
-constexpr int kProductFields = 21;
-constexpr int kDepartmentField = 12;
-constexpr int kCategoryField = 15;
-
-}  // namespace
 
 KeyedTable::KeyedTable(std::string fileName, int fieldCount, std::vector<int> keyPositions)
     : file_(std::move(fileName)), fieldCount_(fieldCount), keys_(std::move(keyPositions)) {}
@@ -35,15 +28,14 @@ std::string KeyedTable::entry(size_t row) const {
 
 std::optional<size_t> KeyedTable::search(std::string_view text) const {
   if (!index_) return std::nullopt;
-  std::optional<size_t> hit;
-  for (size_t row = 0; row < table_.size() && !hit; ++row)
-    if (EqualsFolded(entry(row), text)) hit = row;
-  for (size_t row = 0; row < table_.size() && !hit; ++row)
-    if (ContainsFolded(entry(row), text)) hit = row;
-  if (!hit) return std::nullopt;
+  const int found = SearchEntries(
+      table_.size(), [&](size_t row) { return TextEquals(entry(row), text); },
+      [&](size_t row) { return TextContains(entry(row), text); });
+  if (found < 0) return std::nullopt;
+  const size_t hit = static_cast<size_t>(found);
   // The entry selected answers with the last row of its key.
-  if (keys_.size() == 1) return index_->last({table_.field(*hit, keys_[0])});
-  return index_->last({table_.field(*hit, keys_[0]), table_.field(*hit, keys_[1])});
+  if (keys_.size() == 1) return index_->last({table_.field(hit, keys_[0])});
+  return index_->last({table_.field(hit, keys_[0]), table_.field(hit, keys_[1])});
 }
 
 StockLookup::StockLookup(const std::string& stockFile) : table_(stockFile, kStockFields, {1, 2}) {}
@@ -60,11 +52,11 @@ void StockLookup::search(std::string_view text) {
     for (int k = 1; k <= kStockFields; ++k) answer_[static_cast<size_t>(k - 1)] = table_.table().field(*row, k);
 }
 
-ProductLookup::ProductLookup() : table_(files::kProducts, kProductFields, {1}) {}
+ProductLookup::ProductLookup() : table_(kProductFile, kProductFields, {1}) {}
 
 ProductLookup::Classes ProductLookup::classesOf(size_t row) const {
-  return {std::string(table_.table().field(row, kDepartmentField)),
-          std::string(table_.table().field(row, kCategoryField))};
+  const ProductRecord product = table_.table().typed<ProductRecord>(row);
+  return {product.department, product.category};
 }
 
 ProductLookup::Classes ProductLookup::find(std::string_view productCode) const {

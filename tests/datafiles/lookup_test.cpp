@@ -2,7 +2,10 @@
 // the first that contains it; hidden lookups copy the last row of the key.
 #include "datafiles/datafile.h"
 #include "datafiles/lookup.h"
+#include "datafiles/productcatalog.h"
+#include "reference/rowsearch.h"
 #include "support/fixture.h"
+#include "support/records.h"
 
 namespace wv::testing {
 namespace {
@@ -83,6 +86,40 @@ TEST(HiddenLookupTest, SelectingAKeyCopiesTheLastRowWithThatKey) {
   lookup.Clear();
   EXPECT_FALSE(lookup.loaded());
   EXPECT_FALSE(lookup.Search("01"));
+}
+
+// One rule for an empty text, whichever search asks: it equals no entry and
+// is contained in every entry that is not empty.
+TEST(SearchEntriesTest, AnEmptyTextTakesTheFirstEntryThatIsNotEmptyInEverySearch) {
+  EXPECT_FALSE(TextEquals("", ""));
+  EXPECT_FALSE(TextContains("", ""));
+  EXPECT_TRUE(TextContains("x", ""));
+  EXPECT_EQ(FindText({"", "B", "c"}, ""), 1);
+  // A row of a list whose key is empty is no match for it either.
+  EXPECT_EQ(FindRow({"", "A", ""}, {"", "A  甲", "   乙"}, ""), 1);
+  FoldedIndex index;
+  index.add("", 0);
+  index.add("Ab", 1);
+  EXPECT_EQ(index.find(""), -1);
+  EXPECT_EQ(index.find("aB"), 1);
+  // Several texts an entry: the first entry one of whose texts holds it.
+  const std::vector<std::vector<std::string>> entries = {{"", ""}, {"", "x"}, {"y", ""}};
+  auto any = [&](size_t i, auto test) { return test(entries[i][0]) || test(entries[i][1]); };
+  EXPECT_EQ(SearchEntries(
+                entries.size(), [&](size_t i) { return any(i, [](const std::string& t) { return TextEquals(t, ""); }); },
+                [&](size_t i) { return any(i, [](const std::string& t) { return TextContains(t, ""); }); }),
+            1);
+}
+
+class ProductCatalogSearchTest : public DataFolderTest {};
+
+TEST_F(ProductCatalogSearchTest, AnEmptyKeyTakesTheFirstProductWithACodeNameOrBarcode) {
+  writeLines("Stockpile.lgr", {ProductLine(P("", "")), ProductLine(P("", "", "690")), ProductLine(P("A1", "螺丝"))});
+  ProductCatalog catalog;
+  catalog.Load();
+  EXPECT_EQ(catalog.LookupRow(""), 1);
+  EXPECT_EQ(catalog.CodeRow(""), 2) << "the code box's search asks the codes alone";
+  EXPECT_EQ(catalog.LookupRow("a1"), 2);
 }
 
 class LookupAfterSaveTest : public DataFolderTest {};

@@ -52,6 +52,15 @@ TEST_F(PostingLookupsTest, TheProductLookupAnswersWithDepartmentAndCategory) {
   EXPECT_EQ(products.find("100").department, "");
 }
 
+TEST_F(PostingLookupsTest, AnEmptySearchTakesTheFirstRecordWithAKey) {
+  writeLines("StackdataY.lgr", {StockLine("", "", "1", "04-01-01", "0", "1", "1000"),
+                                StockLine("B7", "01", "2", "04-01-02", "0", "2", "1001")});
+  StockLookup stock("StackdataY.lgr");
+  ASSERT_TRUE(stock.load());
+  stock.search("");
+  EXPECT_EQ(stock.answer()[6], "1001");
+}
+
 TEST_F(PostingLookupsTest, AMissingFileIsALookupWithNothingInIt) {
   StockLookup stock("StackdataY.lgr");
   EXPECT_TRUE(stock.load());

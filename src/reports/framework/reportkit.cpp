@@ -1,5 +1,6 @@
 #include "reports/framework/reportkit.h"
 
+#include "datafiles/lookup.h"
 #include "datafiles/numbers.h"
 #include "desktop/desktop.h"
 #include "reports/framework/detailpreview.h"
@@ -8,16 +9,6 @@
 #include "session/systemsettings.h"
 
 namespace wv {
-namespace {
-
-std::string Folded(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
-
-}  // namespace
 
 void SetRangeNote(const QString& note) { Shared().Label24->setText(note); }
 QString RangeNote() { return Shared().Label24->text(); }
@@ -74,11 +65,11 @@ bool WalkReportFile(const std::string& fileName, int fieldCount, const std::func
 
 ProductNames::ProductNames() {
   catalog_.Load();
-  for (int i = 0; i < catalog_.size(); ++i) firstRow_.emplace(Folded(catalog_.code(i)), i);
+  for (int i = 0; i < catalog_.size(); ++i) firstRow_.emplace(FoldCase(catalog_.code(i)), i);
 }
 
 QString ProductNames::nameOf(std::string_view code) const {
-  auto it = firstRow_.find(Folded(code));
+  auto it = firstRow_.find(FoldCase(code));
   return it == firstRow_.end() ? QString() : QString::fromStdString(catalog_.name(it->second));
 }
 
