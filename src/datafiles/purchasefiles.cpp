@@ -1,54 +1,24 @@
 #include "datafiles/purchasefiles.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include <sys/stat.h>
 
 #include "datafiles/counters.h"
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
-#include "datafiles/encoding.h"
-#include "datafiles/fileio.h"
 #include "datafiles/numbers.h"
+#include "datafiles/recordtable.h"
 
 namespace wv {
 
 std::vector<PurchaseLineRecord> FindPendingLines(const std::string& linesFile, const std::string& productCode,
                                                  const std::string& warehouse) {
   std::vector<PurchaseLineRecord> out;
-  EnsureFile(linesFile);
-  auto code = ToCp936(productCode), place = ToCp936(warehouse);
-  if (!code || !place) return out;
-  // A line of the pair starts with its two key fields as they are written.
-  const std::string prefix = "\"" + *code + "\",\"" + *place + "\",";
-  DataLock lock(LockMode::Shared);
-  auto data = ReadWholeFile(DataPath(linesFile));
-  if (!data) {
-    ReportProblem("无法读取数据文件 " + linesFile + "：" + std::strerror(errno));
-    return out;
-  }
-  std::vector<std::string> fields;
-  size_t pos = 0;
-  while (pos < data->size()) {
-    size_t nl = data->find('\n', pos);
-    size_t end = nl == std::string::npos ? data->size() : nl;
-    if (data->compare(pos, prefix.size(), prefix) == 0) {
-      std::string_view line(data->data() + pos, end - pos);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      if (SplitLine(line, fields) && static_cast<int>(fields.size()) == kPurchaseLineFields) {
-        TextRecord rec;
-        bool decoded = true;
-        for (int k = 0; k < kPurchaseLineFields && decoded; ++k) {
-          auto text = FromCp936(fields[static_cast<size_t>(k)]);
-          decoded = text.has_value();
-          if (decoded) rec[k + 1] = std::move(*text);
-        }
-        if (decoded && rec[1] == productCode && rec[2] == warehouse) out.push_back(FromRecord<PurchaseLineRecord>(rec));
-      }
-    }
-    pos = end + 1;
-  }
+  WalkRecords(
+      linesFile, kPurchaseLineFields,
+      [&](const RecordView& r) {
+        if (r[1] == productCode && r[2] == warehouse) out.push_back(r.typed<PurchaseLineRecord>());
+      },
+      {.reportBadLines = false});
   return out;
 }
 

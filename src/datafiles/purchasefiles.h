@@ -52,8 +52,9 @@ struct PurchaseNoteRecord {
 inline constexpr const char* kPurchaseNotesFile = files::kOrderNotes;
 
 // The pending lines of one product in one warehouse (compared as two
-// separate fields, exactly), in file order, found without reading the other
-// lines into records.
+// separate fields, exactly), in file order, found by the record walk
+// without keeping the other lines; lines that are no record are passed
+// over in silence.
 std::vector<PurchaseLineRecord> FindPendingLines(const std::string& linesFile, const std::string& productCode,
                                                  const std::string& warehouse);
 

@@ -116,8 +116,9 @@ void WalkData(const std::string& fileName, std::string_view data, int fieldCount
 // appends later lies beyond it, and a rewrite puts a new file in its place,
 // so the bytes up to it stay as they were while the pieces are read, and
 // the lock is free for the visits.
-bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit) {
-  EnsureFile(fileName);
+bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit,
+                 WalkOptions options) {
+  if (options.createMissing) EnsureFile(fileName);
   int fd = -1;
   size_t size = 0;
   bool ok = true;
@@ -131,7 +132,7 @@ bool WalkRecords(const std::string& fileName, int fieldCount, const std::functio
     ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
     return false;
   }
-  visitor.report();
+  if (options.reportBadLines) visitor.report();
   return true;
 }
 

@@ -48,6 +48,14 @@ class RecordView {
   int lineNumber() const { return line_; }  // 1-based line of the file; 0 in a table
   TextRecord record() const;
   std::vector<std::string> fields() const;
+  // The record as R, a typed view (record.h).
+  template <class R>
+  R typed() const {
+    R r{};
+    int k = 1;
+    for (auto member : R::kFields) r.*member = std::string((*this)[k++]);
+    return r;
+  }
 
  private:
   const char* text_;       // the fields, one after another
@@ -62,9 +70,14 @@ class RecordView {
 // appended later lies beyond, and a rewrite puts a new file in its place),
 // so a visit may write data files.  Returns false when the file could not
 // be read (the user has been told); when that happens part way, the
-// records before were visited.  A missing file is created empty and has no
-// records.
-bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit);
+// records before were visited.  A missing file has no records; it is
+// created empty unless the walk says otherwise.
+struct WalkOptions {
+  bool createMissing = true;   // false: a missing file stays missing
+  bool reportBadLines = true;  // false: lines that are no record are passed over in silence
+};
+bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit,
+                 WalkOptions options = {});
 
 // Every record of a file in blocks of field texts and field ends: about the
 // size of the file, however many records it holds.  A large file is read
@@ -88,12 +101,7 @@ class RecordTable {
   std::string_view field(size_t row, int position) const { return view(row)[position]; }
   TextRecord record(size_t row) const { return view(row).record(); }
   template <class R>
-  R typed(size_t row) const {
-    R r{};
-    int k = 1;
-    for (auto member : R::kFields) r.*member = std::string(field(row, k++));
-    return r;
-  }
+  R typed(size_t row) const { return view(row).typed<R>(); }
 
  private:
   void take(const ParsedPiece& piece, size_t fileSize);

@@ -3,14 +3,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <unordered_set>
 
 #include "datafiles/acceptedlines.h"
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
-#include "datafiles/lines.h"
 #include "datafiles/numbers.h"
+#include "datafiles/recordtable.h"
 #include "datafiles/stockrecord.h"
 
 namespace wv {
@@ -20,32 +19,17 @@ std::string PlaceKey(const std::string& productCode, const std::string& warehous
   return productCode + '\0' + warehouse;
 }
 
-// The pending lines in file order.  The lines that are no record are
+// The pending lines in file order, through the record walk; a missing file
+// is no line and is not made again.  The lines that are no record are
 // reported only when `report` is set: a run reads the file at every step,
 // and says so once.
 std::optional<std::vector<PurchaseLineRecord>> ReadPending(const std::string& fileName, bool report) {
   std::vector<PurchaseLineRecord> lines;
-  struct stat st {};
-  if (::stat(DataPath(fileName).c_str(), &st) != 0 && errno == ENOENT) return lines;  // not made again
-  bool ok = true;
-  ReadBuffer buffer;
-  if (!ReadForWalk(fileName, buffer.data, ok)) {
-    if (!ok) return std::nullopt;
-    return lines;
-  }
-  LineParser parser;
-  std::vector<int> bad;
-  ForEachLine(buffer.data, [&](int number, std::string_view line, std::string_view) {
-    if (IsBlank(line)) return;
-    if (!parser.parse(line, kPurchaseLineFields)) {
-      bad.push_back(number);
-      return;
-    }
-    PurchaseLineRecord& r = lines.emplace_back();
-    int k = 1;
-    for (auto member : PurchaseLineRecord::kFields) r.*member = std::string(parser.field(k++));
-  });
-  if (report && !bad.empty()) ReportProblem(BadLinesMessage(fileName, bad));
+  const bool read = WalkRecords(
+      fileName, kPurchaseLineFields,
+      [&](const RecordView& r) { lines.push_back(r.typed<PurchaseLineRecord>()); },
+      {.createMissing = false, .reportBadLines = report});
+  if (!read) return std::nullopt;
   return lines;
 }
 
