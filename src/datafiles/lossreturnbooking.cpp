@@ -91,17 +91,30 @@ BookingResult BookLossReturn(const LossReturnBooking& b) {
 
   const char* totals = TotalsFile(b.kind);
   std::optional<TextRecord> before;
-  bool zeroReturn = false;
+  bool zeroReturn = false, badTotal = false;
   const RewriteStatus status = ModifyRecord(
       totals, kLossReturnFields, TotalsKey(b.productCode, b.warehouse), [&](const std::optional<TextRecord>& stored) {
         before = stored;
-        line.accumulatedQuantity = AccumulatedTotal(stored ? (*stored)[3] : std::string(), b.quantity);
+        const std::string storedTotal = stored ? (*stored)[3] : std::string();
+        // A stored total that is no number is kept as it is: adding to it
+        // would count it as 0 and overwrite it.
+        if (!storedTotal.empty() && !IsNumber(storedTotal)) {
+          badTotal = true;
+          return RecordChange::Nothing();
+        }
+        line.accumulatedQuantity = AccumulatedTotal(storedTotal, b.quantity);
         if (b.kind == LossOrReturn::Return && !ReturnTotalCounts(line.accumulatedQuantity)) {
           zeroReturn = true;
           return RecordChange::Nothing();
         }
         return RecordChange::Write(ToFields(line));
       });
+  if (badTotal) {
+    ReportProblem("商品 " + b.productCode + " 在仓库 " + b.warehouse + " 的" +
+                  (b.kind == LossOrReturn::Loss ? "损耗" : "退货") + "记录中数量不是数字，没有登记。");
+    result.outcome = Outcome::NotANumber;
+    return result;
+  }
   if (zeroReturn) {
     result.outcome = Outcome::ZeroReturn;
     return result;

@@ -34,7 +34,7 @@ struct BookingResult {
     Booked,
     ZeroReturn,  // a return whose total rounds to 0 is not booked: nothing written
     NoRecord,    // the product has no stock record in the warehouse (told): nothing written
-    NotANumber,  // the quantity or an amount of the record is no number (told): nothing written
+    NotANumber,  // the quantity, an amount of the record or the stored total is no number (told): nothing written
     Failed,      // a write failed (told): nothing is left half done
   };
   Outcome outcome = Outcome::Failed;

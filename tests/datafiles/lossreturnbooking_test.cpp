@@ -143,6 +143,23 @@ TEST_F(BookingTest, WhatCannotBeBookedWritesNothingAndSaysWhy) {
     EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3005"});
     EXPECT_EQ(problems_.size(), 1u);
   }
+  // A stored loss or return total that is no number is kept: the booking is
+  // refused as for a stock balance that is no number.
+  for (LossOrReturn kind : {LossOrReturn::Loss, LossOrReturn::Return}) {
+    SCOPED_TRACE(TotalsFile(kind));
+    problems_.clear();
+    writeLines("Stackdata.lgr", {Stock("A002", "W1", "100")});
+    writeLines(TotalsFile(kind), {Line("A002", "W1", "abc", "100", "204"), Line("A002", "W2", "3", "100", "205")});
+    const std::string totals = readBytes(TotalsFile(kind));
+    EXPECT_EQ(book(kind, "A002", "W1", "1").outcome, BookingResult::Outcome::NotANumber);
+    EXPECT_EQ(readBytes(TotalsFile(kind)), totals);
+    EXPECT_FALSE(exists(HistoryFile(kind)));
+    EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A002", "W1", "100")});
+    EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3005"});
+    EXPECT_EQ(problems_, std::vector<std::string>{std::string("商品 A002 在仓库 W1 的") +
+                                                   (kind == LossOrReturn::Loss ? "损耗" : "退货") +
+                                                   "记录中数量不是数字，没有登记。"});
+  }
   // A return's total received that is no number refuses the return, not a loss.
   writeLines("Stackdata.lgr", {StockLine("A1", "01", "100", "04-01-05", "0", "?", "1001")});
   EXPECT_EQ(book(LossOrReturn::Return, "A1", "01", "1").outcome, BookingResult::Outcome::NotANumber);
