@@ -128,6 +128,7 @@ bool DeleteDataFile(const std::string& fileName) {
     ReportLockProblem(fileName, lock);
     return false;
   }
+  RemoveStaleTemporaries({fileName});
   if (::unlink(DataPath(fileName).c_str()) != 0 && errno != ENOENT) {
     ReportProblem("无法删除数据文件 " + fileName + "：" + std::strerror(errno));
     return false;

@@ -124,9 +124,16 @@ RewriteStatus RemoveRecordLines(const std::string& fileName, int fieldCount,
 // in one step as above.
 RewriteStatus RewriteFile(const std::string& fileName, const std::vector<std::string>& lines);
 
-// Deletes the data file under the lock (a missing file is already deleted).
+// Deletes the data file under the lock (a missing file is already deleted),
+// with the temporary files that rewrites of it cut short left behind.
 // false, having told the user, when it could not be deleted.
 bool DeleteDataFile(const std::string& fileName);
+
+// Removes, under the lock, the temporary files that rewrites of these data
+// files left when they were cut short (a program killed mid-rewrite); for
+// the end of a run of changes.  A rewrite under way holds the lock, so
+// what is found is left over.
+void RemoveStaleTemporaries(const std::vector<std::string>& fileNames);
 
 // Why a field cannot be stored, if it cannot.
 enum class FieldProblem { None, Comma, Quote, LineBreak, NotInCodePage };

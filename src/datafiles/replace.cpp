@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -35,15 +36,20 @@ bool ResolveTarget(const std::string& fileName, std::string& target, std::string
   return true;
 }
 
-// Removes what killed rewrites of this file left: "<name>.tmpXXXXXX".
-void RemoveStaleTemporaries(const std::string& folder, const std::string& name) {
+// Removes what killed rewrites of these files of one folder left:
+// "<name>.tmpXXXXXX".
+void RemoveTemporariesIn(const std::string& folder, const std::vector<std::string>& names) {
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
-  const std::string prefix = name + kTempMark;
+  std::vector<std::string> prefixes;
+  for (const std::string& name : names) prefixes.push_back(name + kTempMark);
   while (dirent* e = ::readdir(dir)) {
     std::string_view entry = e->d_name;
-    if (entry.size() == prefix.size() + kTempRandom && entry.substr(0, prefix.size()) == prefix)
-      ::unlinkat(::dirfd(dir), e->d_name, 0);
+    for (const std::string& prefix : prefixes)
+      if (entry.size() == prefix.size() + kTempRandom && entry.substr(0, prefix.size()) == prefix) {
+        ::unlinkat(::dirfd(dir), e->d_name, 0);
+        break;
+      }
   }
   ::closedir(dir);
 }
@@ -72,6 +78,24 @@ class PieceWriter {
 
 }  // namespace
 
+void RemoveStaleTemporaries(const std::vector<std::string>& fileNames) {
+  // No rewrite is under way while the exclusive lock is held: what is
+  // there is left over.
+  DataLock lock;
+  if (!lock.held()) return;
+  // By folder: a data file that is a link is rewritten beside its target.
+  std::vector<std::pair<std::string, std::vector<std::string>>> folders;
+  for (const std::string& fileName : fileNames) {
+    std::string target, cause;
+    if (!ResolveTarget(fileName, target, cause)) target = DataPath(fileName);
+    const std::string folder = FolderOf(target);
+    auto it = std::find_if(folders.begin(), folders.end(), [&](const auto& f) { return f.first == folder; });
+    if (it == folders.end()) it = folders.insert(folders.end(), {folder, {}});
+    it->second.push_back(NameOf(target));
+  }
+  for (const auto& [folder, names] : folders) RemoveTemporariesIn(folder, names);
+}
+
 RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std::string_view>& pieces) {
   if (std::string why = DataFolderProblem(); !why.empty()) {
     ReportProblem(TempPathProblem(fileName, why));
@@ -83,7 +107,7 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
     return RewriteStatus::Failed;
   }
   const std::string folder = FolderOf(target);
-  RemoveStaleTemporaries(folder, NameOf(target));
+  RemoveTemporariesIn(folder, {NameOf(target)});
   std::string tmpl = target + kTempMark + std::string(kTempRandom, 'X');
   int fd = tmpl.size() < PATH_MAX ? ::mkstemp(tmpl.data()) : (errno = ENAMETOOLONG, -1);
   if (fd < 0) {

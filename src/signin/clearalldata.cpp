@@ -84,6 +84,8 @@ QStringList ClearAllData::clearFiles(const std::string& storedInitialPassword) {
     problems << U("无法锁定数据文件夹（") + QString::fromStdString(lock.error()) + U("），没有清除任何文件");
     return problems;
   }
+  // With each file go the temporary files its cut-short rewrites left.
+  RemoveStaleTemporaries(ClearedDataFiles());
   for (const std::string& name : ClearedDataFiles()) {
     if (::unlink(DataPath(name).c_str()) != 0 && errno != ENOENT) {
       const int err = errno;

@@ -60,6 +60,27 @@ TEST_F(FileOpsTest, DeletingADataFileTakesItAwayAndAMissingOneIsAlreadyGone) {
   EXPECT_TRUE(problems_.empty());
 }
 
+// A rewrite killed before its rename leaves "<name>.tmpXXXXXX": it goes with
+// the file, and with a file already gone; other names stay.
+TEST_F(FileOpsTest, DeletingADataFileTakesTheTemporaryFilesItsCutRewritesLeft) {
+  for (bool fileThere : {true, false}) {
+    SCOPED_TRACE(fileThere);
+    if (fileThere) writeLines("PostlogY.lgr", {R"("post","begun","0")"});
+    writeBytes("PostlogY.lgr.tmpAb12Cd", "\"post\",\"sto");
+    writeBytes("PostlogY.lgr.tmp", "not a temporary name of ours");
+    writeBytes("Postlog.lgr.tmpAb12Cd", "the other set's");
+    EXPECT_TRUE(DeleteDataFile("PostlogY.lgr"));
+    EXPECT_FALSE(exists("PostlogY.lgr"));
+    EXPECT_FALSE(exists("PostlogY.lgr.tmpAb12Cd"));
+    EXPECT_TRUE(exists("PostlogY.lgr.tmp"));
+    EXPECT_TRUE(exists("Postlog.lgr.tmpAb12Cd"));
+  }
+  RemoveStaleTemporaries({"Stodata.lgr", "Postlog.lgr"});
+  EXPECT_FALSE(exists("Postlog.lgr.tmpAb12Cd"));
+  EXPECT_TRUE(exists("PostlogY.lgr.tmp"));
+  EXPECT_TRUE(problems_.empty());
+}
+
 TEST_F(FileOpsTest, ADataFileThatCannotBeDeletedIsReported) {
   ASSERT_EQ(::mkdir(path("TempCodeY.lgr").c_str(), 0755), 0);
   writeBytes("TempCodeY.lgr/inside", "x");

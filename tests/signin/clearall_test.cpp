@@ -139,10 +139,16 @@ TEST_F(ClearAllTest, AnsweredYesLeavesANewSystemAndEndsAtTheExitWindow) {
 TEST_F(ClearAllTest, AFolderWithOnlySomeFilesGetsEveryCounterAndTheStaffFile) {
   writeLines("Stockpile.lgr", {QuotedLine({"1001", "螺丝"})});
   writeLines("Checks.lgr", {"1234"});
+  // What a rewrite killed half way left beside a data file goes with it;
+  // beside another file it is none of the clear's business.
+  writeBytes("Stackfull.lgr.tmpAb12Cd", "\"half");
+  writeBytes("Notes.lgr.tmpAb12Cd", "\"half");
   desk_.answer(Answer::Yes);
   LeaveThrough(desk_, {"Form33", "Form2"});
   withWindow([](ClearAllData& w) { Click(w.Command1); });
   EXPECT_FALSE(exists("Stockpile.lgr"));
+  EXPECT_FALSE(exists("Stackfull.lgr.tmpAb12Cd"));
+  EXPECT_TRUE(exists("Notes.lgr.tmpAb12Cd"));
   for (const auto& [file, start] : kCounterStarts) EXPECT_EQ(readBytes(file), start + "\r\n") << file;
   EXPECT_EQ(readLines("Numbers.lgr").size(), 1u);
   EXPECT_TRUE(desk_.messages().size() == 1) << "only the question";
