@@ -19,18 +19,22 @@ std::string PlaceKey(const std::string& productCode, const std::string& warehous
   return productCode + '\0' + warehouse;
 }
 
-// The pending lines in file order, through the record walk; a missing file
-// is no line and is not made again.  The lines that are no record are
-// reported only when `report` is set: a run reads the file at every step,
-// and says so once.
-std::optional<std::vector<PurchaseLineRecord>> ReadPending(const std::string& fileName, bool report) {
-  std::vector<PurchaseLineRecord> lines;
+// The records of a file of the set in file order, through the record walk;
+// a missing file has none and is not made again.  The lines that are no
+// record are reported only when `report` is set: a run reads the pending
+// lines at every step, and says so once.
+template <class R>
+std::optional<std::vector<R>> ReadSetFile(const std::string& fileName, bool report) {
+  std::vector<R> records;
   const bool read = WalkRecords(
-      fileName, kPurchaseLineFields,
-      [&](const RecordView& r) { lines.push_back(r.typed<PurchaseLineRecord>()); },
+      fileName, FieldCount<R>(), [&](const RecordView& r) { records.push_back(r.typed<R>()); },
       {.createMissing = false, .reportBadLines = report});
   if (!read) return std::nullopt;
-  return lines;
+  return records;
+}
+
+std::optional<std::vector<PurchaseLineRecord>> ReadPending(const std::string& fileName, bool report) {
+  return ReadSetFile<PurchaseLineRecord>(fileName, report);
 }
 
 bool FileIsEmpty(const std::string& fileName) {
@@ -42,11 +46,13 @@ bool FileIsEmpty(const std::string& fileName) {
 
 PostingRun::PostingRun(const FileSet& files, std::function<Stamp()> clock, size_t linesPerStep)
     : files_(files), clock_(std::move(clock)), linesPerStep_(std::max<size_t>(linesPerStep, 1)) {
+  DataLock lock(LockMode::Shared);  // the pending lines and the open orders as they stood together
   if (auto pending = ReadPending(files_.pendingLines, true))
     for (const PurchaseLineRecord& line : *pending) {
       serials_.push_back(line.serial);
       ++waiting_[line.serial];
     }
+  if (auto orders = ReadSetFile<PurchaseOrderRecord>(files_.openOrders, false)) openAtStart_ = std::move(*orders);
 }
 
 PostingStep PostingRun::fail() {
@@ -83,6 +89,7 @@ PostingStep PostingRun::postNext() {
     if (batch.size() == linesPerStep_) break;
   }
   if (batch.empty()) {
+    if (!end()) return fail();
     finished_ = true;
     return {PostingStep::Finished, 0};
   }
@@ -242,6 +249,28 @@ bool PostingRun::finish(const PostingJournal& journal) {
 
   if (!DeleteDataFile(files_.postingJournal)) return false;
   wrote(files_.postingJournal);
+  return true;
+}
+
+bool PostingRun::end() {
+  // The orders that were open when the run began and have no line pending
+  // now: posted, or their lines deleted or merged into another order, or
+  // saved with none.  An order saved while the run worked stays.
+  auto pending = ReadPending(files_.pendingLines, false);
+  if (!pending) return false;
+  std::unordered_set<std::string> live;
+  for (const PurchaseLineRecord& line : *pending) live.insert(line.orderNumber);
+  std::vector<std::vector<std::string>> dead;
+  for (const PurchaseOrderRecord& order : openAtStart_)
+    if (!live.count(order.orderNumber)) dead.push_back(ToFields(order));
+  size_t removed = 0;
+  if (!dead.empty() && RemoveRecordLines(files_.openOrders, kHeaderFields, dead, &removed) != RewriteStatus::Ok)
+    return false;
+  if (removed) wrote(files_.openOrders);
+  if (FileIsEmpty(files_.openOrders) && DeleteDataFile(files_.openOrders)) wrote(files_.openOrders);
+  // What rewrites of the set's files cut short left behind goes too.
+  RemoveStaleTemporaries({files_.pendingLines, files_.openOrders, files_.stock, files_.acceptedLines,
+                          files_.postingJournal});
   return true;
 }
 

@@ -6,7 +6,10 @@
 // today's date, and moves to the end of the stock file; the line goes to
 // the accepted-purchase history with the date and time of posting; then it
 // leaves the pending lines, and an order none of whose lines is pending any
-// more leaves the open orders.
+// more leaves the open orders.  At the end of the run every order that was
+// open when it began and has no line pending leaves the open orders as well
+// (its lines deleted, merged into another order, or never entered), and the
+// temporary files that rewrites cut short left behind go.
 //
 //   PostingRun run(Files(practice), [] { return Now(); });
 //   // run.serials(): the lines pending at the start, which the run posts
@@ -55,7 +58,8 @@ class PostingRun {
   bool finished() const { return finished_; }
   size_t postedCount() const { return posted_; }
   // Lines left pending because their quantity, or an amount of their stock
-  // record, is not a number.
+  // record, is not a number, or a new amount would have more than 15
+  // significant digits.
   const std::vector<PurchaseLineRecord>& refused() const { return refused_; }
 
   // For tests: called after each file a step writes, with its name; it may
@@ -69,6 +73,8 @@ class PostingRun {
   // and the journal removed.
   bool finish(const PostingJournal& journal);
   bool stockAlreadyWritten(const PostingJournal& journal) const;
+  // The end of the run, under the lock of its last step.
+  bool end();
   void wrote(const std::string& fileName) {
     if (afterWrite_) afterWrite_(fileName);
   }
@@ -79,6 +85,7 @@ class PostingRun {
   size_t linesPerStep_;
   std::vector<std::string> serials_;
   std::unordered_map<std::string, int> waiting_;  // serial -> lines of the run not yet done with
+  std::vector<PurchaseOrderRecord> openAtStart_;   // the open orders when the run began
   ProductLookup products_;
   std::vector<PurchaseLineRecord> refused_;
   size_t posted_ = 0;

@@ -91,6 +91,23 @@ TEST_F(CrashSafetyTest, ARunStoppedAfterAnyWriteThenRunAgainEndsAsAnUnbrokenRun)
   EXPECT_TRUE(problems_.empty()) << problems_[0];
 }
 
+// A kill in the middle of a rewrite leaves its temporary file beside the
+// data file (the journal's is the one seen most).  Whichever step the run
+// was cut at, the next run takes them all away by its end.
+TEST_F(CrashSafetyTest, TemporaryFilesOfRewritesCutShortAreGoneWhenTheNextRunEnds) {
+  const size_t writes = runStoppedAfter(1, 0);
+  const Folder expected = folder();
+  for (size_t stop = 0; stop <= writes; ++stop) {
+    SCOPED_TRACE("stopped after write " + std::to_string(stop));
+    restore();
+    runStoppedAfter(1, stop);
+    for (const char* file : {"PostlogY.lgr", "StodataY.lgr", "TempCodeY.lgr", "StackdataY.lgr", "StofullY.lgr"})
+      writeBytes(std::string(file) + ".tmpK1lled", "\"post\",\"stock\",\"6");
+    runAll(true, 1);
+    EXPECT_EQ(folder(), expected);
+  }
+}
+
 TEST_F(CrashSafetyTest, ARunStoppedTwiceOverStillEndsAsAnUnbrokenRun) {
   const size_t writes = runStoppedAfter(1, 0);
   const Folder expected = folder();

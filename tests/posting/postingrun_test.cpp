@@ -4,7 +4,10 @@
 #include <QFile>
 
 #include "datafiles/acceptedlines.h"
+#include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
+#include "datafiles/purchaseedits.h"
+#include "datafiles/purchasefiles.h"
 #include "posting_testing.h"
 
 namespace wv::testing {
@@ -155,15 +158,76 @@ TEST_F(PostingRunTest, EachStepPostsTheNextLinesInFileOrderAndLeavesTheOthersPen
 
   EXPECT_EQ(run.step().posted, 1u);
   EXPECT_FALSE(exists("StodataY.lgr"));
-  // Order 2003 has no line yet (it may be being entered): it stays open.
+  // Order 2003 has no line: it stays open while the run works...
   EXPECT_EQ(readLines("TempCodeY.lgr"), Lines{HeaderLine("2003")});
   EXPECT_EQ(readLines("StofullY.lgr").size(), 3u);
 
-  const std::map<std::string, std::string> before = folder();
+  // ...and goes at its end, which changes nothing more.
   EXPECT_EQ(run.step().status, PostingStep::Finished);
+  EXPECT_FALSE(exists("TempCodeY.lgr"));
+  const std::map<std::string, std::string> before = folder();
   EXPECT_EQ(run.step().status, PostingStep::Finished);
   EXPECT_EQ(folder(), before);
   EXPECT_EQ(run.postedCount(), 3u);
+}
+
+// An order that was open when the run began and has no line pending at its
+// end leaves the open orders, however its lines went: deleted in the line
+// editor, merged into another order's line, or never entered.  An order
+// saved while the run works stays, and so does one that gets its first line
+// meanwhile.
+TEST_F(PostingRunTest, AtItsEndARunClosesEveryOrderOpenAtItsStartThatHasNoLinePending) {
+  const auto line = [](const std::vector<std::string>& fields) {
+    TextRecord rec;
+    for (size_t k = 0; k < fields.size(); ++k) rec[static_cast<int>(k) + 1] = fields[k];
+    return FromRecord<PurchaseLineRecord>(rec);
+  };
+  const auto header = [](const std::string& order) {
+    return std::vector<std::string>{order, "101", "04-02-20", "08:29", "张三"};
+  };
+  for (bool practice : {true, false}) {
+    SCOPED_TRACE(practice ? "practice set" : "real set");
+    const FileSet& set = Files(practice);
+    const DocumentFiles purchase = PurchaseDocumentFiles(set);
+    for (const auto& [name, bytes] : folder())
+      if (name != "Stockpile.lgr") {
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(path(name))));
+      }
+    writeLines(set.pendingLines, {PendingLine("1001", "01", "2", "1010", "2001"),
+                                  PendingLine("1002", "01", "3", "1011", "2002")});
+    writeLines(set.openOrders, {HeaderLine("2001"), HeaderLine("2002"), HeaderLine("2003")});
+    writeLines(set.purchaseSerials, {"1011"});
+    // 2001: its only line deleted (in the line editor; the practice set has
+    // none, so the line goes by its serial).
+    if (practice)
+      ASSERT_EQ(RemoveKeyedLines(set.pendingLines, kPurchaseLineFields, {{11, "1010"}}), RewriteStatus::Ok);
+    else
+      ASSERT_EQ(DeletePurchaseLine("1010", "1001", "7", PostingTime()), LineEditStatus::Done);
+    // 2002: its line merged into a line of order 2003, which carries it on.
+    const LineCommit merged = CommitPurchaseLine(set, line(Pending("1002", "01", "4", "", "2003")));
+    ASSERT_EQ(merged.status, LineCommit::Written);
+    ASSERT_TRUE(merged.merged);
+    // 2004 saved with no line; 2005 saved with none yet.
+    ASSERT_EQ(SaveDocumentHeader(purchase, header("2004")), HeaderSave::Saved);
+    ASSERT_EQ(SaveDocumentHeader(purchase, header("2005")), HeaderSave::Saved);
+    ASSERT_EQ(readLines(set.pendingLines), Lines{PendingLine("1002", "01", "7", "1012", "2003")}) << "the merged line";
+
+    PostingRun run(set, PostingTime, 1);
+    ASSERT_EQ(run.step().posted, 1u);
+    EXPECT_EQ(readLines(set.openOrders), (Lines{HeaderLine("2001"), HeaderLine("2002"), HeaderLine("2004"),
+                                                HeaderLine("2005")}))
+        << "while the run works only the posted order is closed";
+    // While the run works: 2006 is saved, and 2005 gets its first line.
+    ASSERT_EQ(SaveDocumentHeader(purchase, header("2006")), HeaderSave::Saved);
+    ASSERT_EQ(CommitPurchaseLine(set, line(Pending("1001", "01", "1", "", "2005"))).status, LineCommit::Written);
+    EXPECT_EQ(run.step().status, PostingStep::Finished);
+
+    EXPECT_EQ(readLines(set.openOrders), (Lines{HeaderLine("2005"), HeaderLine("2006")}));
+    EXPECT_EQ(readLines(set.pendingLines), Lines{PendingLine("1001", "01", "1", "1013", "2005")});
+    EXPECT_EQ(run.postedCount(), 1u);
+    EXPECT_EQ(readLines(set.orderHeaders).size(), 3u) << "every header saved stays in the file of all headers";
+    EXPECT_TRUE(problems_.empty());
+  }
 }
 
 TEST_F(PostingRunTest, LinesThatArriveDuringTheRunWaitForTheNextRun) {
