@@ -3,6 +3,7 @@
 #include "datafiles/counters.h"
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
+#include "datafiles/numberdigits.h"
 #include "datafiles/numbers.h"
 #include "datafiles/stockrecord.h"
 
@@ -44,8 +45,10 @@ IssueCommit CommitIssueLine(const FileSet& files, IssueLineRecord line, const st
                             return std::nullopt;
                           }
                           auto lowered = LoweredStock(*current, line.quantity, current->lastInDate);
-                          if (!lowered) {
-                            result.outcome = Outcome::NotANumber;
+                          if (!lowered || !NumberHeldWhole(line.quantity)) {
+                            const bool numbers =
+                                IsNumber(line.quantity) && IsNumber(current->balance) && IsNumber(current->totalOut);
+                            result.outcome = numbers ? Outcome::TooManyDigits : Outcome::NotANumber;
                             return std::nullopt;
                           }
                           auto serial = DrawLineSerial(files);

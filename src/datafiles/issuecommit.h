@@ -37,6 +37,8 @@ struct IssueCommit {
     Committed,   // the stock record, the issued line and the serial are written
     NotInStock,  // no stock record of the product in the warehouse: nothing written
     NotANumber,  // the quantity, balance or total issued is no number: nothing written
+    TooManyDigits,  // the new balance or total issued would have more than 15 significant
+                    // digits, so its text would drop a part: nothing written
     Failed,      // a write failed (the user has been told): nothing is left half done
   };
   Outcome outcome = Outcome::Failed;

@@ -5,6 +5,7 @@
 #include "datafiles/counters.h"
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
+#include "datafiles/numberdigits.h"
 #include "datafiles/numbers.h"
 #include "datafiles/recordtable.h"
 
@@ -40,8 +41,7 @@ bool PostingStepWaits(const FileSet& set) {
 
 LineCommit CommitPurchaseLine(const FileSet& set, PurchaseLineRecord line) {
   LineCommit result;
-  auto typed = ParseNumber(line.quantity);
-  if (!typed) return result;
+  if (!NumberHeldWhole(line.quantity)) return result;
   DataLock lock;  // the pending lines, the merge and the serial as one step
   if (!lock.held()) {
     ReportLockProblem(set.pendingLines, lock);
@@ -52,18 +52,25 @@ LineCommit CommitPurchaseLine(const FileSet& set, PurchaseLineRecord line) {
   const std::vector<PurchaseLineRecord> pending =
       PostingStepWaits(set) ? std::vector<PurchaseLineRecord>{}
                             : FindPendingLines(set.pendingLines, line.productCode, line.warehouse);
-  double sum = *typed;
+  std::vector<std::string_view> quantities{line.quantity};
   for (const PurchaseLineRecord& p : pending) {
-    auto q = ParseNumber(p.quantity);
-    if (!q) {
+    if (!IsNumber(p.quantity)) {
       result.status = LineCommit::PendingNotNumber;
       result.quantity = p.quantity;
       return result;
     }
-    sum += *q;
+    quantities.push_back(p.quantity);
   }
   result.merged = !pending.empty();
-  if (result.merged) line.quantity = NumberText(sum);
+  if (result.merged) {
+    // The merged quantity is stored whole or not at all.
+    auto sum = ExactSum(quantities);
+    if (!sum) {
+      result.status = LineCommit::SumTooLong;
+      return result;
+    }
+    line.quantity = *sum;
+  }
   auto serial = NextNumber(set.purchaseSerials);
   if (!serial) return result;
   line.serial = *serial;

@@ -62,10 +62,12 @@ struct LineCommit {
   enum Status {
     Written,
     PendingNotNumber,  // a pending line of the pair holds a quantity that is no number
+    SumTooLong,        // the merged quantity would have more than 15 significant digits
     NotWritten,        // the write failed; the user has been told why
   } status = NotWritten;
   bool merged = false;     // pending lines of the pair were taken into this one
-  std::string quantity;    // as stored: the typed quantity, or the sum after a merge
+  std::string quantity;    // as stored: the typed quantity, or the sum after a merge; with
+                           // PendingNotNumber the pending quantity that is no number
   std::string serial;      // the serial the line carries
 };
 
@@ -73,8 +75,11 @@ struct LineCommit {
 // the data lock: every pending line of the same product and warehouse, of
 // whatever order, is taken into it (their quantities added to the typed
 // one, all of them removed and the new line appended last, in one rewrite);
-// its serial is drawn from the set's line counter, which then holds it.  The line's own serial and, after a merge,
-// its quantity are filled in here.  The typed quantity must be a number.
+// its serial is drawn from the set's line counter, which then holds it.  The
+// line's own serial and, after a merge, its quantity are filled in here.
+// The typed quantity must be a number of at most 15 significant digits,
+// which a stored number text holds whole, and so must the sum: a merge that
+// would drop a part of it writes nothing.
 // While a posting step of the set that was cut short waits for the next run,
 // nothing is merged: the line is appended on its own.
 LineCommit CommitPurchaseLine(const FileSet& set, PurchaseLineRecord line);

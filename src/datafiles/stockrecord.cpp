@@ -4,6 +4,7 @@
 
 #include "datafiles/counters.h"
 #include "datafiles/datafolder.h"
+#include "datafiles/numberdigits.h"
 #include "datafiles/numbers.h"
 #include "datafiles/recordtable.h"
 
@@ -29,16 +30,10 @@ std::optional<StockRecord> FindStockRecord(const std::string& stockFile, const s
   return FromRecord<StockRecord>(*rec);
 }
 
-std::optional<std::string> AddAmounts(const std::string& a, const std::string& b) {
-  auto x = ParseNumber(a), y = ParseNumber(b);
-  if (!x || !y) return std::nullopt;
-  return NumberText(*x + *y);
-}
+std::optional<std::string> AddAmounts(const std::string& a, const std::string& b) { return ExactSum({a, b}); }
 
 std::optional<std::string> SubtractAmounts(const std::string& a, const std::string& b) {
-  auto x = ParseNumber(a), y = ParseNumber(b);
-  if (!x || !y) return std::nullopt;
-  return NumberText(*x - *y);
+  return ExactDifference(a, b);
 }
 
 std::optional<StockRecord> RaisedStock(const StockRecord& record, const std::string& quantity,

@@ -61,13 +61,16 @@ std::optional<StockRecord> FindStockRecord(const std::vector<StockRecord>& recor
 std::optional<StockRecord> FindStockRecord(const std::string& stockFile, const std::string& productCode,
                                            const std::string& warehouse);
 
-// The sum of two amounts in shortest form; nullopt when either is not a number.
+// The sum of two amounts in shortest form, worked out exactly; nullopt when
+// either is not a number or the sum has more than 15 significant digits (its
+// text would drop a part of it).
 std::optional<std::string> AddAmounts(const std::string& a, const std::string& b);
 std::optional<std::string> SubtractAmounts(const std::string& a, const std::string& b);
 
 // A receipt: balance and total in raised by the quantity.  An issue:
 // balance lowered and total out raised.  Both take the given date.
-// nullopt when the quantity or an amount of the record is not a number.
+// nullopt when the quantity or an amount of the record is not a number, or
+// a new amount would have more than 15 significant digits.
 std::optional<StockRecord> RaisedStock(const StockRecord& record, const std::string& quantity,
                                        const std::string& date);
 std::optional<StockRecord> LoweredStock(const StockRecord& record, const std::string& quantity,
@@ -78,7 +81,8 @@ std::optional<StockRecord> LoweredStock(const StockRecord& record, const std::st
 // there is none, a new record holding the quantity text as it stands as
 // balance and total in, "0" out and the serial `newSerial`.  Either takes
 // the department and category given.  nullopt when the quantity or an
-// amount of the existing record is not a number.
+// amount of the existing record is not a number, or a sum would not fit
+// (AddAmounts).
 std::optional<StockRecord> ReceivedStock(const std::optional<StockRecord>& existing, const std::string& productCode,
                                          const std::string& warehouse, const std::string& quantity,
                                          const std::string& date, const std::string& newSerial,

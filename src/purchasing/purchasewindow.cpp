@@ -1,5 +1,6 @@
 #include "purchasing/purchasewindow.h"
 
+#include "datafiles/numberdigits.h"
 #include "datafiles/numbers.h"
 #include "datafiles/productrecord.h"
 #include "datafiles/purchasefiles.h"
@@ -142,7 +143,8 @@ void PurchaseEntry::lookUpProduct(const QString& key) {
 
 bool PurchaseEntry::quantityRefused() {
   if (RefuseEntry(Text7)) return true;
-  if (IsNumber(S(Text7->text()))) return false;
+  // A number the stored text cannot hold whole is refused as no number is.
+  if (NumberHeldWhole(S(Text7->text()))) return false;
   Message(U(kQuantityNotNumber), U("警告："), Icon::Exclamation);
   focusSelected(Text7);
   return true;
@@ -197,6 +199,11 @@ void PurchaseEntry::quantityEnter() {
   if (done.status == LineCommit::PendingNotNumber) {
     Message(U("此商品在此仓库待验收的采购数量“") + U(done.quantity) + U("”不是数字,无法合并,本行未保存。"),
             U("警告："), Icon::Exclamation);
+    focusSelected(Text7);
+    return;
+  }
+  if (done.status == LineCommit::SumTooLong) {
+    Message(U(kMergedQuantityTooLong), U("警告："), Icon::Exclamation);
     focusSelected(Text7);
     return;
   }

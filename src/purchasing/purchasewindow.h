@@ -74,5 +74,7 @@ class PracticePurchaseWindow : public PurchaseEntry {
 inline constexpr const char* kMaxStockCaption = "最高存量已到...:";
 inline constexpr const char* kPurchaseTotalCaption = "采购总数...:";
 inline constexpr const char* kQuantityNotNumber = "数量必须是数字,请重新输入。";
+inline constexpr const char* kMergedQuantityTooLong =
+    "此商品在此仓库待验收的采购数量加上本行数量超出15位有效数字,无法合并,本行未保存。";
 
 }  // namespace wv

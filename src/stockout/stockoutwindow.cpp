@@ -4,6 +4,7 @@
 
 #include "datafiles/dates.h"
 #include "datafiles/issuecommit.h"
+#include "datafiles/numberdigits.h"
 #include "datafiles/numbers.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
@@ -145,7 +146,8 @@ void StockOutEntry::commitIssueLine() {
       if (b->text().isEmpty()) return;
   }
   if (RefuseAnyEntry({Text1, Text2, Text3})) return;
-  if (!IsNumber(S(Text7->text()))) {
+  // A number the stored text cannot hold whole is refused as no number is.
+  if (!NumberHeldWhole(S(Text7->text()))) {
     Message(U(kQuantityNotANumber), U("警告："), Icon::Exclamation);
     focusSelected(Text7);
     return;
@@ -173,6 +175,10 @@ void StockOutEntry::commitIssueLine() {
       return;
     case IssueCommit::Outcome::NotANumber:
       Message(U("这商品在仓库 ") + Text6->text() + U(" 的库存余数不是数字，这一行没有出库。"), {}, Icon::Exclamation);
+      return;
+    case IssueCommit::Outcome::TooManyDigits:
+      Message(U("这商品在仓库 ") + Text6->text() + U(" 的库存余数或出库总数减去或加上本行数量后超出15位有效数字，这一行没有出库。"),
+              {}, Icon::Exclamation);
       return;
     case IssueCommit::Outcome::Failed:
       return;  // told by the data layer; the row stays for another try

@@ -262,6 +262,24 @@ TEST_F(PostingRunTest, ALineWhoseQuantityOrRecordIsNoNumberStaysPendingAndTheOth
   EXPECT_EQ(readLines("TempCodeY.lgr"), Lines{HeaderLine("2001")}) << "the order still has lines pending";
 }
 
+// A stored number text keeps 15 significant digits: a line whose new
+// balance or total received would need more stays pending, as one that is
+// no number does, and its record is kept as it was.
+TEST_F(PostingRunTest, ALineWhoseSumsTheStoredTextCannotHoldStaysPending) {
+  writeLines("StackdataY.lgr", {StockLine("1001", "01", "999999999999999", "04-01-05", "0", "5", "1000"),
+                                StockLine("1002", "01", "5", "04-01-05", "0", "99999999999999999999", "1001")});
+  writeLines("StodataY.lgr", {PendingLine("1001", "01", "0.5", "1010"), PendingLine("1002", "01", "5", "1011"),
+                              PendingLine("1001", "01", "1", "1012")});
+  PostingRun run = runAll();
+  ASSERT_EQ(run.refused().size(), 2u);
+  EXPECT_EQ(run.refused()[0].serial, "1010");
+  EXPECT_EQ(run.refused()[1].serial, "1011");
+  EXPECT_EQ(readLines("StodataY.lgr"), (Lines{PendingLine("1001", "01", "0.5", "1010"), PendingLine("1002", "01", "5", "1011")}));
+  EXPECT_EQ(readLines("StackdataY.lgr"),
+            (Lines{StockLine("1002", "01", "5", "04-01-05", "0", "99999999999999999999", "1001"),
+                   StockLine("1001", "01", "1000000000000000", "04-03-01", "0", "6", "1012", "D7", "C9")}));
+}
+
 TEST_F(PostingRunTest, ABrokenPendingLineIsKeptAsItIsAndReportedOnce) {
   writeLines("StodataY.lgr", {PendingLine("1001", "01", "1", "1010"), "\"1002\",\"01\",\"broken",
                               PendingLine("1002", "01", "2", "1011")});

@@ -133,7 +133,7 @@ TEST_F(PostingWindowTest, LinesLeftPendingForAQuantityThatIsNoNumberAreNamedAtTh
   });
   ASSERT_EQ(desk_.messages().size(), 1u);
   EXPECT_EQ(desk_.messages()[0].text,
-            Q("以下未入库记录的数量或其库存记录的数量不是数字，未转入库存，仍保留在未入库记录中：\n1010、1012"));
+            Q("以下未入库记录的数量或其库存记录的数量不是数字（或相加后超出15位有效数字），未转入库存，仍保留在未入库记录中：\n1010、1012"));
   EXPECT_EQ(desk_.messages()[0].title, Q("警告："));
   EXPECT_EQ(readLines("StodataY.lgr"),
             (Lines{PendingLine("1001", "01", "五", "1010"), PendingLine("1001", "02", "", "1012")}));

@@ -212,6 +212,54 @@ TEST_F(LinesTest, QuantitiesThatAreNoNumberAreRefusedBeforeAnyWrite) {
   EXPECT_TRUE(readLines("Stodata.lgr").empty());
 }
 
+// A stored number text keeps 15 significant digits: a quantity with more is
+// refused as one that is no number, and so is a merge whose sum would need
+// more (a pending line stored before may hold more).  Both windows.
+TEST_F(LinesTest, QuantitiesAndMergedSumsTheStoredTextCannotHoldWholeAreRefused) {
+  writeLines("Stockpile.lgr", {ProductLine(P("A100", "螺丝", "6901", {"01"})), ProductLine(P("A400", "垫圈", "6904", {"02"}))});
+  const std::string twenty = "99999999999999999999";
+  auto check = [&](PurchaseEntry& w) {
+    newOrder(w);
+    for (const std::string& typed : {std::string("1234567890123456"), twenty, std::string(300, '9'),
+                                     std::string("0.1234567890123456")}) {
+      SCOPED_TRACE(typed.substr(0, 24));
+      const size_t told = desk_.messages().size();
+      line(w, "A100", QString::fromStdString(typed));
+      ASSERT_EQ(desk_.messages().size(), told + 1);
+      EXPECT_EQ(desk_.messages().back().text, Q("数量必须是数字,请重新输入。"));
+      EXPECT_EQ(focus(w), w.Text7);
+    }
+    line(w, "A100", "123456789012345");
+    EXPECT_EQ(w.Label7->text(), "1") << "fifteen digits are held whole";
+    const size_t told = desk_.messages().size();
+    line(w, "A100", "0.5");
+    line(w, "A400", "5");
+    ASSERT_EQ(desk_.messages().size(), told + 2);
+    for (size_t k = told; k < told + 2; ++k) {
+      EXPECT_EQ(desk_.messages()[k].text, Q("此商品在此仓库待验收的采购数量加上本行数量超出15位有效数字,无法合并,本行未保存。"));
+      EXPECT_EQ(desk_.messages()[k].title, Q("警告："));
+    }
+    EXPECT_EQ(w.Text7->text(), "5") << "the row stays";
+    EXPECT_EQ(w.Label7->text(), "1");
+  };
+  for (bool practice : {false, true}) {
+    SCOPED_TRACE(practice ? "practice" : "real");
+    const char* file = practice ? "StodataY.lgr" : "Stodata.lgr";
+    const std::string stored = PendingLine("A400", "02", "2003", twenty, "999");
+    writeLines(file, {stored});
+    if (practice)
+      runThenLeave<PracticePurchaseWindow>(check);
+    else
+      runThenLeave<PurchaseWindow>(check);
+    const auto lines = pending(file);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(readLines(file)[0], stored);
+    EXPECT_EQ(lines[1].productCode, "A100");
+    EXPECT_EQ(lines[1].quantity, "123456789012345");
+    EXPECT_EQ(readLines(practice ? "StoLinedY.lgr" : "StoLined.lgr"), std::vector<std::string>{"1001"});
+  }
+}
+
 TEST_F(LinesTest, APendingQuantityThatIsNoNumberKeepsTheRow) {
   writeLines("Stodata.lgr", {PendingLine("A100", "01", "2003", "abc")});
   withOrder([&](PurchaseWindow& w) {

@@ -254,6 +254,51 @@ TEST_F(StockOutWindowTest, AQuantityThatIsNotANumberIsRefused) {
   EXPECT_FALSE(exists("Stackfull.lgr"));
 }
 
+// A stored number text keeps 15 significant digits: a quantity with more is
+// refused as one that is no number, and a line whose new balance or total
+// issued would need more is not issued.  Both windows.
+TEST_F(StockOutWindowTest, NumbersTheStoredTextCannotHoldWholeAreNotIssued) {
+  auto check = [&](StockOutEntry& w) {
+    const size_t before = desk_.messages().size();
+    newVoucher(w);
+    for (const std::string& typed : {std::string("1234567890123456"), std::string("99999999999999999999"),
+                                     std::string(300, '9')}) {
+      SCOPED_TRACE(typed.substr(0, 24));
+      const size_t told = desk_.messages().size();
+      enterProduct(w, "A12");
+      Type(w.Text7, QString::fromStdString(typed));
+      Press(w.Text7, Qt::Key_Return);
+      ASSERT_EQ(desk_.messages().size(), told + 1);
+      EXPECT_EQ(desk_.messages().back().text, Q("出库数量必须是数字，请重新输入。"));
+      EXPECT_EQ(w.focusWidget(), w.Text7);
+    }
+    // One digit, held whole; but 10 less it would need twenty.
+    enterProduct(w, "A12");
+    Type(w.Text7, "100000000000000000000");
+    Press(w.Text7, Qt::Key_Return);
+    ASSERT_EQ(desk_.messages().size(), before + 4);
+    EXPECT_EQ(desk_.messages().back().text,
+              Q("这商品在仓库 01 的库存余数或出库总数减去或加上本行数量后超出15位有效数字，这一行没有出库。"));
+    EXPECT_EQ(w.Label7->text(), "0");
+    enterProduct(w, "A12");
+    Type(w.Text7, "123456789012345");
+    Press(w.Text7, Qt::Key_Return);
+    EXPECT_EQ(w.Label12->text(), "-123456789012335");
+    EXPECT_EQ(desk_.messages().size(), before + 4);
+  };
+  writeLines("StackdataY.lgr", {StockLine("A12", "01", "10", "4")});
+  runThenLeave<StockOutWindow>(check);
+  runThenLeave<PracticeStockOutWindow>(check);
+  for (const char* file : {"Stackdata.lgr", "StackdataY.lgr"}) {
+    SCOPED_TRACE(file);
+    const auto stock = readLines(file);
+    ASSERT_FALSE(stock.empty());
+    EXPECT_EQ(stock.back(), StockLine("A12", "01", "-123456789012335", "123456789012349"));
+  }
+  EXPECT_EQ(readLines("Stackfull.lgr").size(), 1u);
+  EXPECT_EQ(readLines("StackfullY.lgr").size(), 1u);
+}
+
 TEST_F(StockOutWindowTest, EscStepsBackAlongTheEntryRow) {
   runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
     newVoucher(w);

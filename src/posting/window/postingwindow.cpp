@@ -91,7 +91,7 @@ void PostingWindow::end() {
   if (!run_->refused().empty()) {
     QStringList serials;
     for (const PurchaseLineRecord& line : run_->refused()) serials << QString::fromStdString(line.serial);
-    Message(U("以下未入库记录的数量或其库存记录的数量不是数字，未转入库存，仍保留在未入库记录中：\n") +
+    Message(U("以下未入库记录的数量或其库存记录的数量不是数字（或相加后超出15位有效数字），未转入库存，仍保留在未入库记录中：\n") +
                 serials.join(U("、")),
             U("警告："), Icon::Exclamation);
   }
