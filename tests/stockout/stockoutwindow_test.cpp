@@ -1,5 +1,6 @@
 // The stock-out windows driven as a clerk would: the voucher header, the
 // product entry and the commit of lines, on the real and practice files.
+#include "documententry/productpicker.h"
 #include "products/producttable.h"
 #include "reference/warehousepickers.h"
 #include "stockout/stockoutpickers.h"
@@ -297,6 +298,67 @@ TEST_F(StockOutWindowTest, NumbersTheStoredTextCannotHoldWholeAreNotIssued) {
   }
   EXPECT_EQ(readLines("Stackfull.lgr").size(), 1u);
   EXPECT_EQ(readLines("StackfullY.lgr").size(), 1u);
+}
+
+// Each line is booked against the product of its own row, however the code
+// came into the product box: typed into the emptied box after a line,
+// typed over the code the box kept (Esc from the quantity), or after the
+// picker had put another product there.  Both windows.
+TEST_F(StockOutWindowTest, EachLineIsBookedAgainstTheProductTypedForIt) {
+  writeLines("Stockpile.lgr", {ProductLine(Product{"5002", "螺丝", "6905002"}), ProductLine(Product{"5003", "螺母", "6905003"}),
+                               ProductLine(Product{"5004", "垫片", "6905004", "1"})});
+  const std::vector<std::string> stock{StockLine("5002", "01", "100", "0"), StockLine("5003", "01", "50", "0"),
+                                       StockLine("5004", "01", "30", "0")};
+  auto typeInto = [](QWidget* box, const char* text) {
+    Type(box, text);
+    Press(box, Qt::Key_Return);
+  };
+  auto check = [&](StockOutEntry& w, const char* picker) {
+    newVoucher(w);
+    typeInto(w.Text20, "5002");
+    typeInto(w.Text7, "3");
+    // The code typed into the emptied box.
+    typeInto(w.Text20, "5003");
+    ASSERT_EQ(w.focusWidget(), w.Text7);
+    // Back from the quantity, 5004 typed over the 5003 kept in the box: its
+    // default quantity books it at once.
+    Press(w.Text7, Qt::Key_Escape);
+    ASSERT_EQ(w.Text20->selectedText(), "5003");
+    typeInto(w.Text20, "5004");
+    // The picker puts 5002 in the row; 5003 typed over it.
+    desk_.onModal(picker, [](Window& p) {
+      auto& list = *static_cast<ProductPicker&>(p).listNames;
+      Press(&list, Qt::Key_Down);
+      Press(&list, Qt::Key_Return);
+    });
+    Press(w.Text20, Qt::Key_Return);
+    ASSERT_EQ(w.Text4->text(), "5002");
+    Press(w.Text7, Qt::Key_Escape);
+    typeInto(w.Text20, "5003");
+    typeInto(w.Text7, "2");
+    EXPECT_EQ(w.Label7->text(), "3");
+  };
+  for (bool practice : {false, true}) {
+    SCOPED_TRACE(practice ? "practice" : "real");
+    const std::string stockFile = practice ? "StackdataY.lgr" : "Stackdata.lgr";
+    const std::string linesFile = practice ? "StackfullY.lgr" : "Stackfull.lgr";
+    writeLines(stockFile, stock);
+    if (practice)
+      runThenLeave<PracticeStockOutWindow>([&](StockOutEntry& w) { check(w, "Form85"); });
+    else
+      runThenLeave<StockOutWindow>([&](StockOutEntry& w) { check(w, "Form28"); });
+    std::vector<std::pair<std::string, std::string>> booked;
+    for (const std::string& line : readLines(linesFile)) {
+      std::vector<std::string> f;
+      ASSERT_TRUE(SplitLine(line, f));
+      booked.emplace_back(f[0] + " " + f[4], f[6]);
+    }
+    EXPECT_EQ(booked, (std::vector<std::pair<std::string, std::string>>{
+                          {"5002 螺丝", "3"}, {"5004 垫片", "1"}, {"5003 螺母", "2"}}));
+    EXPECT_EQ(readLines(stockFile), (std::vector<std::string>{StockLine("5002", "01", "97", "3"),
+                                                              StockLine("5004", "01", "29", "1"),
+                                                              StockLine("5003", "01", "48", "2")}));
+  }
 }
 
 TEST_F(StockOutWindowTest, EscStepsBackAlongTheEntryRow) {
