@@ -30,7 +30,7 @@ fuzz: deps
 	@CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAREVANE_TESTS=OFF -DWAREVANE_FUZZ=ON >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_lines
 	mkdir -p $(BUILD)-fuzz/corpus && cp -n fuzz/corpus/lines/* $(BUILD)-fuzz/corpus/ 2>/dev/null || true
-	$(BUILD)-fuzz/bin/fuzz_lines -max_total_time=$(FUZZ_SECONDS) $(BUILD)-fuzz/corpus
+	$(BUILD)-fuzz/bin/fuzz_lines -max_total_time=$(FUZZ_SECONDS) -max_len=16384 $(BUILD)-fuzz/corpus
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

@@ -1,5 +1,7 @@
 // Fuzzes record lines: splitting, loading and the keyed rewrite of a data
-// file made of the input bytes (see line_check.h for how they are read).
+// file made of the input bytes (see line_check.h for how they are read), and
+// the write paths of the windows and the posting programs over the same
+// bytes (write_check.h).
 #include <unistd.h>
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include "datafiles/datafolder.h"
 #include "line_check.h"
+#include "write_check.h"
 
 namespace {
 
@@ -18,7 +21,8 @@ char folderName[64];
 
 // Leaves nothing behind in the shared temporary folder.
 void RemoveFolder() {
-  for (const char* name : {"Fuzz.lgr", "FuzzCount.lgr", wv::kLockFileName}) ::unlink(wv::DataPath(name).c_str());
+  for (const char* name : {"Fuzz.lgr", "FuzzCount.lgr", "FuzzPost.lgr", wv::kLockFileName})
+    ::unlink(wv::DataPath(name).c_str());
   ::rmdir(folderName);
 }
 
@@ -45,7 +49,9 @@ void SetUp() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!problems) SetUp();
-  std::string failure = wv::CheckLineInput(std::string_view(reinterpret_cast<const char*>(data), size), *problems);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::string failure = wv::CheckLineInput(input, *problems);
+  if (failure.empty()) failure = wv::CheckWriteInput(input, *problems);
   if (!failure.empty()) {
     std::fprintf(stderr, "line check failed: %s\n", failure.c_str());
     std::abort();

@@ -79,17 +79,20 @@ std::string CheckRoundTrips(const std::vector<std::string>& lines) {
 
 
 // The walk and the table read what LoadRecords reads and report the same.
-std::string CheckWalkAndTable(int fieldCount, const std::vector<std::vector<std::string>>& records,
+std::string CheckWalkAndTable(int fieldCount, size_t fileBytes, const std::vector<std::vector<std::string>>& records,
                               const std::vector<std::string>& reports, std::vector<std::string>& problems) {
   // As one piece, and in pieces of three bytes, which put nearly every line
-  // on the edge of a piece.
+  // on the edge of a piece.  A file of several kilobytes is cut into some
+  // sixty pieces instead: each handed over between threads, thousands of
+  // them would leave the fuzzer a few inputs a second.
   struct PieceSize {
     explicit PieceSize(size_t bytes) { SetParsePieceBytes(bytes); }
     ~PieceSize() { SetParsePieceBytes(kParsePieceBytes); }
   };
-  for (size_t pieceBytes : {kParsePieceBytes, size_t{3}}) {
+  const size_t small = fileBytes <= 1024 ? 3 : fileBytes / 61 + 3;
+  for (size_t pieceBytes : {kParsePieceBytes, small}) {
     PieceSize size(pieceBytes);
-    const std::string pieces = pieceBytes == 3 ? " in pieces of three bytes" : "";
+    const std::string pieces = pieceBytes == small ? " in pieces of " + std::to_string(small) + " bytes" : "";
     problems.clear();
     std::vector<std::vector<std::string>> walked;
     int lastLine = 0;
@@ -223,7 +226,8 @@ std::string CheckLineInput(std::string_view input, std::vector<std::string>& pro
     }
   if (problems != expectedReports) return "LoadRecords gave other reports" + Printable(problems);
   if (ReadFile(path) != content) return "LoadRecords changed the file";
-  if (std::string why = CheckWalkAndTable(fieldCount, records, expectedReports, problems); !why.empty()) return why;
+  if (std::string why = CheckWalkAndTable(fieldCount, content.size(), records, expectedReports, problems); !why.empty())
+    return why;
   if (std::string why = CheckNumbers(records); !why.empty()) return why;
   if (std::string why = CheckCounter(content, problems); !why.empty()) return why;
 

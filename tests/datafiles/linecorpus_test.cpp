@@ -1,11 +1,13 @@
 // The fuzz target's seed and regression inputs, replayed through the same
 // checks: loading keeps to the record rules and a keyed rewrite keeps
-// exactly the lines that do not match.
+// exactly the lines that do not match; the write paths of the windows and
+// the posting programs leave the file their plain model gives.
 #include <QDir>
 #include <fstream>
 #include <sstream>
 
 #include "line_check.h"
+#include "write_check.h"
 #include "support/fixture.h"
 
 namespace wv::testing {
@@ -27,6 +29,7 @@ TEST_F(LineCorpusTest, EveryCorpusInputPassesTheChecks) {
   for (const QString& name : names) {
     const std::string input = ReadWhole(corpus.filePath(name));
     EXPECT_EQ(CheckLineInput(input, problems_), "") << name.toStdString();
+    EXPECT_EQ(CheckWriteInput(input, problems_), "") << name.toStdString();
   }
 }
 
@@ -40,6 +43,29 @@ TEST_F(LineCorpusTest, HandWrittenInputsCoverEachKeyShape) {
       const std::string input = std::string{'\x02', keyShape, mode} + body;
       EXPECT_EQ(CheckLineInput(input, problems_), "") << int(keyShape) << "/" << int(mode);
     }
+}
+
+// Each write path over a file of purchase lines with two lines of one
+// product and warehouse, a line that merely contains the key, a line that
+// is no record and a line without its end.
+TEST_F(LineCorpusTest, HandWrittenInputsCoverEachWritePath) {
+  auto pending = [](const std::string& code, const std::string& place, const std::string& quantity,
+                    const std::string& serial) {
+    return "\"" + code + "\",\"" + place + "\",\"04-02-20\",\"2001\",\"nut\",\"101\",\"" + quantity +
+           "\",\"01\",\"2.50\",\"op\",\"" + serial + "\",\"08:30\",\"S\",\"C\"";
+  };
+  const std::string body = pending("A1", "01", "5", "1001") + "\r\n" + pending("A1", "01", "2.5", "1002") + "\r\n" +
+                           pending("A12", "01", "1", "1003") + "\r\nbad\"line\r\n" +
+                           pending("B7", "02", "999999999999999", "1004");
+  const std::string journal = "\"post\",\"stock\",\"120\"\r\n" + body;
+  // op (0 to 5), field count 14 (byte 1 is 13), steering bytes.
+  for (char op = 0; op < 6; ++op)
+    for (const std::string& steer : {std::string("\x00\x01\x02\x03\x04\x05"), std::string("\x85\x10\x07\x22\x31\x02"),
+                                     std::string("\xff\xfe\x40\x09\x13\x66")})
+      for (const std::string* content : {&body, &journal}) {
+        const std::string input = std::string{op, '\x0d'} + steer + *content;
+        EXPECT_EQ(CheckWriteInput(input, problems_), "") << int(op) << "/" << int(steer[0]);
+      }
 }
 
 }  // namespace
