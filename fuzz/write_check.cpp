@@ -1,7 +1,5 @@
 #include "write_check.h"
 
-#include <dirent.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include "datafiles/numbers.h"
 #include "datafiles/purchasefiles.h"
 #include "posting/postingjournal.h"
+#include "check_files.h"
 #include "reference_paths.h"
 
 namespace wv {
@@ -26,39 +25,10 @@ const char* const kCounter = "FuzzCount.lgr";
 const char* const kJournal = "FuzzPost.lgr";
 constexpr size_t kHeader = 8;
 
-bool WriteFile(const std::string& path, std::string_view bytes) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::string out;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-  std::fclose(f);
-  return out;
-}
-
-bool TemporaryLeftBehind() {
-  DIR* d = ::opendir(DataFolder().c_str());
-  if (!d) return false;
-  bool found = false;
-  while (dirent* e = ::readdir(d))
-    if (std::string_view(e->d_name).find(".tmp") != std::string_view::npos) found = true;
-  ::closedir(d);
-  return found;
-}
-
-std::string Printable(const std::vector<std::string>& problems) {
-  std::string s;
-  for (const auto& p : problems) s += "[" + p + "]";
-  return s;
-}
+using fuzzing::Printable;
+using fuzzing::ReadFile;
+using fuzzing::TemporaryLeftBehind;
+using fuzzing::WriteFile;
 
 // The steering bytes, read round and round, each turn a little apart.
 class Steer {

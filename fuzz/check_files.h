@@ -1,0 +1,19 @@
+#pragma once
+// What the fuzz checks need of the files of the data folder around the
+// data-file layer: the input written and read back as raw bytes, and a look
+// for temporary files left behind.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wv::fuzzing {
+
+bool WriteFile(const std::string& path, std::string_view bytes);
+// The whole file; "" when it cannot be read.
+std::string ReadFile(const std::string& path);
+// A file of the data folder whose name holds ".tmp".
+bool TemporaryLeftBehind();
+// The layer's notices, each in brackets, for a failure message.
+std::string Printable(const std::vector<std::string>& problems);
+
+}  // namespace wv::fuzzing
