@@ -68,18 +68,21 @@ TEST_F(PurchaseFilesTest, ACommitWithoutPartnerAppendsWithTheNextSerial) {
 TEST_F(PurchaseFilesTest, AMergeTakesEveryPendingLineOfThePairInOneRewrite) {
   writeLines("Stodata.lgr", {PendingLine("A100", "01", "2001", "5", "1001"), PendingLine("B1", "01", "2001", "7", "1002"),
                              "broken line", PendingLine("A100", "01", "2003", "2.5", "1003"),
-                             PendingLine("A10", "001", "2003", "9", "1004")});
+                             PendingLine("A10", "001", "2003", "9", "1004"),
+                             // Spaces around its fields (written by hand): still a line of the pair,
+                             // which the rewrite takes away, so its quantity counts.
+                             "  " + PendingLine("A100", "01", "2004", "1", "1000") + " "});
   writeLines("StoLined.lgr", {"1004"});
   LineCommit done = CommitPurchaseLine(RealFiles(), typed("A100", "01", "3"));
   ASSERT_EQ(done.status, LineCommit::Written);
   EXPECT_TRUE(done.merged);
-  EXPECT_EQ(done.quantity, "10.5");
+  EXPECT_EQ(done.quantity, "11.5");
   const auto lines = readLines("Stodata.lgr");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], PendingLine("B1", "01", "2001", "7", "1002"));
   EXPECT_EQ(lines[1], "broken line") << "a line that is no record stays as it is";
   EXPECT_EQ(lines[2], PendingLine("A10", "001", "2003", "9", "1004")) << "A10+001 is not A100+01";
-  EXPECT_NE(lines[3].find("\"2006\",\"螺丝\",\"101\",\"10.5\""), std::string::npos) << lines[3];
+  EXPECT_NE(lines[3].find("\"2006\",\"螺丝\",\"101\",\"11.5\""), std::string::npos) << lines[3];
   EXPECT_NE(lines[3].find("\"1005\""), std::string::npos);
 }
 
