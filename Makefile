@@ -28,9 +28,11 @@ bench: deps
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAREVANE_TESTS=OFF -DWAREVANE_FUZZ=ON >/dev/null
-	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_lines
-	mkdir -p $(BUILD)-fuzz/corpus && cp -n fuzz/corpus/lines/* $(BUILD)-fuzz/corpus/ 2>/dev/null || true
-	$(BUILD)-fuzz/bin/fuzz_lines -max_total_time=$(FUZZ_SECONDS) -max_len=16384 $(BUILD)-fuzz/corpus
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_lines fuzz_writes
+	for t in lines writes; do \
+	  mkdir -p $(BUILD)-fuzz/corpus-$$t && cp -n fuzz/corpus/$$t/* $(BUILD)-fuzz/corpus-$$t/ 2>/dev/null; \
+	  $(BUILD)-fuzz/bin/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=16384 $(BUILD)-fuzz/corpus-$$t || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz

@@ -2,7 +2,10 @@
 
 #include <dirent.h>
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 #include "datafiles/datafolder.h"
 
@@ -40,6 +43,46 @@ std::string Printable(const std::vector<std::string>& problems) {
   std::string s;
   for (const auto& p : problems) s += "[" + p + "]";
   return s;
+}
+
+namespace {
+
+char folderName[64];
+
+// Leaves nothing behind in the shared temporary folder.
+void RemoveFolder() {
+  if (DIR* d = ::opendir(folderName)) {
+    while (dirent* e = ::readdir(d))
+      if (std::string_view(e->d_name) != "." && std::string_view(e->d_name) != "..") ::unlinkat(::dirfd(d), e->d_name, 0);
+    ::closedir(d);
+  }
+  ::rmdir(folderName);
+}
+
+std::vector<std::string>* problems = nullptr;
+
+}  // namespace
+
+std::vector<std::string>& SetUpFuzzFolder(const char* target) {
+  if (problems) return *problems;
+  const std::string shm = "/dev/shm/" + std::string(target) + "XXXXXX", tmp = "/tmp/" + std::string(target) + "XXXXXX";
+  std::snprintf(folderName, sizeof folderName, "%s", shm.c_str());
+  const char* folder = ::mkdtemp(folderName);
+  if (!folder) {
+    std::snprintf(folderName, sizeof folderName, "%s", tmp.c_str());
+    folder = ::mkdtemp(folderName);
+  }
+  if (!folder) {
+    std::perror("mkdtemp");
+    std::abort();
+  }
+  SetDataFolder(folder);
+  std::atexit(RemoveFolder);
+  problems = new std::vector<std::string>;
+  DataNotices notices;
+  notices.problem = [](const std::string& text) { problems->push_back(text); };
+  SetDataNotices(notices);
+  return *problems;
 }
 
 }  // namespace wv::fuzzing

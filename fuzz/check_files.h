@@ -1,7 +1,7 @@
 #pragma once
-// What the fuzz checks need of the files of the data folder around the
-// data-file layer: the input written and read back as raw bytes, and a look
-// for temporary files left behind.
+// What the fuzz targets and checks need of the data folder around the
+// data-file layer: a folder of their own, the input written and read back
+// as raw bytes, and a look for temporary files left behind.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +15,10 @@ std::string ReadFile(const std::string& path);
 bool TemporaryLeftBehind();
 // The layer's notices, each in brackets, for a failure message.
 std::string Printable(const std::vector<std::string>& problems);
+
+// A fuzz target's own data folder, in memory where there is one, emptied
+// and removed when the process ends; the data-file layer's notices go into
+// the list returned.
+std::vector<std::string>& SetUpFuzzFolder(const char* target);
 
 }  // namespace wv::fuzzing

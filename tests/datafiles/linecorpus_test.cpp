@@ -22,14 +22,17 @@ std::string ReadWhole(const QString& path) {
   return ss.str();
 }
 
+// Both corpora go through both checks: each reads any bytes.
 TEST_F(LineCorpusTest, EveryCorpusInputPassesTheChecks) {
-  QDir corpus(QString(WAREVANE_SOURCE_DIR) + "/fuzz/corpus/lines");
-  const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
-  ASSERT_GE(names.size(), 5) << corpus.path().toStdString();
-  for (const QString& name : names) {
-    const std::string input = ReadWhole(corpus.filePath(name));
-    EXPECT_EQ(CheckLineInput(input, problems_), "") << name.toStdString();
-    EXPECT_EQ(CheckWriteInput(input, problems_), "") << name.toStdString();
+  for (const char* folder : {"lines", "writes"}) {
+    QDir corpus(QString(WAREVANE_SOURCE_DIR) + "/fuzz/corpus/" + folder);
+    const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(names.size(), 5) << corpus.path().toStdString();
+    for (const QString& name : names) {
+      const std::string input = ReadWhole(corpus.filePath(name));
+      EXPECT_EQ(CheckLineInput(input, problems_), "") << folder << "/" << name.toStdString();
+      EXPECT_EQ(CheckWriteInput(input, problems_), "") << folder << "/" << name.toStdString();
+    }
   }
 }
 
@@ -45,9 +48,9 @@ TEST_F(LineCorpusTest, HandWrittenInputsCoverEachKeyShape) {
     }
 }
 
-// Each write path over a file of purchase lines with two lines of one
-// product and warehouse, a line that merely contains the key, a line that
-// is no record and a line without its end.
+// Each write path over a file of purchase lines with three lines of one
+// product and warehouse (two of them alike), a line that merely contains
+// the key, a line that is no record and a line without its end.
 TEST_F(LineCorpusTest, HandWrittenInputsCoverEachWritePath) {
   auto pending = [](const std::string& code, const std::string& place, const std::string& quantity,
                     const std::string& serial) {
@@ -55,7 +58,9 @@ TEST_F(LineCorpusTest, HandWrittenInputsCoverEachWritePath) {
            "\",\"01\",\"2.50\",\"op\",\"" + serial + "\",\"08:30\",\"S\",\"C\"";
   };
   const std::string body = pending("A1", "01", "5", "1001") + "\r\n" + pending("A1", "01", "2.5", "1002") + "\r\n" +
-                           pending("A12", "01", "1", "1003") + "\r\nbad\"line\r\n" +
+                           pending("A1", "01", "5", "1001") + "\r\n" +
+                           pending("A12", "01", "1", "1003") + "\r\n  " + pending("A1", "01", "4", "1005") +
+                           "\r\nbad\"line\r\n" +
                            pending("B7", "02", "999999999999999", "1004");
   const std::string journal = "\"post\",\"stock\",\"120\"\r\n" + body;
   // op (0 to 5), field count 14 (byte 1 is 13), steering bytes.
