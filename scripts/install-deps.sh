@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libcrypt-dev libgtest-dev libgmock-dev libbenchmark-dev libzint-dev
   fonts-noto-cjk fonts-dejavu-core poppler-utils zbar-tools xvfb xauth libxcb1-dev libxcb-xtest0-dev clang
+  libcups2-dev cups cups-bsd printer-driver-cups-pdf qt6-translations-l10n
 )
 
 missing=()

@@ -2,13 +2,33 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "datafiles/datafolder.h"
 #include "desktop/desktop.h"
 
 namespace wv {
+namespace {
+
+// Qt's own dialogs (the colour dialog, the standard buttons, the edit
+// menus) in Simplified Chinese, like every other text of the program.
+void InstallQtTranslations() {
+  static QTranslator* installed = nullptr;
+  if (installed) return;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QStringLiteral("qt_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+    installed = translator;
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
 
 void SetUpApplication(Desktop* desktop, const QString& dataFolder) {
+  InstallQtTranslations();
   InstallDesktop(desktop);
   SetDataFolder(dataFolder.toStdString());
   QFont font(QStringLiteral("Noto Sans CJK SC"));

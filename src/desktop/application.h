@@ -8,8 +8,9 @@ namespace wv {
 
 class Desktop;
 
-// Installs the desktop, the data folder, the font that renders Chinese, and
-// routes the data-file layer's notices to message boxes.
+// Installs the desktop, the data folder, the font that renders Chinese and
+// Qt's own translations into Simplified Chinese, and routes the data-file
+// layer's notices to message boxes.
 void SetUpApplication(Desktop* desktop, const QString& dataFolder);
 
 }  // namespace wv

@@ -54,8 +54,9 @@ class Desktop {
   virtual std::unique_ptr<PrintJob> startPrint(const PrintJobSettings& settings) = 0;
   // The colour dialog, opened on initial; nothing when it was cancelled.
   virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
-  // The printer set-up dialog, opened on the printer of that name (empty:
-  // the default printer); the printer then chosen, nothing when cancelled.
+  // The printer set-up dialog, listing the printers above and opened on the
+  // printer of that name (empty: the default printer); the printer then
+  // chosen, nothing when cancelled.
   virtual std::optional<QString> setUpPrinter(const QString& current) = 0;
   // Drags the text out of source (a list whose drag has started) until the
   // user lets go; a list that takes drops from source runs its drop handler

@@ -1,18 +1,29 @@
 #include "desktop/painterprintjob.h"
 
 #include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 
+#include "desktop/pdftextmap.h"
 #include "desktop/tabbedtext.h"
 
 namespace wv {
 
-void SetJobPage(QPagedPaintDevice& device, const PrintJobSettings& settings) {
-  if (settings.paperMm.isValid() && !settings.paperMm.isEmpty())
-    device.setPageSize(QPageSize(settings.paperMm, QPageSize::Millimeter));
-  device.setPageOrientation(settings.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
-                                                                                : QPageLayout::Portrait);
+QPageLayout StandardSheet() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
+                     QPageLayout::Millimeter);
+}
+
+QPageLayout JobPage(const PrintJobSettings& settings, const QPageLayout& sheet) {
+  QPageLayout page = sheet;
+  if (settings.paperMm.isValid() && !settings.paperMm.isEmpty()) {
+    page.setPageSize(QPageSize(settings.paperMm, QPageSize::Millimeter));
+    page.setMinimumMargins(QMarginsF());
+    page.setMargins(QMarginsF());
+  }
+  page.setOrientation(settings.orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
+  return page;
 }
 
 QFont PageFont(const QPainter& painter, const QString& family, double points) {
@@ -84,6 +95,16 @@ void PainterPrintJob::printLine(const QString& text, double column) {
   y_ += height;
 }
 
+double PainterPrintJob::lineWidth(const QString& text) const {
+  if (!device_) return 0;
+  const QFontMetricsF metrics(font_, device_.get());
+  return TabbedTextEnd(0, text, metrics) * 72.0 / device_->logicalDpiX();
+}
+
+double PainterPrintJob::printableWidth() const {
+  return device_ ? device_->pageLayout().paintRect(QPageLayout::Point).width() : 0;
+}
+
 void PainterPrintJob::drawPage(const std::function<void(QPainter&)>& draw) {
   if (failed_) return;
   // A drawn page is a page of its own: the first page when nothing is on it
@@ -119,6 +140,42 @@ bool PainterPrintJob::end() {
     return false;
   }
   record_.ended = true;
+  return true;
+}
+
+namespace {
+std::unique_ptr<QPdfWriter> PdfWriter(QBuffer& buffer, const PrintJobSettings& settings, const QPageLayout& page) {
+  buffer.open(QIODevice::WriteOnly);
+  auto writer = std::make_unique<QPdfWriter>(&buffer);
+  writer->setResolution(600);
+  writer->setPageLayout(page);
+  writer->setTitle(settings.documentName);
+  writer->setCreator(QStringLiteral("Warevane"));
+  return writer;
+}
+}  // namespace
+
+PdfPrintJob::PdfPrintJob(const PrintJobSettings& settings, const QPageLayout& page, Deliver deliver,
+                         bool keepPictures)
+    : PdfPrintJob(std::make_unique<QBuffer>(), settings, page, std::move(deliver), keepPictures) {}
+
+PdfPrintJob::PdfPrintJob(std::unique_ptr<QBuffer> buffer, const PrintJobSettings& settings, const QPageLayout& page,
+                         Deliver deliver, bool keepPictures)
+    : PainterPrintJob(PdfWriter(*buffer, settings, page), settings, keepPictures),
+      buffer_(std::move(buffer)),
+      deliver_(std::move(deliver)) {}
+
+PdfPrintJob::~PdfPrintJob() { releaseDevice(); }
+
+bool PdfPrintJob::end() {
+  if (!PainterPrintJob::end()) return false;
+  releaseDevice();
+  record_.pdf = MendPdfTextMapping(buffer_->data());
+  if (const std::optional<QString> failure = deliver_(record_.pdf)) {
+    record_.ended = false;
+    record_.failure = *failure;
+    return false;
+  }
   return true;
 }
 

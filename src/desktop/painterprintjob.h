@@ -1,11 +1,15 @@
 #pragma once
-// A print job painted onto a paged device: a printer of the system or a PDF
-// document.  Both desktops print through it, so what a test records is laid
-// out exactly as the paper is.
+// A print job painted onto a paged device, and the job that paints a PDF
+// document in memory and hands it on when it ends.  Both desktops print
+// through it, so what a test records is laid out exactly as the paper is.
+#include <QBuffer>
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPagedPaintDevice>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "desktop/printing.h"
 
@@ -20,6 +24,8 @@ class PainterPrintJob : public PrintJob {
 
   void setFontSize(double points) override;
   void printLine(const QString& text, double column) override;
+  double lineWidth(const QString& text) const override;
+  double printableWidth() const override;
   void drawPage(const std::function<void(QPainter&)>& draw) override;
   bool end() override;
   QString failure() const override { return record_.failure; }
@@ -48,7 +54,29 @@ class PainterPrintJob : public PrintJob {
   bool keepPictures_;
 };
 
-// Sets the page of a device as a job asks: orientation, paper and margins.
-void SetJobPage(QPagedPaintDevice& device, const PrintJobSettings& settings);
+// A job painted into a PDF document kept in memory.  When it ends, the
+// document, its text named after the characters printed, goes to deliver,
+// which hands it to the printer: nothing when the printer took it, else what
+// the user is told.  The record keeps the document.
+class PdfPrintJob : public PainterPrintJob {
+ public:
+  using Deliver = std::function<std::optional<QString>(const QByteArray& pdf)>;
+  PdfPrintJob(const PrintJobSettings& settings, const QPageLayout& page, Deliver deliver, bool keepPictures = false);
+  ~PdfPrintJob() override;
+  bool end() override;
+
+ private:
+  PdfPrintJob(std::unique_ptr<QBuffer> buffer, const PrintJobSettings& settings, const QPageLayout& page,
+              Deliver deliver, bool keepPictures);
+  std::unique_ptr<QBuffer> buffer_;  // outlives the writer, which the base owns
+  Deliver deliver_;
+};
+
+// A sheet as a printer has it when nothing says otherwise: A4 with a
+// printable area inside margins of 6.35 mm.
+QPageLayout StandardSheet();
+// The page of a job on a printer whose own sheet is given: the job's paper
+// (filled to its edges) when it names one, the job's orientation.
+QPageLayout JobPage(const PrintJobSettings& settings, const QPageLayout& sheet);
 
 }  // namespace wv

@@ -62,6 +62,10 @@ class PrintJob {
   // on to the next tab stop.  A line that does not fit on the sheet starts
   // the next one.
   virtual void printLine(const QString& text, double column = 0) = 0;
+  // How wide, in points, the line would print at the size in force (from
+  // the left edge of the printable area), and how wide that area is.
+  virtual double lineWidth(const QString& text) const = 0;
+  virtual double printableWidth() const = 0;
   // A page of its own, drawn by draw with one painter unit to the millimetre,
   // the origin at the top left corner of the paper.  draw may be called more
   // than once for the same page (a test desktop keeps a copy), so it should

@@ -7,14 +7,16 @@
 #include <QDir>
 #include <QDrag>
 #include <QMimeData>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 
+#include "desktop/cupsjob.h"
 #include "desktop/painterprintjob.h"
+#include "desktop/printersetup.h"
 #include "desktop/settings.h"
 #include "desktop/window.h"
 
@@ -131,23 +133,40 @@ QString QtDesktop::defaultPrinter() const {
   return name;
 }
 
+namespace {
+
+// The sheet a printer of the system prints on by default: its paper and the
+// margins it cannot print into.
+QPageLayout PrinterSheet(const QString& name) {
+  const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+  if (info.isNull()) return StandardSheet();
+  QPrinter printer(info, QPrinter::HighResolution);
+  return printer.pageLayout();
+}
+
+// Writes the document into the PDF folder under a name of its own.
+std::optional<QString> WritePdfFile(const QString& folder, const QByteArray& pdf) {
+  const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss-zzz");
+  QSaveFile file(QDir(folder).filePath(QString("Warevane-%1.pdf").arg(stamp)));
+  if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit()) return std::nullopt;
+  return QString::fromUtf8("无法写入文件 %1：%2").arg(file.fileName(), file.errorString());
+}
+
+}  // namespace
+
 std::unique_ptr<PrintJob> QtDesktop::startPrint(const PrintJobSettings& settings) {
   PrintJobSettings job = settings;
   if (job.printer.isEmpty()) job.printer = defaultPrinter();
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (job.documentName.isEmpty()) job.documentName = QString::fromUtf8(kProgramTitle);
   const QString pdfFolder = PdfFolder();
   if (job.printer == QString::fromUtf8(kPdfPrinterName) && !pdfFolder.isEmpty()) {
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss-zzz");
-    printer->setOutputFileName(QDir(pdfFolder).filePath(QString("Warevane-%1.pdf").arg(stamp)));
-  } else {
-    printer->setPrinterName(job.printer);
+    return std::make_unique<PdfPrintJob>(job, JobPage(job, StandardSheet()),
+                                         [pdfFolder](const QByteArray& pdf) { return WritePdfFile(pdfFolder, pdf); });
   }
-  printer->setDocName(job.documentName.isEmpty() ? QString::fromUtf8(kProgramTitle) : job.documentName);
-  printer->setDuplex(QPrinter::DuplexNone);
-  if (settings.paperMm.isValid() && !settings.paperMm.isEmpty()) printer->setFullPage(true);
-  SetJobPage(*printer, job);
-  return std::make_unique<PainterPrintJob>(std::move(printer), job);
+  const QPageLayout page = JobPage(job, PrinterSheet(job.printer));
+  return std::make_unique<PdfPrintJob>(job, page, [job, page](const QByteArray& pdf) {
+    return SubmitCupsJob(job.printer, job.documentName, pdf, page);
+  });
 }
 
 std::optional<QColor> QtDesktop::chooseColor(const QColor& initial) {
@@ -159,12 +178,9 @@ std::optional<QColor> QtDesktop::chooseColor(const QColor& initial) {
 
 std::optional<QString> QtDesktop::setUpPrinter(const QString& current) {
   if (ending_) return std::nullopt;
-  QPrinter printer;
-  if (!current.isEmpty()) printer.setPrinterName(current);
-  QPrintDialog dialog(&printer, QApplication::activeWindow());
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return printer.printerName();
+  PrinterSetupDialog dialog(printers(), current.isEmpty() ? defaultPrinter() : current, QApplication::activeWindow());
+  if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return std::nullopt;
+  return dialog.chosen();
 }
 
 void QtDesktop::busy(bool on) {

@@ -1,10 +1,9 @@
 #include "desktop/scripteddesktop.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
 #include <algorithm>
 
 #include "desktop/controls.h"
+#include "desktop/cupsjob.h"
 #include "desktop/painterprintjob.h"
 
 #include "desktop/window.h"
@@ -80,50 +79,34 @@ namespace {
 
 // A job painted into a PDF kept in memory; its record goes to the desktop
 // when the job is done with.
-class RecordedJob : public PainterPrintJob {
+class RecordedJob : public PdfPrintJob {
  public:
-  RecordedJob(std::unique_ptr<QBuffer> buffer, std::unique_ptr<QPdfWriter> writer,
-              const PrintJobSettings& settings, bool refuses, std::vector<PrintRecord>& into)
-      : PainterPrintJob(std::move(writer), settings, true),
-        buffer_(std::move(buffer)),
-        refuses_(refuses),
+  RecordedJob(const PrintJobSettings& settings, const QPageLayout& page, bool refuses, std::vector<PrintRecord>& into)
+      : PdfPrintJob(settings, page, [refuses, printer = settings.printer](const QByteArray&) -> std::optional<QString> {
+          if (refuses) return NotAcceptedText(printer);
+          return std::nullopt;
+        }, true),
         into_(into) {}
-  ~RecordedJob() override {
-    releaseDevice();
-    PrintRecord done = record();
-    done.pdf = buffer_->data();
-    into_.push_back(std::move(done));
-  }
-  bool end() override {
-    if (!PainterPrintJob::end()) return false;
-    if (!refuses_) return true;
-    record_.ended = false;
-    record_.failure = QString::fromUtf8("打印机“%1”没有接受打印的文档。").arg(record_.settings.printer);
-    return false;
-  }
+  ~RecordedJob() override { into_.push_back(record()); }
 
  private:
-  std::unique_ptr<QBuffer> buffer_;  // outlives the writer, which the base owns
-  bool refuses_;
   std::vector<PrintRecord>& into_;
 };
 
 }  // namespace
 
+QStringList ScriptedDesktop::printers() const { return printing_ ? printing_->printers() : printers_; }
+
+QString ScriptedDesktop::defaultPrinter() const {
+  if (printing_) return printing_->defaultPrinter();
+  return printers_.isEmpty() ? QString() : printers_.front();
+}
+
 std::unique_ptr<PrintJob> ScriptedDesktop::startPrint(const PrintJobSettings& settings) {
+  if (printing_) return printing_->startPrint(settings);
   PrintJobSettings job = settings;
   if (job.printer.isEmpty()) job.printer = defaultPrinter();
-  auto buffer = std::make_unique<QBuffer>();
-  buffer->open(QIODevice::WriteOnly);
-  auto writer = std::make_unique<QPdfWriter>(buffer.get());
-  writer->setResolution(600);
-  // A sheet as a printer has it: A4 with a printable area inside margins.
-  writer->setPageSize(QPageSize(QPageSize::A4));
-  writer->setPageMargins(QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter);
-  if (job.paperMm.isValid() && !job.paperMm.isEmpty())
-    writer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-  SetJobPage(*writer, job);
-  return std::make_unique<RecordedJob>(std::move(buffer), std::move(writer), job, printerRefuses_, printJobs_);
+  return std::make_unique<RecordedJob>(job, JobPage(job, StandardSheet()), printerRefuses_, printJobs_);
 }
 
 std::optional<QColor> ScriptedDesktop::chooseColor(const QColor& initial) {

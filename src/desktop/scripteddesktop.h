@@ -88,10 +88,11 @@ class ScriptedDesktop : public Desktop {
   bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder) override;
   QDateTime now() const override { return now_; }
   QSize screenSize() const override { return screen_; }
-  QStringList printers() const override { return printers_; }
-  QString defaultPrinter() const override { return printers_.isEmpty() ? QString() : printers_.front(); }
+  QStringList printers() const override;
+  QString defaultPrinter() const override;
   // Jobs are laid out and painted into a PDF document kept in memory, as on
-  // paper, and recorded when they are done with.
+  // paper, and recorded when they are done with (unless they go to the
+  // printers of another desktop, printOn).
   std::unique_ptr<PrintJob> startPrint(const PrintJobSettings& settings) override;
   std::optional<QColor> chooseColor(const QColor& initial) override;
   std::optional<QString> setUpPrinter(const QString& current) override;
@@ -105,6 +106,10 @@ class ScriptedDesktop : public Desktop {
   void setStartsSucceed(bool ok) { startsSucceed_ = ok; }
   // The printer refuses every job from now on.
   void setPrinterRefuses(bool refuses) { printerRefuses_ = refuses; }
+  // From now on the printers, the default printer and the print jobs are
+  // those of that desktop (the system's), all else stays scripted; nullptr
+  // goes back to the scripted printers.
+  void printOn(Desktop* printing) { printing_ = printing; }
 
   const std::vector<Shown>& messages() const { return messages_; }
   const std::vector<QString>& modalShown() const { return modalShown_; }
@@ -147,6 +152,7 @@ class ScriptedDesktop : public Desktop {
   std::vector<Started> started_;
   std::vector<PrintRecord> printJobs_;
   bool printerRefuses_ = false;
+  Desktop* printing_ = nullptr;
   ScriptedDialog<QColor> colorDialog_;
   ScriptedDialog<QString> printerDialog_;
   std::deque<QPointer<QWidget>> drops_;

@@ -12,5 +12,7 @@ namespace wv {
 double AverageCharWidth(const QFontMetricsF& metrics);
 // Draws text with its baseline at y, from x; returns where it ended.
 double DrawTabbedText(QPainter& painter, double x, double y, const QString& text, const QFontMetricsF& metrics);
+// Where the text, laid out from x, would end.
+double TabbedTextEnd(double x, const QString& text, const QFontMetricsF& metrics);
 
 }  // namespace wv

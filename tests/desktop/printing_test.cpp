@@ -2,6 +2,8 @@
 // per job, drawn pages at millimetre scale, and a printer that refuses.
 #include <QPainter>
 
+#include "datafiles/encoding.h"
+#include "desktop/pdftextmap.h"
 #include "desktop/scripteddesktop.h"
 #include "support/fixture.h"
 #include "support/pdftext.h"
@@ -146,6 +148,75 @@ TEST(PrintSurface, DrawnPagesAreInMillimetresFromThePaperCorner) {
   EXPECT_NEAR(first->box.bottom(), 23, 1.5);
   EXPECT_EQ(first->page, 1);
   EXPECT_EQ(second->page, 2);
+}
+
+// Every character of code page 936's Chinese rows (the symbols of rows 1 and
+// 3 and the 6763 characters of rows 16 to 87), as the program's texts hold
+// them.
+QString Cp936Characters() {
+  std::string bytes;
+  auto row = [&](int lead, int from, int to) {
+    for (int trail = from; trail <= to; ++trail) {
+      bytes += static_cast<char>(lead);
+      bytes += static_cast<char>(trail);
+    }
+  };
+  row(0xA1, 0xA2, 0xFE);  // the first, 0xA1A1, is the full-width space
+  row(0xA3, 0xA1, 0xFE);
+  for (int lead = 0xB0; lead <= 0xF7; ++lead) row(lead, 0xA1, lead == 0xD7 ? 0xF9 : 0xFE);
+  return QString::fromStdString(FromCp936(bytes).value_or(""));
+}
+
+QString WithoutSpaces(const QString& text) {
+  QString out;
+  for (QChar c : text)
+    if (!c.isSpace()) out += c;
+  return out;
+}
+
+TEST(PrintSurface, PrintedChineseReadsBackAsTheCharactersPrintedNotTheirRadicals) {
+  const QString all = Cp936Characters();
+  ASSERT_GT(all.size(), 6763 + 150);
+  ScriptedDesktop desk;
+  desk.setPrinters({"P"});
+  {
+    auto job = desk.startPrint({});
+    job->setFontSize(10);
+    for (qsizetype i = 0; i < all.size(); i += 40) job->printLine(all.mid(i, 40));
+    job->printLine(Q("入库验收记录表\t金额\t【共打印:2条记录!  打印时间:至】"), 10);
+    EXPECT_TRUE(job->end());
+  }
+  const QString read = PdfPages(desk.printJobs()[0].pdf).join(QString());
+  // The text copied out of the document is the text printed, character for
+  // character: 入 is U+5165, never the Kangxi radical U+2F0A drawn alike.
+  const QString got = WithoutSpaces(read);
+  const QString printed = WithoutSpaces(all + Q("入库验收记录表金额【共打印:2条记录!打印时间:至】"));
+  EXPECT_EQ(got.size(), printed.size());
+  QStringList differ;
+  for (qsizetype i = 0; i < std::min(got.size(), printed.size()) && differ.size() < 20; ++i)
+    if (got[i] != printed[i])
+      differ << QString("%1 U+%2 read as U+%3").arg(printed[i]).arg(printed[i].unicode(), 4, 16).arg(got[i].unicode(), 4, 16);
+  EXPECT_TRUE(differ.isEmpty()) << differ.join(", ").toStdString();
+  qsizetype radicals = 0;
+  for (QChar c : read) radicals += (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) ? 1 : 0;
+  EXPECT_EQ(radicals, 0);
+}
+
+TEST(PrintSurface, GlyphsDrawnForSeveralCharactersAreNamedAfterTheOneChineseTextHolds) {
+  const QHash<char16_t, char16_t>& names = PrintedCharacterNames();
+  const std::vector<std::pair<char16_t, char16_t>> expected{
+      {0x2F0A, 0x5165},  // ⼊ 入
+      {0x2F47, 0x65E5},  // ⽇ 日
+      {0x2FA6, 0x91D1},  // ⾦ 金
+      {0x3B35, 0x80F6},  // 胶, not its extension A twin
+      {0x2003, 0x3000},  // the full-width space, not the em space
+      {0x2215, 0xFF0F},  // ／
+      {0x301C, 0xFF5E},  // ～
+      {0x0009, 0x0020},  // a space, not a tab
+  };
+  for (const auto& [drawn, named] : expected)
+    EXPECT_EQ(names.value(drawn, drawn), named) << std::hex << int(drawn);
+  for (char16_t kept : {u'A', u'1', u'入', u'【', u'·', u'—'}) EXPECT_FALSE(names.contains(kept)) << int(kept);
 }
 
 TEST(PrintSurface, ARefusingPrinterFailsTheJobWithAReason) {

@@ -11,20 +11,8 @@ namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
 
-// The PDF writer maps some Chinese glyphs to their Kangxi radical twins
-// (行 comes back as U+2F8F); read them as the characters they stand for.
-QString Unradical(QString text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c >= 0x2E80 && c <= 0x2FDF) {
-      const QString plain = QString(text[i]).normalized(QString::NormalizationForm_KC);
-      if (plain.size() == 1) text[i] = plain[0];
-    }
-  }
-  return text;
-}
-
-// Runs pdftotext on the document with the options given; its output.
+// Runs pdftotext on the document with the options given; its output, as
+// the document gives it (nothing mapped or normalised).
 QString RunPdfToText(const QByteArray& pdf, const QStringList& options) {
   QTemporaryFile file;
   EXPECT_TRUE(file.open());
@@ -33,8 +21,11 @@ QString RunPdfToText(const QByteArray& pdf, const QStringList& options) {
   QProcess tool;
   tool.start("/usr/bin/pdftotext", QStringList(options) << file.fileName() << "-");
   EXPECT_TRUE(tool.waitForFinished(60000)) << "pdftotext did not finish";
-  EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
-  return Unradical(QString::fromUtf8(tool.readAllStandardOutput()));
+  EXPECT_EQ(tool.exitCode(), 0);
+  // A document the reader has to mend (a wrong cross-reference table, a
+  // stream of the wrong length) is a fault of the writer.
+  EXPECT_EQ(tool.readAllStandardError().toStdString(), "");
+  return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 }  // namespace
@@ -72,5 +63,19 @@ QSizeF PdfPageSizeMm(const QByteArray& pdf) {
   }
   return {};
 }
+
+QString Folded(const QString& line) {
+  static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+  return QString(line).replace(blanks, QStringLiteral(" ")).trimmed();
+}
+
+QStringList FoldedLines(const QStringList& lines) {
+  QStringList out;
+  for (const QString& line : lines)
+    if (!Folded(line).isEmpty()) out << Folded(line);
+  return out;
+}
+
+QStringList PdfLines(const QByteArray& pdf) { return FoldedLines(PdfPages(pdf).join('\n').split('\n')); }
 
 }  // namespace wv::testing

@@ -76,12 +76,19 @@ void PrintDialog::command1Click() {
     return;
   }
   ReportPreview& preview = forms::Get<ReportPreview>();
+  bool printed = true;
   if (Option1->value()) {
     SetPortrait();
-    PrintPortraitList(preview.List1->lines());
+    printed = PrintPortraitList(preview.List1->lines());
   } else if (Option2->value()) {
     SetLandscape();
-    PrintLandscapeList(preview.List2->lines());
+    printed = PrintLandscapeList(preview.List2->lines());
+  }
+  // A print the printer did not take has been reported; no progress run
+  // then suggests that it was printed.
+  if (!printed) {
+    closeWindow();
+    return;
   }
   runPrintProgress();
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The page orientation of the program's prints.  A preview's print sets it
-// and the print job takes it; the acceptance list prints in whatever the last
-// preview print left.  It lives in the program only: the printer's own stored
-// settings are never rewritten.
+// The page orientation of the program's report prints.  A preview's print
+// sets it and the print job takes it.  It lives in the program only and goes
+// with each job: the printer's own stored settings are never rewritten.
 #include "desktop/printing.h"
 
 namespace wv {

@@ -1,6 +1,7 @@
 #include "reports/framework/printroutines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "desktop/desktop.h"
@@ -23,13 +24,13 @@ struct Layout {
   bool notice;  // the printing notice before the document ends
 };
 
-std::unique_ptr<PrintJob> StartJob() {
+std::unique_ptr<PrintJob> StartJob(PageOrientation orientation) {
   if (TheDesktop().printers().isEmpty()) {
     Message(NoPrinterText(), {}, Icon::Information);
     return nullptr;
   }
   PrintJobSettings settings;
-  settings.orientation = PrintOrientation();
+  settings.orientation = orientation;
   return TheDesktop().startPrint(settings);
 }
 
@@ -45,11 +46,22 @@ bool Finish(PrintJob& job, const Layout& layout) {
 
 template <class List>
 bool PrintBody(const List& lines, const Layout& layout) {
-  auto job = StartJob();
+  auto job = StartJob(PrintOrientation());
   if (!job) return false;
   job->setFontSize(layout.bodyPoints);
   for (const QString& line : lines) job->printLine(kIndent + line);
   return Finish(*job, layout);
+}
+
+// The body size of the acceptance list: its own, or smaller when its widest
+// line would not fit across the sheet at that size (a long product name
+// moves the columns after it one tab stop on).
+double FittingSize(PrintJob& job, const QStringList& lines, double points) {
+  job.setFontSize(points);
+  double widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, job.lineWidth(line));
+  if (widest <= job.printableWidth()) return points;
+  return std::floor(points * job.printableWidth() / widest * 10) / 10;
 }
 
 QString RecordCount(const Lines& lines, int frameLines) {
@@ -93,9 +105,14 @@ bool PrintEditReportList(const Lines& lines) {
 }
 
 bool PrintAcceptanceList(const QStringList& lines, const QString& heading, const QString& countText) {
-  auto job = StartJob();
+  // Its lines run as wide as the landscape rule: on a portrait sheet the
+  // last columns and the trailer would be cut off.
+  auto job = StartJob(PageOrientation::Landscape);
   if (!job) return false;
-  job->setFontSize(14);
+  QStringList body{kIndent + kAcceptanceRule, kIndent + heading};
+  for (const QString& line : lines) body << kIndent + line;
+  const double points = FittingSize(*job, body, 14);
+  job->setFontSize(points);
   job->printLine(QString());
   job->printLine(CompanyName() + QString::fromUtf8("入库验收记录表"), 35);
   job->printLine(QString());
@@ -104,7 +121,7 @@ bool PrintAcceptanceList(const QStringList& lines, const QString& heading, const
   job->printLine(kIndent + kAcceptanceRule);
   for (const QString& line : lines) job->printLine(kIndent + line);
   job->printLine(kIndent + kAcceptanceRule);
-  return Finish(*job, {14, CountTrailer(countText), 83, true});
+  return Finish(*job, {points, CountTrailer(countText), 83, true});
 }
 
 }  // namespace wv

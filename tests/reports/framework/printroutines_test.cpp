@@ -1,6 +1,8 @@
 // The print routines: body sizes, the five-space indent, the trailers and
-// their places, the counts of the detail prints, the acceptance title block,
-// the orientation in force, and prints that cannot happen.
+// their places, the counts of the detail prints, the acceptance title block
+// on a landscape sheet that holds every column, the orientation in force,
+// and prints that cannot happen.
+#include "purchasing/acceptancelist.h"
 #include "reports/framework/printorientation.h"
 #include "reports/framework/printroutines.h"
 #include "session/systemsettings.h"
@@ -67,7 +69,7 @@ TEST_F(PrintRoutinesTest, DetailPrintsCountTheLinesLessTheirFrameAndShowTheNotic
   }
 }
 
-TEST_F(PrintRoutinesTest, AcceptanceListHasItsTitleBlockAndUsesTheOrientationLeftInForce) {
+TEST_F(PrintRoutinesTest, AcceptanceListHasItsTitleBlock) {
   writeSettings("[system]\nCompanyName=\"东方五金\"\n");
   SetLandscape();  // as a landscape print from a preview leaves it
   const QString heading = Q("序号\t商号\t商品名称");
@@ -89,6 +91,29 @@ TEST_F(PrintRoutinesTest, AcceptanceListHasItsTitleBlockAndUsesTheOrientationLef
   LeaveThrough(desk_, {"Form20"});
   PrintAcceptanceList({}, heading, "0");
   EXPECT_EQ(lastJob().lines.size(), 8u);
+}
+
+TEST_F(PrintRoutinesTest, AcceptanceListStandsLandscapeWhateverIsInForceSoEveryColumnAndTheTrailerFit) {
+  writeSettings("[system]\nCompanyName=\"东方五金\"\n");
+  SetPortrait();  // as a portrait print from a preview leaves it
+  const QStringList lines{Q("2001\tA100\t十字螺丝刀套装\t\t01\t04-02-20\t\t300\t把\t12.5\t3750.00\tS009"),
+                          Q("2002\tB2\t螺母\t\t02\t04-02-21\t\t2\t个\t2.5\t5.00\tS010")};
+  LeaveThrough(desk_, {"Form20"});
+  ASSERT_TRUE(PrintAcceptanceList(lines, AcceptanceListHeader(), "2"));
+  const PrintRecord& job = lastJob();
+  EXPECT_EQ(job.settings.orientation, PageOrientation::Landscape);
+  EXPECT_EQ(PrintOrientation(), PageOrientation::Portrait) << "the orientation in force for the previews stays";
+  const QSizeF sheet = PdfPageSizeMm(job.pdf);
+  EXPECT_NEAR(sheet.width(), 297, 0.5);
+  EXPECT_NEAR(sheet.height(), 210, 0.5);
+  // Read back from the paper: every line whole, the last columns and the
+  // trailer included ...
+  const QString rule(106, '-');
+  EXPECT_EQ(PdfLines(job.pdf),
+            FoldedLines({Q("东方五金入库验收记录表"), rule, AcceptanceListHeader(), rule, lines[0], lines[1], rule,
+                         Q("【共打印:2条记录!  打印时间:") + kTime + Q("   打印人员:张三】")}));
+  // ... and inside the printable area of the sheet.
+  for (const PdfWord& w : PdfWords(job.pdf)) EXPECT_LE(w.box.right(), 297 - 6.35 + 0.2) << w.text.toStdString();
 }
 
 TEST_F(PrintRoutinesTest, WithoutAPrinterOrWithARefusingOneTheUserIsTold) {

@@ -1,0 +1,111 @@
+// Printing a report on a real CUPS queue, through the program's own print
+// path (the system desktop's printers and jobs): each job carries its paper,
+// one-sided printing and its orientation whatever the queue's defaults, the
+// spooled document holds the report's lines and trailer, and a queue that
+// refuses the job is reported, with nothing claimed as printed.
+#include "desktop/qtdesktop.h"
+#include "reports/framework/printdialog.h"
+#include "reports/framework/printroutines.h"
+#include "support/cupsscheduler.h"
+#include "support/pdftext.h"
+#include "framework_testing.h"
+
+namespace wv::testing {
+namespace {
+
+const QString kTime = "2004-03-01 09:05:00";  // the scripted desktop's clock
+
+class CupsPrintTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    ASSERT_EQ(cups_.start(), "");
+    // A queue whose stored default is landscape: a job that did not say
+    // how it stands would come out turned.
+    ASSERT_EQ(cups_.addQueue("Office", {"orientation-requested-default=4", "sides-default=two-sided-long-edge"}), "");
+    ASSERT_EQ(cups_.makeDefault("Office"), "");
+    ASSERT_EQ(cups_.queueAttribute("Office", "orientation-requested-default"), "landscape");
+    ASSERT_EQ(cups_.queueAttribute("Office", "sides-default"), "two-sided-long-edge");
+    desk_.printOn(&system_);
+    Shared().Label24->setText(Q("打印从：04-01-01至04-02-29记录!"));
+  }
+  void TearDown() override {
+    desk_.printOn(nullptr);
+    ReportTest::TearDown();
+  }
+  // Prints the preview's copy through the print dialog.
+  void printThroughDialog(bool landscape) {
+    runInside<PrintDialog>([&](PrintDialog& d) {
+      if (landscape) Click(d.Option2);
+      Click(d.Command1);
+      EXPECT_TRUE(d.isClosed());
+    });
+  }
+
+  CupsScheduler cups_;
+  QtDesktop system_;
+};
+
+TEST_F(CupsPrintTest, PortraitAndLandscapeCopiesArriveAsOneJobEachStandingAsChosen) {
+  const QString rule78(78, '-'), rule106(106, '-');
+  const QStringList portrait{Q("                    东方五金损耗报表"), rule78,
+                             Q("商品编号\t商品名称\t仓库\t数量\t金额"), rule78,
+                             Q("A001\t入库手套\t01\t12\t36.00"), Q("A002\t日用金至\t02\t3.5\t7.00"), rule78};
+  QStringList landscape = portrait;
+  for (QString& l : landscape)
+    if (l == rule78) l = rule106;
+  fillPreview(portrait, landscape);
+  EXPECT_EQ(system_.printers(), QStringList{"Office"});
+  printThroughDialog(false);
+  printThroughDialog(true);
+  EXPECT_TRUE(desk_.messages().empty()) << desk_.messages().front().text.toStdString();
+
+  const auto jobs = cups_.jobs();
+  ASSERT_EQ(jobs.size(), 2u) << cups_.log().toStdString();
+  const QString trailer = Q("【打印从：04-01-01至04-02-29记录! 打印时间:") + kTime + Q(" 打印人员:0042】");
+  struct Expected {
+    const char* orientation;
+    double width, height;
+    QStringList lines;
+  };
+  const Expected expected[] = {{"portrait", 210, 297, FoldedLines(portrait) << trailer},
+                               {"landscape", 297, 210, FoldedLines(landscape) << trailer}};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const CupsScheduler::Job& job = jobs[i];
+    EXPECT_EQ(job.queue, "Office");
+    EXPECT_EQ(job.state, "pending");
+    EXPECT_EQ(job.attributes.value("orientation-requested"), expected[i].orientation);
+    EXPECT_EQ(job.attributes.value("media"), "A4");
+    EXPECT_EQ(job.attributes.value("sides"), "one-sided");
+    EXPECT_EQ(job.attributes.value("document-format"), "application/pdf");
+    const QSizeF page = PdfPageSizeMm(job.document);
+    EXPECT_NEAR(page.width(), expected[i].width, 0.5);
+    EXPECT_NEAR(page.height(), expected[i].height, 0.5);
+    EXPECT_EQ(PdfLines(job.document), expected[i].lines);
+  }
+}
+
+TEST_F(CupsPrintTest, AQueueThatRefusesTheJobIsReportedAndNothingIsClaimedAsPrinted) {
+  fillPreview({"x"}, {"x"});
+  ASSERT_EQ(cups_.reject("Office"), "");
+  runInside<PrintDialog>([&](PrintDialog& d) {
+    Click(d.Command1);
+    EXPECT_TRUE(d.isClosed());
+    EXPECT_FALSE(d.ProgressBar1->isVisibleTo(&d));
+    EXPECT_NE(d.ProgressBar1->value(), 5000) << "no progress run after a refused print";
+  });
+  ASSERT_EQ(desk_.messages().size(), 1u);
+  EXPECT_EQ(desk_.messages()[0].text, Q("打印机“Office”没有接受打印的文档。"));
+  EXPECT_EQ(desk_.messages()[0].icon, Icon::Exclamation);
+  EXPECT_TRUE(cups_.jobs().empty());
+
+  // The detail print, without a dialog, says the same after its notice.
+  desk_.clearRecords();
+  LeaveThrough(desk_, {"Form20"});
+  EXPECT_FALSE(PrintDetailList({"a", "b"}));
+  EXPECT_EQ(messageTexts(), (std::vector<QString>{Q("打印机“Office”没有接受打印的文档。")}));
+}
+
+}  // namespace
+}  // namespace wv::testing

@@ -1,0 +1,182 @@
+#include "support/cupsscheduler.h"
+
+#include <cups/cups.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <cstring>
+
+namespace wv::testing {
+namespace {
+
+constexpr const char* kDriver = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+
+bool WriteFile(const QString& path, const QString& text) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+}
+
+}  // namespace
+
+CupsScheduler::~CupsScheduler() {
+  if (pointed_) {
+    cupsSetServer(nullptr);
+    if (hadServer_) qputenv("CUPS_SERVER", oldServer_);
+    else qunsetenv("CUPS_SERVER");
+  }
+  if (cupsd_.state() != QProcess::NotRunning) {
+    cupsd_.terminate();
+    if (!cupsd_.waitForFinished(10000)) {
+      cupsd_.kill();
+      cupsd_.waitForFinished(5000);
+    }
+  }
+}
+
+QString CupsScheduler::start() {
+  if (!dir_.isValid()) return "no temporary folder";
+  const QString root = dir_.path();
+  const QString socket = root + "/cups.sock";
+  if (socket.toUtf8().size() >= 100) return "the socket path is too long: " + socket;
+  for (const char* sub : {"etc", "etc/ppd", "spool", "tmp", "state", "cache", "log"})
+    if (!QDir().mkpath(root + "/" + sub)) return QString("cannot make %1").arg(sub);
+  // Everything the scheduler writes stays in the folder: no printcap, no
+  // system spool, no logs or certificates elsewhere, no network.
+  const QString files = QString(
+      "ServerRoot %1/etc\nRequestRoot %1/spool\nTempDir %1/tmp\nStateDir %1/state\nCacheDir %1/cache\n"
+      "ServerKeychain %1/state/ssl\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
+      "PageLog %1/log/page_log\nPrintcap %1/printcap\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n"
+      "DocumentRoot /usr/share/cups/doc-root\nFileDevice No\nSandboxing Relaxed\n").arg(root);
+  const QString conf = QString(
+      "Listen %1\nLogLevel info\nBrowsing No\nWebInterface No\nPreserveJobFiles Yes\nPreserveJobHistory Yes\n"
+      "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+      "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n").arg(socket);
+  if (!WriteFile(root + "/etc/cups-files.conf", files) || !WriteFile(root + "/etc/cupsd.conf", conf))
+    return "cannot write the configuration";
+  if (!QFile::exists("/usr/sbin/cupsd")) return "/usr/sbin/cupsd is not installed (scripts/install-deps.sh)";
+  cupsd_.setProcessChannelMode(QProcess::MergedChannels);
+  cupsd_.start("/usr/sbin/cupsd", {"-f", "-c", root + "/etc/cupsd.conf", "-s", root + "/etc/cups-files.conf"});
+  if (!cupsd_.waitForStarted(10000)) return "cupsd did not start: " + cupsd_.errorString();
+
+  hadServer_ = qEnvironmentVariableIsSet("CUPS_SERVER");
+  oldServer_ = qgetenv("CUPS_SERVER");
+  qputenv("CUPS_SERVER", socket.toUtf8());
+  cupsSetServer(socket.toUtf8().constData());
+  pointed_ = true;
+  // Up once it answers a request on its socket.
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 20000) {
+    if (cupsd_.state() == QProcess::NotRunning)
+      return "cupsd ended: " + QString::fromLocal8Bit(cupsd_.readAll()) + log();
+    if (QFile::exists(socket)) {
+      http_t* http = httpConnect2(socket.toUtf8().constData(), 0, nullptr, AF_LOCAL, HTTP_ENCRYPTION_NEVER, 1,
+                                  1000, nullptr);
+      if (http) {
+        httpClose(http);
+        return {};
+      }
+    }
+    QThread::msleep(20);
+  }
+  return "cupsd did not answer on " + socket + "\n" + log();
+}
+
+namespace {
+
+// Sends an administrative request about a queue; "" when it was done, else
+// what the scheduler answered.
+QString Administer(ipp_op_t operation, const QString& queue, int options = 0, cups_option_t* values = nullptr,
+                   const char* driver = nullptr) {
+  ipp_t* request = ippNewRequest(operation);
+  const QByteArray uri = "ipp://localhost/printers/" + queue.toUtf8();
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  if (options > 0) cupsEncodeOptions2(request, options, values, IPP_TAG_PRINTER);
+  if (operation == IPP_OP_CUPS_ADD_MODIFY_PRINTER) {
+    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, "cups-pdf:/");
+    ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
+    ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_STOPPED);
+  }
+  ippDelete(cupsDoFileRequest(CUPS_HTTP_DEFAULT, request, "/admin/", driver));
+  if (cupsLastError() > IPP_STATUS_OK_CONFLICTING) return QString::fromUtf8(cupsLastErrorString());
+  return {};
+}
+
+}  // namespace
+
+QString CupsScheduler::addQueue(const QString& name, const QStringList& options) {
+  if (!QFile::exists(kDriver)) return QString("%1 is not installed (scripts/install-deps.sh)").arg(kDriver);
+  int count = 0;
+  cups_option_t* values = nullptr;
+  for (const QString& option : options) count = cupsParseOptions(option.toUtf8().constData(), count, &values);
+  const QString failed = Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name, count, values, kDriver);
+  cupsFreeOptions(count, values);
+  return failed;
+}
+
+QString CupsScheduler::reject(const QString& name) { return Administer(IPP_OP_CUPS_REJECT_JOBS, name); }
+
+QString CupsScheduler::makeDefault(const QString& name) { return Administer(IPP_OP_CUPS_SET_DEFAULT, name); }
+
+QString CupsScheduler::queueAttribute(const QString& name, const QString& attribute) const {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  const QByteArray uri = "ipp://localhost/printers/" + name.toUtf8();
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  QString value;
+  if (ipp_attribute_t* a = response ? ippFindAttribute(response, attribute.toUtf8().constData(), IPP_TAG_ZERO) : nullptr) {
+    char text[2048];
+    ippAttributeString(a, text, sizeof text);
+    value = QString::fromUtf8(text);
+  }
+  ippDelete(response);
+  return value;
+}
+
+std::vector<CupsScheduler::Job> CupsScheduler::jobs() const {
+  std::vector<Job> out;
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOBS);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "all");
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  if (!response) return out;
+  Job job;
+  auto finish = [&] {
+    if (job.id == 0) return;
+    QFile doc(QString("%1/spool/d%2-001").arg(dir_.path()).arg(job.id, 5, 10, QChar('0')));
+    if (doc.open(QIODevice::ReadOnly)) job.document = doc.readAll();
+    out.push_back(job);
+    job = Job();
+  };
+  for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+    const char* name = ippGetName(a);
+    if (!name) {  // the separator between two jobs
+      finish();
+      continue;
+    }
+    if (ippGetGroupTag(a) != IPP_TAG_JOB) continue;
+    char text[2048];
+    ippAttributeString(a, text, sizeof text);
+    job.attributes.insert(QString::fromUtf8(name), QString::fromUtf8(text));
+    if (!strcmp(name, "job-id")) job.id = ippGetInteger(a, 0);
+    if (!strcmp(name, "job-state")) job.state = QString::fromUtf8(text);
+    if (!strcmp(name, "job-printer-uri")) job.queue = QString::fromUtf8(text).section('/', -1);
+  }
+  finish();
+  ippDelete(response);
+  std::sort(out.begin(), out.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
+  return out;
+}
+
+QString CupsScheduler::log() const {
+  QFile file(dir_.path() + "/log/error_log");
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace wv::testing

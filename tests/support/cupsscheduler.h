@@ -1,0 +1,63 @@
+#pragma once
+// A CUPS scheduler of the test's own: cupsd started in a temporary folder
+// with its own configuration, spool, logs and socket (no system service or
+// file is touched), queues of the cups-pdf driver on it, and the jobs read
+// back as the scheduler holds them.  While it runs, this process's CUPS
+// client (and so Qt's printer list and the program's print jobs) talks to it.
+#include <QByteArray>
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace wv::testing {
+
+class CupsScheduler {
+ public:
+  CupsScheduler() = default;
+  CupsScheduler(const CupsScheduler&) = delete;
+  CupsScheduler& operator=(const CupsScheduler&) = delete;
+  // Stops the scheduler it started (by its process id) and lets the
+  // client go back to its own server.
+  ~CupsScheduler();
+
+  // Starts cupsd; "" when it is up and answering, else why it is not.
+  QString start();
+
+  // A queue of the cups-pdf driver that takes jobs and keeps them spooled
+  // (it is paused, so no job leaves it: the documents stay as the program
+  // sent them).  options are its defaults, as lpadmin -o takes them
+  // ("orientation-requested-default=4").  "" when it was set up, else what
+  // the scheduler answered.
+  QString addQueue(const QString& name, const QStringList& options = {});
+  // The queue refuses every job from now on, as cupsreject does it.
+  QString reject(const QString& name);
+  // The queue becomes the system's default printer.
+  QString makeDefault(const QString& name);
+  // An attribute of a queue as text ("orientation-requested-default").
+  QString queueAttribute(const QString& name, const QString& attribute) const;
+
+  struct Job {
+    int id = 0;
+    QString queue;
+    QString state;                      // "pending", "aborted", ...
+    QMap<QString, QString> attributes;  // each as text, as lpstat -l shows it
+    QByteArray document;                // the spooled document, byte for byte
+  };
+  // Every job the scheduler holds, in the order they came.
+  std::vector<Job> jobs() const;
+
+  // What the scheduler logged, for a failure message.
+  QString log() const;
+
+ private:
+  QTemporaryDir dir_;
+  QProcess cupsd_;
+  QByteArray oldServer_;
+  bool hadServer_ = false;
+  bool pointed_ = false;
+};
+
+}  // namespace wv::testing

@@ -1,0 +1,67 @@
+// Label sheets on a real CUPS queue, through the program's own print path:
+// the queue chosen in the printer set-up, one job per sheet at the sheet's
+// own size, standing as laid out, with every label's number on it.
+#include "barcode_testing.h"
+#include "desktop/qtdesktop.h"
+#include "support/cupsscheduler.h"
+#include "support/pdftext.h"
+
+namespace wv::testing {
+namespace {
+
+class LabelCupsTest : public LabelTest {
+ protected:
+  void SetUp() override {
+    LabelTest::SetUp();
+    ASSERT_EQ(cups_.start(), "");
+    ASSERT_EQ(cups_.addQueue("Office", {"orientation-requested-default=4"}), "");
+    ASSERT_EQ(cups_.addQueue("Labels", {"orientation-requested-default=4"}), "");
+    ASSERT_EQ(cups_.makeDefault("Office"), "");
+    desk_.printOn(&system_);
+  }
+  void TearDown() override {
+    desk_.printOn(nullptr);
+    LabelTest::TearDown();
+  }
+
+  CupsScheduler cups_;
+  QtDesktop system_;
+};
+
+TEST_F(LabelCupsTest, SheetsGoToTheQueueChosenInTheSetUpAtTheirOwnSize) {
+  desk_.answerPrinter("Labels");
+  Click(form().Command4);
+  print("0001", "0030");
+  EXPECT_TRUE(desk_.messages().empty()) << desk_.messages().front().text.toStdString();
+  const auto jobs = cups_.jobs();
+  ASSERT_EQ(jobs.size(), 2u) << cups_.log().toStdString();
+  for (size_t p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    const CupsScheduler::Job& job = jobs[p];
+    EXPECT_EQ(job.queue, "Labels");
+    EXPECT_EQ(job.attributes.value("media"), "Custom.190x130mm");
+    EXPECT_EQ(job.attributes.value("orientation-requested"), "portrait");
+    EXPECT_EQ(job.attributes.value("sides"), "one-sided");
+    const QSizeF sheet = PdfPageSizeMm(job.document);
+    EXPECT_NEAR(sheet.width(), 190, 0.36);
+    EXPECT_NEAR(sheet.height(), 130, 0.36);
+    QStringList numbers;
+    for (const PdfWord& w : PdfWords(job.document)) numbers << w.text;
+    numbers.sort();
+    QStringList expected;
+    for (int n = static_cast<int>(p) * 24 + 1; n <= std::min(30, static_cast<int>(p + 1) * 24); ++n)
+      expected << QString("A%1").arg(n, 4, 10, QChar('0'));
+    EXPECT_EQ(numbers, expected);
+  }
+}
+
+TEST_F(LabelCupsTest, AQueueThatRefusesTheSheetStopsTheRunWithTheMessage) {
+  ASSERT_EQ(cups_.reject("Office"), "");
+  print("1", "100");
+  EXPECT_EQ(printed_.size(), 1u) << "the run stops at the first sheet refused";
+  EXPECT_TRUE(cups_.jobs().empty());
+  EXPECT_EQ(messageTexts(), (std::vector<QString>{Q("打印机无法打印这一页：打印机“Office”没有接受打印的文档。")}));
+}
+
+}  // namespace
+}  // namespace wv::testing
