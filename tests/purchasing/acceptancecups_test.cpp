@@ -5,7 +5,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include "desktop/qtdesktop.h"
 #include "purchasing/acceptancelist.h"
 #include "support/cupsscheduler.h"
 #include "support/pdftext.h"
@@ -20,14 +19,7 @@ class AcceptanceCupsTest : public AcceptanceTest {
  protected:
   void SetUp() override {
     AcceptanceTest::SetUp();
-    ASSERT_EQ(cups_.start(), "");
-    ASSERT_EQ(cups_.addQueue("Store", {"orientation-requested-default=3"}), "");
-    ASSERT_EQ(cups_.makeDefault("Store"), "");
-    desk_.printOn(&system_);
-  }
-  void TearDown() override {
-    desk_.printOn(nullptr);
-    AcceptanceTest::TearDown();
+    ASSERT_EQ(printing_.start({{"Store", {"orientation-requested-default=3"}}}), "");
   }
   // Lists the pending lines and prints them with "P".
   void listAndPrint() {
@@ -40,8 +32,8 @@ class AcceptanceCupsTest : public AcceptanceTest {
     });
   }
 
-  CupsScheduler cups_;
-  QtDesktop system_;
+  CupsPrinting printing_{desk_};
+  CupsScheduler& cups_ = printing_.scheduler();
 };
 
 TEST_F(AcceptanceCupsTest, PPrintsOneLandscapeJobWithEveryColumnAndTheTrailerOnTheSheet) {
@@ -53,13 +45,7 @@ TEST_F(AcceptanceCupsTest, PPrintsOneLandscapeJobWithEveryColumnAndTheTrailerOnT
   const auto jobs = cups_.jobs();
   ASSERT_EQ(jobs.size(), 1u) << cups_.log().toStdString();
   const CupsScheduler::Job& job = jobs[0];
-  EXPECT_EQ(job.queue, "Store");
-  EXPECT_EQ(job.attributes.value("orientation-requested"), "landscape");
-  EXPECT_EQ(job.attributes.value("media"), "A4");
-  EXPECT_EQ(job.attributes.value("sides"), "one-sided");
-  const QSizeF sheet = PdfPageSizeMm(job.document);
-  EXPECT_NEAR(sheet.width(), 297, 0.5);
-  EXPECT_NEAR(sheet.height(), 210, 0.5);
+  ExpectJob(job, "Store", "A4", "landscape", {297, 210});
   const QString rule(106, '-');
   EXPECT_EQ(PdfLines(job.document),
             FoldedLines({Q("东方五金入库验收记录表"), rule, AcceptanceListHeader(), rule,

@@ -1,11 +1,14 @@
 #include "support/cupsscheduler.h"
 
+#include "support/pdftext.h"
+
 #include <cups/cups.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
 
@@ -172,6 +175,28 @@ std::vector<CupsScheduler::Job> CupsScheduler::jobs() const {
   ippDelete(response);
   std::sort(out.begin(), out.end(), [](const Job& a, const Job& b) { return a.id < b.id; });
   return out;
+}
+
+void ExpectJob(const CupsScheduler::Job& job, const QString& queue, const QString& media, const QString& orientation,
+               QSizeF sheetMm) {
+  EXPECT_EQ(job.queue, queue);
+  EXPECT_EQ(job.attributes.value("media"), media);
+  EXPECT_EQ(job.attributes.value("sides"), "one-sided");
+  EXPECT_EQ(job.attributes.value("orientation-requested"), orientation);
+  EXPECT_EQ(job.attributes.value("document-format"), "application/pdf");
+  // PDF page sizes are whole points.
+  const QSizeF sheet = PdfPageSizeMm(job.document);
+  EXPECT_NEAR(sheet.width(), sheetMm.width(), 0.36);
+  EXPECT_NEAR(sheet.height(), sheetMm.height(), 0.36);
+}
+
+QString CupsPrinting::start(const std::vector<std::pair<QString, QStringList>>& queues) {
+  QString failed = scheduler_.start();
+  for (const auto& [name, defaults] : queues)
+    if (failed.isEmpty()) failed = scheduler_.addQueue(name, defaults);
+  if (failed.isEmpty() && !queues.empty()) failed = scheduler_.makeDefault(queues.front().first);
+  if (failed.isEmpty()) desk_.printOn(&system_);
+  return failed;
 }
 
 QString CupsScheduler::log() const {

@@ -7,10 +7,15 @@
 #include <QByteArray>
 #include <QMap>
 #include <QProcess>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <utility>
 #include <vector>
+
+#include "desktop/qtdesktop.h"
+#include "desktop/scripteddesktop.h"
 
 namespace wv::testing {
 
@@ -58,6 +63,32 @@ class CupsScheduler {
   QByteArray oldServer_;
   bool hadServer_ = false;
   bool pointed_ = false;
+};
+
+// The job is on the queue with that paper (its CUPS name), one-sided,
+// standing as said ("portrait" or "landscape"), and the first page of its
+// document is the sheet of that size in millimetres.
+void ExpectJob(const CupsScheduler::Job& job, const QString& queue, const QString& media, const QString& orientation,
+               QSizeF sheetMm);
+
+// A test's scripted desktop printing through the program's own print path
+// (the system desktop's printers and jobs) onto the queues of a scheduler
+// of its own; all else stays scripted.
+class CupsPrinting {
+ public:
+  explicit CupsPrinting(ScriptedDesktop& desk) : desk_(desk) {}
+  ~CupsPrinting() { desk_.printOn(nullptr); }
+  // Starts the scheduler with the queues named, each with its defaults, the
+  // first of them the default printer; "" when all is up, else why not.
+  QString start(const std::vector<std::pair<QString, QStringList>>& queues);
+
+  CupsScheduler& scheduler() { return scheduler_; }
+  QtDesktop& system() { return system_; }
+
+ private:
+  ScriptedDesktop& desk_;
+  CupsScheduler scheduler_;
+  QtDesktop system_;
 };
 
 }  // namespace wv::testing

@@ -3,7 +3,6 @@
 // one-sided printing and its orientation whatever the queue's defaults, the
 // spooled document holds the report's lines and trailer, and a queue that
 // refuses the job is reported, with nothing claimed as printed.
-#include "desktop/qtdesktop.h"
 #include "reports/framework/printdialog.h"
 #include "reports/framework/printroutines.h"
 #include "support/cupsscheduler.h"
@@ -19,19 +18,13 @@ class CupsPrintTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    ASSERT_EQ(cups_.start(), "");
-    // A queue whose stored default is landscape: a job that did not say
-    // how it stands would come out turned.
-    ASSERT_EQ(cups_.addQueue("Office", {"orientation-requested-default=4", "sides-default=two-sided-long-edge"}), "");
-    ASSERT_EQ(cups_.makeDefault("Office"), "");
+    // A queue whose stored defaults are landscape and two-sided: a job that
+    // did not say how it stands would come out turned.
+    ASSERT_EQ(printing_.start({{"Office", {"orientation-requested-default=4", "sides-default=two-sided-long-edge"}}}),
+              "");
     ASSERT_EQ(cups_.queueAttribute("Office", "orientation-requested-default"), "landscape");
     ASSERT_EQ(cups_.queueAttribute("Office", "sides-default"), "two-sided-long-edge");
-    desk_.printOn(&system_);
     Shared().Label24->setText(Q("打印从：04-01-01至04-02-29记录!"));
-  }
-  void TearDown() override {
-    desk_.printOn(nullptr);
-    ReportTest::TearDown();
   }
   // Prints the preview's copy through the print dialog.
   void printThroughDialog(bool landscape) {
@@ -42,8 +35,8 @@ class CupsPrintTest : public ReportTest {
     });
   }
 
-  CupsScheduler cups_;
-  QtDesktop system_;
+  CupsPrinting printing_{desk_};
+  CupsScheduler& cups_ = printing_.scheduler();
 };
 
 TEST_F(CupsPrintTest, PortraitAndLandscapeCopiesArriveAsOneJobEachStandingAsChosen) {
@@ -55,7 +48,7 @@ TEST_F(CupsPrintTest, PortraitAndLandscapeCopiesArriveAsOneJobEachStandingAsChos
   for (QString& l : landscape)
     if (l == rule78) l = rule106;
   fillPreview(portrait, landscape);
-  EXPECT_EQ(system_.printers(), QStringList{"Office"});
+  EXPECT_EQ(printing_.system().printers(), QStringList{"Office"});
   printThroughDialog(false);
   printThroughDialog(true);
   EXPECT_TRUE(desk_.messages().empty()) << desk_.messages().front().text.toStdString();
@@ -73,15 +66,8 @@ TEST_F(CupsPrintTest, PortraitAndLandscapeCopiesArriveAsOneJobEachStandingAsChos
   for (size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     const CupsScheduler::Job& job = jobs[i];
-    EXPECT_EQ(job.queue, "Office");
     EXPECT_EQ(job.state, "pending");
-    EXPECT_EQ(job.attributes.value("orientation-requested"), expected[i].orientation);
-    EXPECT_EQ(job.attributes.value("media"), "A4");
-    EXPECT_EQ(job.attributes.value("sides"), "one-sided");
-    EXPECT_EQ(job.attributes.value("document-format"), "application/pdf");
-    const QSizeF page = PdfPageSizeMm(job.document);
-    EXPECT_NEAR(page.width(), expected[i].width, 0.5);
-    EXPECT_NEAR(page.height(), expected[i].height, 0.5);
+    ExpectJob(job, "Office", "A4", expected[i].orientation, {expected[i].width, expected[i].height});
     EXPECT_EQ(PdfLines(job.document), expected[i].lines);
   }
 }

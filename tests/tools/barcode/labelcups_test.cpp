@@ -2,7 +2,6 @@
 // the queue chosen in the printer set-up, one job per sheet at the sheet's
 // own size, standing as laid out, with every label's number on it.
 #include "barcode_testing.h"
-#include "desktop/qtdesktop.h"
 #include "support/cupsscheduler.h"
 #include "support/pdftext.h"
 
@@ -13,19 +12,13 @@ class LabelCupsTest : public LabelTest {
  protected:
   void SetUp() override {
     LabelTest::SetUp();
-    ASSERT_EQ(cups_.start(), "");
-    ASSERT_EQ(cups_.addQueue("Office", {"orientation-requested-default=4"}), "");
-    ASSERT_EQ(cups_.addQueue("Labels", {"orientation-requested-default=4"}), "");
-    ASSERT_EQ(cups_.makeDefault("Office"), "");
-    desk_.printOn(&system_);
-  }
-  void TearDown() override {
-    desk_.printOn(nullptr);
-    LabelTest::TearDown();
+    ASSERT_EQ(printing_.start({{"Office", {"orientation-requested-default=4"}},
+                               {"Labels", {"orientation-requested-default=4"}}}),
+              "");
   }
 
-  CupsScheduler cups_;
-  QtDesktop system_;
+  CupsPrinting printing_{desk_};
+  CupsScheduler& cups_ = printing_.scheduler();
 };
 
 TEST_F(LabelCupsTest, SheetsGoToTheQueueChosenInTheSetUpAtTheirOwnSize) {
@@ -38,13 +31,7 @@ TEST_F(LabelCupsTest, SheetsGoToTheQueueChosenInTheSetUpAtTheirOwnSize) {
   for (size_t p = 0; p < 2; ++p) {
     SCOPED_TRACE(p);
     const CupsScheduler::Job& job = jobs[p];
-    EXPECT_EQ(job.queue, "Labels");
-    EXPECT_EQ(job.attributes.value("media"), "Custom.190x130mm");
-    EXPECT_EQ(job.attributes.value("orientation-requested"), "portrait");
-    EXPECT_EQ(job.attributes.value("sides"), "one-sided");
-    const QSizeF sheet = PdfPageSizeMm(job.document);
-    EXPECT_NEAR(sheet.width(), 190, 0.36);
-    EXPECT_NEAR(sheet.height(), 130, 0.36);
+    ExpectJob(job, "Labels", "Custom.190x130mm", "portrait", {190, 130});
     QStringList numbers;
     for (const PdfWord& w : PdfWords(job.document)) numbers << w.text;
     numbers.sort();
