@@ -3,6 +3,7 @@
 #include "support/pdftext.h"
 
 #include <cups/cups.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -93,14 +94,14 @@ namespace {
 // Sends an administrative request about a queue; "" when it was done, else
 // what the scheduler answered.
 QString Administer(ipp_op_t operation, const QString& queue, int options = 0, cups_option_t* values = nullptr,
-                   const char* driver = nullptr) {
+                   const char* driver = nullptr, const char* device = nullptr) {
   ipp_t* request = ippNewRequest(operation);
   const QByteArray uri = "ipp://localhost/printers/" + queue.toUtf8();
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
   if (options > 0) cupsEncodeOptions2(request, options, values, IPP_TAG_PRINTER);
   if (operation == IPP_OP_CUPS_ADD_MODIFY_PRINTER) {
-    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, "cups-pdf:/");
+    ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, device);
     ippAddBoolean(request, IPP_TAG_PRINTER, "printer-is-accepting-jobs", 1);
     ippAddInteger(request, IPP_TAG_PRINTER, IPP_TAG_ENUM, "printer-state", IPP_PSTATE_STOPPED);
   }
@@ -116,7 +117,12 @@ QString CupsScheduler::addQueue(const QString& name, const QStringList& options)
   int count = 0;
   cups_option_t* values = nullptr;
   for (const QString& option : options) count = cupsParseOptions(option.toUtf8().constData(), count, &values);
-  const QString failed = Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name, count, values, kDriver);
+  // The cups-pdf backend runs only under a scheduler started by root; under
+  // another user's the queue gets a network device instead (the queue is
+  // paused, so no job ever reaches its device).
+  QString failed = Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name, count, values, kDriver, "cups-pdf:/");
+  if (!failed.isEmpty() && geteuid() != 0)
+    failed = Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name, count, values, kDriver, "socket://localhost:9100");
   cupsFreeOptions(count, values);
   return failed;
 }
