@@ -12,19 +12,17 @@
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
 #include "desktop/questions.h"
+#include "desktop/texts.h"
 #include "session/sharedstate.h"
 
 namespace wv {
 namespace {
 
-std::string S(const QString& text) { return text.toStdString(); }
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 // The box's number less (or plus) the quantity, in shortest form; a box
 // that holds no number counts as 0.
 QString Shifted(const QString& box, const QString& quantity, int sign) {
   const double value = ParseNumber(S(box)).value_or(0) + sign * ParseNumber(S(quantity)).value_or(0);
-  return Q(NumberText(value));
+  return U(NumberText(value));
 }
 
 bool SameRecord(const StockRecord& a, const StockRecord& b) {
@@ -102,7 +100,7 @@ void StockRecordEditor::load() {
     if (SameRecord(r, *selected)) shown_ = r;
   if (!shown_) return;
   const auto boxes = recordBoxes();
-  for (size_t k = 0; k < boxes.size(); ++k) boxes[k]->setText(Q((*shown_).*StockRecord::kFields[k]));
+  for (size_t k = 0; k < boxes.size(); ++k) boxes[k]->setText(U((*shown_).*StockRecord::kFields[k]));
   Text10->setText(ProductNameByCode(shown_->productCode));
 }
 
@@ -112,7 +110,7 @@ void StockRecordEditor::logChange(const char* action, const char* separator) {
 }
 
 bool StockRecordEditor::warehouseTakenElsewhere() const {
-  if (Text2->text() == Q(shown_->warehouse)) return false;
+  if (Text2->text() == U(shown_->warehouse)) return false;
   if (!FindStockRecord(kStockFile, shown_->productCode, S(Text2->text()))) return false;
   Message(QString::fromUtf8("商品 %1 在仓库 %2 中已有库存记录，请修改那个记录！").arg(Text1->text(), Text2->text()),
           QString::fromUtf8("警告："), Icon::Exclamation);
@@ -192,7 +190,7 @@ bool StockRecordEditor::takeQuantity(const QString& quantity) {
   TotalsLookup& totals = isReturn ? static_cast<TotalsLookup&>(forms::Get<ReturnLookup>())
                                   : static_cast<TotalsLookup&>(forms::Get<LossLookup>());
   const auto stored = shown_ ? totals.find(shown_->productCode, shown_->warehouse) : std::nullopt;
-  Label8->setText(Q(AccumulatedTotal(stored ? stored->accumulatedQuantity : std::string(), S(quantity))));
+  Label8->setText(U(AccumulatedTotal(stored ? stored->accumulatedQuantity : std::string(), S(quantity))));
   pendingQuantity_ = quantity;
   return true;
 }
@@ -220,7 +218,7 @@ void StockRecordEditor::book(LossOrReturn kind) {
                               S(Shared().employeeNumber()), ShortDate(Now())};
     const BookingResult result = BookLossReturn(booking);
     if (result.outcome == BookingResult::Outcome::Booked) {
-      Label7->setText(Q(result.line.serial));
+      Label7->setText(U(result.line.serial));
       Modifier().logAction(QString::fromUtf8(loss ? "损耗" : "退货"));
       // The stock reports of this run show the loss just booked.
       if (loss && forms::Loaded<ReportLossLookup>()) forms::Get<ReportLossLookup>().reload();

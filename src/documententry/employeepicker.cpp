@@ -4,11 +4,9 @@
 
 #include "datafiles/datafile.h"
 #include "desktop/tabstops.h"
+#include "desktop/texts.h"
 
 namespace wv {
-namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 QString EmployeeRow(const EmployeeRecord& e) {
   return U(e.employeeNumber) + "\t\t" + U(e.employeeName) + "\t\t" + U(e.phone);

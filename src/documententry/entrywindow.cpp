@@ -7,14 +7,13 @@
 #include "datafiles/productcatalog.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
+#include "desktop/texts.h"
 #include "documententry/headerpicker.h"
 #include "products/producttable.h"
 #include "session/sharedstate.h"
 
 namespace wv {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr int kWidth = 11340, kHeight = 6600;
 constexpr int kHeaderLeft = 360, kBoxLeft = 2520, kBoxWidth = 1800, kRowHeight = 330;

@@ -3,11 +3,9 @@
 #include "datafiles/datafile.h"
 #include "datafiles/documentfiles.h"
 #include "desktop/tabstops.h"
+#include "desktop/texts.h"
 
 namespace wv {
-namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 QString HeaderRow(const TextRecord& h) {
   return U(h[1]) + "\t\t" + U(h[2]) + "\t" + U(h[3]) + "\t" + U(h[4]) + "\t" + U(h[5]);

@@ -3,13 +3,11 @@
 #include <QKeyEvent>
 
 #include "desktop/tabstops.h"
+#include "desktop/texts.h"
 #include "products/producttable.h"
 #include "session/sharedstate.h"
 
 namespace wv {
-namespace {
-QString U(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
 
 ProductPicker::ProductPicker(const char* formName, const char* caption) : Window(formName) {
   setWindowTitle(QString::fromUtf8(caption));

@@ -7,38 +7,33 @@
 #include "datafiles/numbers.h"
 #include "datafiles/productrecord.h"
 #include "desktop/desktop.h"
+#include "desktop/texts.h"
 #include "products/producttable.h"
 #include "session/sharedstate.h"
 
 namespace wv {
-namespace {
 
-QString U(const std::string& s) { return QString::fromStdString(s); }
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
-
-AddPlaceDialog::AddPlaceDialog() : PlaceDialog("Form48", T("增加仓库"), &SharedState::Label20) {
+AddPlaceDialog::AddPlaceDialog() : PlaceDialog("Form48", U("增加仓库"), &SharedState::Label20) {
   setClientTwips(7800, 3600);
   Label1 = add<Label>("Label1", 240, 240, 4800, 1200);
   Label1->setWordWrap(true);
   auto* heading = add<Label>("Label3", 5300, 240, 2300, 300);
-  heading->setText(T("注:请按顺序可选仓库："));
+  heading->setText(U("注:请按顺序可选仓库："));
   List2 = add<ListBox>("List2", 5300, 560, 2300, 2000);
   auto* from = add<Label>("Label2", 240, 1620, 700, 300);
-  from->setText(T("从仓库"));
+  from->setText(U("从仓库"));
   Combo1 = add<ComboBox>("Combo1", 960, 1580, 1300, 300);
   auto* to = add<Label>("Label4", 2300, 1620, 900, 300);
-  to->setText(T("转到新的"));
+  to->setText(U("转到新的"));
   Label6 = add<Label>("Label6", 3250, 1620, 1000, 300);
   Label6->setForeColor(Qt::blue);
   QFont bold = Label6->font();
   bold.setBold(true);
   Label6->setFont(bold);
   auto* tail = add<Label>("Label5", 4300, 1620, 500, 300);
-  tail->setText(T("仓库"));
+  tail->setText(U("仓库"));
   auto* sum = add<Label>("Label8", 240, 2100, 1100, 300);
-  sum->setText(T("转入合计："));
+  sum->setText(U("转入合计："));
   Label9 = add<Label>("Label9", 1350, 2100, 1200, 300);
   Label13 = add<Label>("Label13", 0, 0, 500, 255);
   Label13->hide();
@@ -124,16 +119,16 @@ std::optional<double> AddPlaceDialog::available() const {
 // ---- The quantity prompt ----
 
 QuantityPrompt::QuantityPrompt() : Window("Form49") {
-  setWindowTitle(T("数量"));
+  setWindowTitle(U("数量"));
   setRefuseCloseBox(true);
   setClientTwips(3600, 1800);
   auto* caption = add<Label>("Label1", 240, 240, 3100, 300);
-  caption->setText(T("输入数量："));
+  caption->setText(U("输入数量："));
   Text1 = add<TextBox>("Text1", 240, 560, 3100, 300);
   Command1 = add<CommandButton>("Command1", 240, 1100, 1400, 450);
-  Command1->setText(T("确定(&E)"));
+  Command1->setText(U("确定(&E)"));
   Command2 = add<CommandButton>("Command2", 1940, 1100, 1400, 450);
-  Command2->setText(T("取消(&C)"));
+  Command2->setText(U("取消(&C)"));
   Text1->onKey = [this](QKeyEvent* e) { return text1Key(e); };
   Command1->onClick = [this] { command1Click(); };
   Command2->onClick = [this] { command2Click(); };
@@ -143,8 +138,8 @@ void QuantityPrompt::load() {
   if (forms::Loaded<AddPlaceDialog>()) {
     AddPlaceDialog& d = forms::Get<AddPlaceDialog>();
     QListWidgetItem* picked = d.List2->currentItem();
-    setWindowTitle(T("从“") + (picked ? picked->text() : QString()) + T("”库中调出多少数量，存入") +
-                   d.Label6->text() + T("库中！"));
+    setWindowTitle(U("从“") + (picked ? picked->text() : QString()) + U("”库中调出多少数量，存入") + d.Label6->text() +
+                   U("库中！"));
   }
   Text1->setFocus();
 }
@@ -169,7 +164,7 @@ void QuantityPrompt::command1Click() {
   auto total = AddAmounts(d.Label9->text().toStdString(), typed);
   if (!source || !quantity || *quantity <= 0 || !available || *quantity > *available || !total) {
     const std::string left = available ? NumberText(*available) : source ? source->balance : "";
-    Message(U("调出数量必须是大于0、且不超过该仓库库存余额（" + left + "）的数字，请重新输入！"), T("警告："),
+    Message(U("调出数量必须是大于0、且不超过该仓库库存余额（" + left + "）的数字，请重新输入！"), U("警告："),
             Icon::Exclamation);
     Text1->setFocus();
     Text1->selectAllText();

@@ -3,17 +3,11 @@
 #include "datafiles/logs.h"
 #include "datafiles/productrecord.h"
 #include "desktop/desktop.h"
+#include "desktop/texts.h"
 #include "products/producttable.h"
 #include "session/sharedstate.h"
 
 namespace wv {
-namespace {
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
-QString T(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
-
 // ---- The shared layout ----
 
 MoveDialog::MoveDialog(const QString& name, const QString& title, Label* SharedState::*request)
@@ -22,15 +16,15 @@ MoveDialog::MoveDialog(const QString& name, const QString& title, Label* SharedS
   Label1 = add<Label>("Label1", 240, 240, 6100, 1050);
   Label1->setWordWrap(true);
   Label2 = add<Label>("Label2", 240, 1560, 700, 300);
-  Label2->setText(T("从仓库"));
+  Label2->setText(U("从仓库"));
   Label3 = add<Label>("Label3", 960, 1560, 1200, 300);
   Label3->setForeColor(Qt::red);
   Label4 = add<Label>("Label4", 2200, 1560, 500, 300);
-  Label4->setText(T("转到"));
+  Label4->setText(U("转到"));
   Label6 = add<Label>("Label6", 2720, 1560, 1200, 300);
   Label6->setForeColor(Qt::blue);
   Label5 = add<Label>("Label5", 3960, 1560, 600, 300);
-  Label5->setText(T("仓库"));
+  Label5->setText(U("仓库"));
   addButtons(2500);
 }
 
@@ -42,7 +36,7 @@ QString MoveDialog::warning(const std::string& from, const std::string& to, cons
 
 // ---- Rename a place ----
 
-RenamePlaceDialog::RenamePlaceDialog() : MoveDialog("Form21", T("更改仓库"), &SharedState::Label18) {}
+RenamePlaceDialog::RenamePlaceDialog() : MoveDialog("Form21", U("更改仓库"), &SharedState::Label18) {}
 
 void RenamePlaceDialog::load() {
   stock_ = LoadStockRecords();
@@ -71,10 +65,10 @@ void RenamePlaceDialog::command1Click() {
 
 // ---- Remove a place ----
 
-RemovePlaceDialog::RemovePlaceDialog() : MoveDialog("Form46", T("删除仓库"), &SharedState::Label19) {
+RemovePlaceDialog::RemovePlaceDialog() : MoveDialog("Form46", U("删除仓库"), &SharedState::Label19) {
   setClientTwips(9300, 3700);
   Label8 = add<Label>("Label8", 6700, 240, 2400, 300);
-  Label8->setText(T("可选仓库："));
+  Label8->setText(U("可选仓库："));
   List2 = add<ListBox>("List2", 6700, 560, 2400, 2400);
   Label14 = add<Label>("Label14", 240, 3150, 8800, 300);
   Label14->setForeColor(Qt::gray);
@@ -103,7 +97,7 @@ void RemovePlaceDialog::list2Click() {
   target_ = chosen == from ? std::string() : chosen;
   Label6->setText(U(target_));
   Label1->setText(warning(from, target_, target_, current_ ? current_->balance : ""));
-  Label14->setText(current_ ? QString() : T("提示：此仓库在数据库中不存在余数，增加新仓库按“修改”确定！"));
+  Label14->setText(current_ ? QString() : U("提示：此仓库在数据库中不存在余数，增加新仓库按“修改”确定！"));
 }
 
 // The emptied place's stock joins the product's record of the chosen
@@ -116,7 +110,7 @@ void RemovePlaceDialog::command1Click() {
     return;
   }
   if (target_.empty()) {
-    Message(T("    对不起！请您从右边选择转到仓库，然后按修改转入！    "), {}, Icon::Question, Buttons::YesNo);
+    Message(U("    对不起！请您从右边选择转到仓库，然后按修改转入！    "), {}, Icon::Question, Buttons::YesNo);
     return;
   }
   committing_ = true;

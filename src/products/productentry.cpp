@@ -8,6 +8,7 @@
 #include "datafiles/productrecord.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
+#include "desktop/texts.h"
 #include "products/producttable.h"
 #include "reference/codepicker.h"
 #include "reference/supplierpicker.h"
@@ -45,8 +46,6 @@ bool PicksOnEnter(int position) {
   return position == 4 || position == 6 || position == 8 || position == 10 || position == 11 || position == 12 ||
          position == 15 || position == 16 || position == 17 || position == 18;
 }
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
 #include "desktop/questions.h"
+#include "desktop/texts.h"
 #include "products/placedialogs.h"
 #include "products/producttable.h"
 #include "products/stockrecord.h"
@@ -19,8 +20,6 @@
 
 namespace wv {
 namespace {
-
-std::string S(const QString& text) { return text.toStdString(); }
 
 // Clears a flag when the action ends, however it ends.
 struct BusyGuard {

@@ -10,6 +10,7 @@
 #include "datafiles/productrecord.h"
 #include "desktop/desktop.h"
 #include "desktop/programs.h"
+#include "desktop/texts.h"
 
 namespace wv {
 namespace {
@@ -18,8 +19,6 @@ const char* const kCaptions[kProductFields + 1] = {
     "",         "商品编号", "商品名称",   "条码号码",   "单位",     "进货单位价格", "原料单位", "单位原料数量/单价",
     "出库单位", "出库单位数量", "等级",   "规格",       "所属部门", "最低库存量",   "最高库存量", "所属类别",
     "供货商编号", "安放位置1", "安放位置1", "", "", ""};
-
-QString U(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "datafiles/passwords.h"
 #include "desktop/desktop.h"
 #include "desktop/programs.h"
+#include "desktop/texts.h"
 #include "purchasing/acceptancelist.h"
 #include "purchasing/acceptanceloader.h"
 #include "reports/framework/printroutines.h"
@@ -13,8 +14,6 @@
 
 namespace wv {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 constexpr const char* kRealGridHeader =
     "购号         编号        商品名称                  仓库         采购日期                  数量         单位     "

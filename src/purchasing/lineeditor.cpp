@@ -8,6 +8,7 @@
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
 #include "desktop/questions.h"
+#include "desktop/texts.h"
 #include "purchasing/linesearch.h"
 #include "purchasing/purchasepickers.h"
 #include "purchasing/purchasewindow.h"
@@ -15,10 +16,6 @@
 
 namespace wv {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr const char* kCaptions[PurchaseLineEditor::kBoxes] = {
     "采购单编号........：", "采购员........：", "采购日期........：", "商品编号........：", "商品名称........：",

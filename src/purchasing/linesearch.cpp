@@ -8,15 +8,13 @@
 #include "datafiles/purchasefiles.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
+#include "desktop/texts.h"
 #include "purchasing/lineeditor.h"
 #include "purchasing/purchasepickers.h"
 #include "session/sharedstate.h"
 
 namespace wv {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-QString U(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr const char* kOrderCaption = "采购单编号........：";
 constexpr const char* kPurchaserCaption = "采购员........：";

@@ -4,11 +4,11 @@
 #include "datafiles/numbers.h"
 #include "datafiles/purchasefiles.h"
 #include "desktop/entryrefusal.h"
+#include "desktop/texts.h"
 #include "reference/codepicker.h"
 
 namespace wv {
 namespace {
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 const QColor kBlue(0, 0, 255);
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
 #include "desktop/tabstops.h"
+#include "desktop/texts.h"
 #include "products/producttable.h"
 #include "purchasing/ordernotes.h"
 #include "purchasing/purchasepickers.h"
@@ -16,10 +17,6 @@
 
 namespace wv {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-QString U(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr const char* kGridHeader =
     "商品编号                  商品名称                                  仓库                        数量         "

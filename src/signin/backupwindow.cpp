@@ -3,17 +3,12 @@
 #include "datafiles/datafolder.h"
 #include "datafiles/logs.h"
 #include "desktop/desktop.h"
+#include "desktop/texts.h"
 #include "session/openings.h"
 #include "session/sharedstate.h"
 #include "signin/backupcopy.h"
 
 namespace wv {
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-QString U(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-}  // namespace
 
 BackupWindow::BackupWindow() : Window("Form88") {
   setWindowTitle(U("备份数据"));

@@ -13,16 +13,12 @@
 #include "datafiles/filenames.h"
 #include "datafiles/passwords.h"
 #include "desktop/desktop.h"
+#include "desktop/texts.h"
 #include "session/initialpassword.h"
 #include "signin/exitwindow.h"
 #include "signin/maintenancemenu.h"
 
 namespace wv {
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
 
 const std::vector<std::string>& ClearedDataFiles() { return files::ClearedFiles(); }
 

@@ -8,14 +8,10 @@
 #include "datafiles/encoding.h"
 #include "datafiles/logs.h"
 #include "desktop/desktop.h"
+#include "desktop/texts.h"
 #include "session/sharedstate.h"
 
 namespace wv {
-namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
 
 LogViewer::LogViewer() : Window("Form50") {
   setWindowTitle(U("更新记录"));

@@ -9,6 +9,7 @@
 #include "desktop/programs.h"
 #include "desktop/settings.h"
 #include "desktop/singleinstance.h"
+#include "desktop/texts.h"
 #include "session/openings.h"
 #include "session/sharedstate.h"
 #include "session/systemsettings.h"
@@ -30,8 +31,6 @@ constexpr int kFrameWidthTwips = 120, kFrameHeightTwips = 300;
 const QColor kGround(73, 107, 122);
 const QColor kStripGround(212, 208, 200);
 const QColor kLightGrey(192, 192, 192);
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The rights test of a tool entry: says no when it fails.
 bool Allowed(bool ok) {

@@ -8,6 +8,7 @@
 #include "datafiles/numbers.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
+#include "desktop/texts.h"
 #include "products/producttable.h"
 #include "reference/warehousepickers.h"
 #include "session/sharedstate.h"
@@ -16,9 +17,6 @@
 namespace wv {
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-QString U(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 bool OpensPicker(const QString& text) { return text.isEmpty() || text == "?" || text == "L"; }
 
 constexpr const char* kGridHeader =

@@ -13,13 +13,6 @@
 
 namespace wv::testing {
 
-// A stock line of department D1 and category C1 received on 04-01-05.
-inline std::string Stock(const std::string& code, const std::string& warehouse, const std::string& balance,
-                         const std::string& out = "0", const std::string& in = "100",
-                         const std::string& serial = "1001") {
-  return StockLine(code, warehouse, balance, "04-01-05", out, in, serial);
-}
-
 class CorrectionsTest : public WindowTest {
  protected:
   void SetUp() override {

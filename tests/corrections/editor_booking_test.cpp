@@ -8,10 +8,6 @@ namespace {
 
 using EditorBookingTest = CorrectionsTest;
 
-std::string Total(const std::string& total, const std::string& in, const std::string& serial) {
-  return QuotedLine({"A1", "01", total, "04-01-05", "0", in, serial, "D1", "C1", "04-03-01", "7"});
-}
-
 TEST_F(EditorBookingTest, AFirstLossIsStoredAsTypedAndListed) {
   writeLines("Stackdata.lgr", {Stock("A1", "01", "100"), Stock("B2", "01", "8")});
   answerPrompt("5.50");
@@ -28,8 +24,8 @@ TEST_F(EditorBookingTest, AFirstLossIsStoredAsTypedAndListed) {
     EXPECT_EQ(Rows(m.List1), QStringList{Q("A1\t\t01\t\tD1\tC1\t损耗")});
     EXPECT_EQ(m.List2->itemText(1), Q("A1\t\t01\t\tD1\tC1")) << "the record came back last";
   });
-  EXPECT_EQ(readLines("Waste.lgr"), std::vector<std::string>{Total("5.50", "100", "3006")});
-  EXPECT_EQ(readLines("Wastelist.lgr"), std::vector<std::string>{Total("5.50", "100", "3006")});
+  EXPECT_EQ(readLines("Waste.lgr"), std::vector<std::string>{LossReturnLine("A1", "01", "5.50", "100", "3006")});
+  EXPECT_EQ(readLines("Wastelist.lgr"), std::vector<std::string>{LossReturnLine("A1", "01", "5.50", "100", "3006")});
   EXPECT_EQ(readLines("Stackdata.lgr"), (std::vector<std::string>{Stock("B2", "01", "8"), Stock("A1", "01", "94.5")}));
   EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3006"});
   EXPECT_FALSE(exists("Operate.lgr")) << "no booking is logged";
@@ -37,7 +33,7 @@ TEST_F(EditorBookingTest, AFirstLossIsStoredAsTypedAndListed) {
 
 TEST_F(EditorBookingTest, ChoosingTheReturnAfterALossGivesTheLossBackFirst) {
   writeLines("Stackdata.lgr", {StockLine("A1", "01", "100", "04-01-05", "0", "120", "1001")});
-  writeLines("Waste.lgr", {Total("5", "120", "3001")});
+  writeLines("Waste.lgr", {LossReturnLine("A1", "01", "5", "120", "3001")});
   answerPrompt("2");
   answerPrompt("1");
   inEditor([](StockRecordEditor& e) {
@@ -52,8 +48,9 @@ TEST_F(EditorBookingTest, ChoosingTheReturnAfterALossGivesTheLossBackFirst) {
   withModifier([](StockDataModifier& m) { clickRowThen(m, 0, m.Command5); });
   EXPECT_EQ(readLines("Stackdata.lgr"),
             std::vector<std::string>{StockLine("A1", "01", "99", "04-01-05", "0", "119", "1001")});
-  EXPECT_EQ(readLines("Waste.lgr"), std::vector<std::string>{Total("5", "120", "3001")}) << "the loss was not booked";
-  EXPECT_EQ(readLines("Comebac.lgr"), std::vector<std::string>{Total("1", "119", "3006")});
+  EXPECT_EQ(readLines("Waste.lgr"), std::vector<std::string>{LossReturnLine("A1", "01", "5", "120", "3001")})
+      << "the loss was not booked";
+  EXPECT_EQ(readLines("Comebac.lgr"), std::vector<std::string>{LossReturnLine("A1", "01", "1", "119", "3006")});
 }
 
 TEST_F(EditorBookingTest, ALossOfTwoThenTheReturnShowsTheBalanceBackAtOneHundred) {
@@ -89,7 +86,7 @@ TEST_F(EditorBookingTest, ChoosingTheLossAgainNeverTakesTheQuantityOffTwice) {
   });
   withModifier([](StockDataModifier& m) { clickRowThen(m, 0, m.Command4); });
   EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A1", "01", "97")});
-  EXPECT_EQ(readLines("Waste.lgr"), std::vector<std::string>{Total("3", "100", "3006")});
+  EXPECT_EQ(readLines("Waste.lgr"), std::vector<std::string>{LossReturnLine("A1", "01", "3", "100", "3006")});
 }
 
 TEST_F(EditorBookingTest, TheWrongBookingButtonClosesWithoutWriting) {
@@ -132,7 +129,7 @@ TEST_F(EditorBookingTest, ThePromptKeepsItsBoxUntilAQuantityIsGiven) {
     Click(e.Command6);
   });
   withModifier([](StockDataModifier& m) { clickRowThen(m, 0, m.Command5); });
-  EXPECT_EQ(readLines("Comebac.lgr"), std::vector<std::string>{Total("-1", "101", "3006")});
+  EXPECT_EQ(readLines("Comebac.lgr"), std::vector<std::string>{LossReturnLine("A1", "01", "-1", "101", "3006")});
   EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A1", "01", "101", "0", "101")});
 }
 
@@ -149,7 +146,7 @@ TEST_F(EditorBookingTest, AReturnWhoseTotalRoundsToZeroIsNotBooked) {
     });
     withModifier([](StockDataModifier& m) { clickRowThen(m, 0, m.Command5); });
   }
-  EXPECT_EQ(readLines("Comebac.lgr"), std::vector<std::string>{Total("0.6", "99.4", "3006")});
+  EXPECT_EQ(readLines("Comebac.lgr"), std::vector<std::string>{LossReturnLine("A1", "01", "0.6", "99.4", "3006")});
   EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A1", "01", "99.4", "0", "99.4")});
 }
 

@@ -8,15 +8,11 @@ namespace {
 
 using LookupTest = CorrectionsTest;
 
-std::string Total(const std::string& code, const std::string& warehouse, const std::string& total,
-                  const std::string& serial = "3001") {
-  return QuotedLine({code, warehouse, total, "04-01-05", "0", "100", serial, "D1", "C1", "04-03-01", "7"});
-}
-
 TEST_F(LookupTest, AQuestionIsAnsweredByCodeAndWarehouseEachComparedExactly) {
-  writeLines("Waste.lgr", {Total("123", "A", "4"), Total("12", "3A", "9"), Total("A1", "01", "2"),
-                           Total("A1", "01", "", "3002"), Total("B2", "01", "3"), Total("B2", "01", "6.5", "3003"),
-                           Total("1001", "12", "8")});
+  writeLines("Waste.lgr",
+             {LossReturnLine("123", "A", "4"), LossReturnLine("12", "3A", "9"), LossReturnLine("A1", "01", "2"),
+              LossReturnLine("A1", "01", "", "100", "3002"), LossReturnLine("B2", "01", "3"),
+              LossReturnLine("B2", "01", "6.5", "100", "3003"), LossReturnLine("1001", "12", "8")});
   ReportLossLookup& lookup = forms::Get<ReportLossLookup>();
   struct Case {
     const char *code, *warehouse, *quantity;
@@ -45,21 +41,21 @@ TEST_F(LookupTest, AMissingFileIsCreatedEmptyAndAnswersZero) {
 }
 
 TEST_F(LookupTest, EachLookupReadsItsFileWhenItsCallersExpect) {
-  writeLines("Waste.lgr", {Total("A1", "01", "2")});
-  writeLines("Comebac.lgr", {Total("A1", "01", "1")});
+  writeLines("Waste.lgr", {LossReturnLine("A1", "01", "2")});
+  writeLines("Comebac.lgr", {LossReturnLine("A1", "01", "1")});
   LossLookup& loss = forms::Get<LossLookup>();
   ReturnLookup& returns = forms::Get<ReturnLookup>();
   ReportLossLookup& report = forms::Get<ReportLossLookup>();
   EXPECT_EQ(report.quantity("A1", "01"), "2");
-  writeLines("Waste.lgr", {Total("A1", "01", "5")});
-  writeLines("Comebac.lgr", {Total("A1", "01", "3")});
+  writeLines("Waste.lgr", {LossReturnLine("A1", "01", "5")});
+  writeLines("Comebac.lgr", {LossReturnLine("A1", "01", "3")});
   EXPECT_EQ(loss.quantity("A1", "01"), "5") << "the editor's loss lookup reads before every question";
   EXPECT_EQ(returns.quantity("A1", "01"), "1") << "the return lookup keeps its reading";
   EXPECT_EQ(report.quantity("A1", "01"), "2") << "the reports' loss lookup keeps its reading";
   returns.reload();
   EXPECT_EQ(returns.quantity("A1", "01"), "3");
   // Opening the stock data modifier has the return lookup read again.
-  writeLines("Comebac.lgr", {Total("A1", "01", "4")});
+  writeLines("Comebac.lgr", {LossReturnLine("A1", "01", "4")});
   withModifier([](StockDataModifier&) {});
   EXPECT_EQ(forms::Get<ReturnLookup>().quantity("A1", "01"), "4");
 }

@@ -13,11 +13,6 @@
 namespace wv::testing {
 namespace {
 
-std::string Stock(const std::string& code, const std::string& warehouse, const std::string& balance,
-                  const std::string& out, const std::string& serial = "1001") {
-  return StockLine(code, warehouse, balance, "04-01-05", out, "20", serial);
-}
-
 IssueLineRecord Line(const std::string& code, const std::string& warehouse, const std::string& quantity) {
   IssueLineRecord l;
   l.productCode = code;
@@ -44,14 +39,15 @@ class IssueCommitTest : public DataFolderTest {
 };
 
 TEST_F(IssueCommitTest, TheRecordIsLoweredRaisedAndMovedToTheEnd) {
-  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4"), Stock("B", "01", "3", "0")});
+  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4", "20"), Stock("B", "01", "3", "0", "20")});
   writeLines("ShiLined.lgr", {"3000"});
   IssueCommit c = CommitIssueLine(real_, Line("A", "01", "3"), "");
   EXPECT_EQ(c.outcome, IssueCommit::Outcome::Committed);
   EXPECT_EQ(c.balance, "7");
   EXPECT_EQ(c.totalOut, "7");
   EXPECT_EQ(c.serial, "3001");
-  EXPECT_EQ(readLines("Stackdata.lgr"), (std::vector<std::string>{Stock("B", "01", "3", "0"), Stock("A", "01", "7", "7")}));
+  EXPECT_EQ(readLines("Stackdata.lgr"),
+            (std::vector<std::string>{Stock("B", "01", "3", "0", "20"), Stock("A", "01", "7", "7", "20")}));
   EXPECT_EQ(readLines("Stackfull.lgr"),
             std::vector<std::string>{QuotedLine({"A", "01", "04-03-01", "5001", "螺丝", "7", "3", "01", "2.50", "张三",
                                                  "3001", "09:05", "G", "D9", "C9"})});
@@ -72,11 +68,11 @@ TEST_F(IssueCommitTest, NumbersAreComputedAndTheQuantityStoredAsTyped) {
   int serial = 3000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quantity);
-    writeLines("Stackdata.lgr", {Stock("A", "01", c.balance, c.out)});
+    writeLines("Stackdata.lgr", {Stock("A", "01", c.balance, c.out, "20")});
     IssueCommit r = CommitIssueLine(real_, Line("A", "01", c.quantity), "");
     ASSERT_EQ(r.outcome, IssueCommit::Outcome::Committed);
     EXPECT_EQ(r.serial, std::to_string(++serial));
-    EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A", "01", c.newBalance, c.newOut)});
+    EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A", "01", c.newBalance, c.newOut, "20")});
     std::vector<std::string> fields;
     ASSERT_TRUE(SplitLine(readLines("Stackfull.lgr").back(), fields));
     EXPECT_EQ(fields[6], c.quantity);
@@ -93,14 +89,14 @@ TEST_F(IssueCommitTest, TheMinimumIsComparedAsNumbers) {
   for (const Case& c : cases) {
     EXPECT_EQ(AtOrBelowMinimum(c.balance, c.minimum), c.warns) << c.balance << " against " << c.minimum;
   }
-  writeLines("Stackdata.lgr", {Stock("A", "01", "12", "0")});
+  writeLines("Stackdata.lgr", {Stock("A", "01", "12", "0", "20")});
   EXPECT_TRUE(CommitIssueLine(real_, Line("A", "01", "3"), "10").atMinimum);
   EXPECT_FALSE(CommitIssueLine(real_, Line("A", "01", "1"), "").atMinimum) << "an empty minimum never warns";
 }
 
 TEST_F(IssueCommitTest, NoRecordOfTheProductInTheWarehouseChangesNoFile) {
-  const std::vector<std::string> stock{Stock("A12", "01", "10", "0"), Stock("A", "02", "10", "0"),
-                                       Stock("a", "01", "10", "0")};
+  const std::vector<std::string> stock{Stock("A12", "01", "10", "0", "20"), Stock("A", "02", "10", "0", "20"),
+                                       Stock("a", "01", "10", "0", "20")};
   writeLines("Stackdata.lgr", stock);
   writeLines("ShiLined.lgr", {"3000"});
   const std::string before = readBytes("Stackdata.lgr");
@@ -118,31 +114,34 @@ TEST_F(IssueCommitTest, NoRecordOfTheProductInTheWarehouseChangesNoFile) {
 
 TEST_F(IssueCommitTest, ProductAndWarehouseAreTwoFieldsNeverOneText) {
   // "A1"+"201" and "A12"+"01" join to the same text.
-  writeLines("Stackdata.lgr", {Stock("A1", "201", "10", "0"), Stock("A12", "01", "50", "0")});
+  writeLines("Stackdata.lgr", {Stock("A1", "201", "10", "0", "20"), Stock("A12", "01", "50", "0", "20")});
   EXPECT_EQ(CommitIssueLine(real_, Line("A12", "01", "5"), "").balance, "45");
   EXPECT_EQ(CommitIssueLine(real_, Line("A1", "201", "1"), "").balance, "9");
   EXPECT_EQ(readLines("Stackdata.lgr"),
-            (std::vector<std::string>{Stock("A12", "01", "45", "5"), Stock("A1", "201", "9", "1")}));
+            (std::vector<std::string>{Stock("A12", "01", "45", "5", "20"), Stock("A1", "201", "9", "1", "20")}));
 }
 
 TEST_F(IssueCommitTest, OfTwoLinesOfOnePairTheLastCountsAndBothGo) {
-  writeLines("Stackdata.lgr", {Stock("A", "01", "5", "0", "1"), Stock("Z", "01", "1", "0"), Stock("A", "01", "8", "2", "2")});
+  writeLines("Stackdata.lgr", {Stock("A", "01", "5", "0", "20", "1"), Stock("Z", "01", "1", "0", "20"),
+                               Stock("A", "01", "8", "2", "20", "2")});
   EXPECT_EQ(CommitIssueLine(real_, Line("A", "01", "1"), "").balance, "7");
-  EXPECT_EQ(readLines("Stackdata.lgr"), (std::vector<std::string>{Stock("Z", "01", "1", "0"), Stock("A", "01", "7", "3", "2")}));
+  EXPECT_EQ(readLines("Stackdata.lgr"),
+            (std::vector<std::string>{Stock("Z", "01", "1", "0", "20"), Stock("A", "01", "7", "3", "20", "2")}));
 }
 
 TEST_F(IssueCommitTest, TwoLinesInARowStartFromWhatTheFirstWrote) {
-  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "0")});
+  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "0", "20")});
   EXPECT_EQ(CommitIssueLine(real_, Line("A", "01", "3"), "").balance, "7");
   IssueCommit second = CommitIssueLine(real_, Line("A", "01", "4"), "");
   EXPECT_EQ(second.balance, "3");
   EXPECT_EQ(second.totalOut, "7");
-  EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A", "01", "3", "7")});
+  EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A", "01", "3", "7", "20")});
   EXPECT_EQ(readLines("Stackfull.lgr").size(), 2u);
 }
 
 TEST_F(IssueCommitTest, NumbersThatAreNotNumbersChangeNoFile) {
-  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "0"), Stock("B", "01", "x", "0"), Stock("C", "01", "1", "")});
+  writeLines("Stackdata.lgr",
+             {Stock("A", "01", "10", "0", "20"), Stock("B", "01", "x", "0", "20"), Stock("C", "01", "1", "", "20")});
   const std::string before = readBytes("Stackdata.lgr");
   for (auto [code, quantity] : {std::pair{"A", "3x"}, {"A", ""}, {"A", "1,5"}, {"B", "1"}, {"C", "1"}}) {
     EXPECT_EQ(CommitIssueLine(real_, Line(code, "01", quantity), "").outcome, IssueCommit::Outcome::NotANumber)
@@ -153,7 +152,7 @@ TEST_F(IssueCommitTest, NumbersThatAreNotNumbersChangeNoFile) {
 }
 
 TEST_F(IssueCommitTest, SerialsComeFromTheSharedCounterAtTheCommit) {
-  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "0")});
+  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "0", "20")});
   EXPECT_EQ(PeekLineSerial(real_), "3001") << "a missing counter starts after 3000";
   EXPECT_FALSE(exists("Stackfull.lgr"));
   EXPECT_EQ(CommitIssueLine(real_, Line("A", "01", "1"), "").serial, "3001");
@@ -164,20 +163,20 @@ TEST_F(IssueCommitTest, SerialsComeFromTheSharedCounterAtTheCommit) {
 }
 
 TEST_F(IssueCommitTest, AnIssuedLineThatCannotBeWrittenPutsTheRecordBack) {
-  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4"), Stock("B", "01", "3", "0")});
+  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4", "20"), Stock("B", "01", "3", "0", "20")});
   writeLines("ShiLined.lgr", {"3000"});
   std::filesystem::create_directory(path("Stackfull.lgr"));  // cannot be appended to
   IssueCommit c = CommitIssueLine(real_, Line("A", "01", "3"), "");
   EXPECT_EQ(c.outcome, IssueCommit::Outcome::Failed);
   std::vector<std::string> lines = readLines("Stackdata.lgr");
   std::sort(lines.begin(), lines.end());
-  EXPECT_EQ(lines, (std::vector<std::string>{Stock("A", "01", "10", "4"), Stock("B", "01", "3", "0")}));
+  EXPECT_EQ(lines, (std::vector<std::string>{Stock("A", "01", "10", "4", "20"), Stock("B", "01", "3", "0", "20")}));
   EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3000"});
   EXPECT_FALSE(problems_.empty()) << "the user is told";
 }
 
 TEST_F(IssueCommitTest, WithoutTheDataLockNothingIsWrittenAndTheUserIsTold) {
-  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4")});
+  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4", "20")});
   writeLines("ShiLined.lgr", {"3000"});
   const std::string before = readBytes("Stackdata.lgr");
   ASSERT_EQ(::mkdir(path(kLockFileName).c_str(), 0755), 0);  // the lock file cannot be opened
@@ -191,7 +190,7 @@ TEST_F(IssueCommitTest, WithoutTheDataLockNothingIsWrittenAndTheUserIsTold) {
 }
 
 TEST_F(IssueCommitTest, TextThatCannotBeStoredIsRefusedBeforeAnyWrite) {
-  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4")});
+  writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4", "20")});
   const std::string before = readBytes("Stackdata.lgr");
   IssueLineRecord l = Line("A", "01", "1");
   l.productName = "螺\"丝";
@@ -226,8 +225,8 @@ TEST_F(IssueCommitTest, AHeaderTheHeaderFileRefusesAdvancesNothing) {
 }
 
 TEST_F(IssueCommitTest, ThePracticeSetWritesOnlyItsOwnFiles) {
-  writeLines("StackdataY.lgr", {Stock("A", "01", "10", "4")});
-  writeLines("Stackdata.lgr", {Stock("A", "01", "99", "0")});
+  writeLines("StackdataY.lgr", {Stock("A", "01", "10", "4", "20")});
+  writeLines("Stackdata.lgr", {Stock("A", "01", "99", "0", "20")});
   writeLines("ShiLined.lgr", {"3500"});
   writeLines("Shichecks.lgr", {"5500"});
   EXPECT_EQ(DrawVoucherNumber(practice_), "5001");
@@ -238,8 +237,8 @@ TEST_F(IssueCommitTest, ThePracticeSetWritesOnlyItsOwnFiles) {
   for (const char* f : {"ShickCodeY.lgr", "ShickTempY.lgr", "StackfullY.lgr"}) EXPECT_EQ(readLines(f).size(), 1u) << f;
   EXPECT_EQ(readLines("ShichecksY.lgr"), std::vector<std::string>{"5001"});
   EXPECT_EQ(readLines("ShiLinedY.lgr"), std::vector<std::string>{"3001"});
-  EXPECT_EQ(readLines("StackdataY.lgr"), std::vector<std::string>{Stock("A", "01", "7", "7")});
-  EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A", "01", "99", "0")});
+  EXPECT_EQ(readLines("StackdataY.lgr"), std::vector<std::string>{Stock("A", "01", "7", "7", "20")});
+  EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A", "01", "99", "0", "20")});
   EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3500"});
   EXPECT_EQ(readLines("Shichecks.lgr"), std::vector<std::string>{"5500"});
   for (const char* f : {"ShickCode.lgr", "ShickTemp.lgr", "Stackfull.lgr"}) EXPECT_FALSE(exists(f)) << f;

@@ -2,9 +2,10 @@
 // the stock record, the shared serials, and what is refused.
 #include <filesystem>
 
-#include "corrections/corrections_testing.h"
 #include "datafiles/issuecommit.h"
 #include "datafiles/lossreturnbooking.h"
+#include "support/fixture.h"
+#include "support/records.h"
 
 namespace wv::testing {
 namespace {
@@ -19,17 +20,13 @@ class BookingTest : public DataFolderTest {
                      const std::string& quantity) {
     return BookLossReturn({kind, code, warehouse, quantity, "7", "04-03-01"});
   }
-  static std::string Line(const std::string& code, const std::string& warehouse, const std::string& total,
-                          const std::string& in, const std::string& serial) {
-    return QuotedLine({code, warehouse, total, "04-01-05", "0", in, serial, "D1", "C1", "04-03-01", "7"});
-  }
 };
 
 TEST_F(BookingTest, AFirstLossKeepsTheQuantityAsTypedAndLowersTheBalance) {
   writeLines("Stackdata.lgr", {Stock("A1", "01", "100"), Stock("B2", "01", "8")});
   BookingResult r = book(LossOrReturn::Loss, "A1", "01", "5.50");
   EXPECT_EQ(r.outcome, BookingResult::Outcome::Booked);
-  EXPECT_EQ(readLines("Waste.lgr"), std::vector<std::string>{Line("A1", "01", "5.50", "100", "3006")});
+  EXPECT_EQ(readLines("Waste.lgr"), std::vector<std::string>{LossReturnLine("A1", "01", "5.50", "100", "3006")});
   EXPECT_EQ(readLines("Wastelist.lgr"), readLines("Waste.lgr"));
   EXPECT_EQ(readLines("Stackdata.lgr"),
             (std::vector<std::string>{Stock("B2", "01", "8"), Stock("A1", "01", "94.5")}));
@@ -39,28 +36,29 @@ TEST_F(BookingTest, AFirstLossKeepsTheQuantityAsTypedAndLowersTheBalance) {
 
 TEST_F(BookingTest, ASecondLossAddsToTheTotalWhichMovesToTheEnd) {
   writeLines("Stackdata.lgr", {Stock("A1", "01", "100"), Stock("A1", "02", "50")});
-  writeLines("Waste.lgr", {Line("A1", "01", "5", "100", "3001"), Line("A1", "02", "1", "100", "3002")});
+  writeLines("Waste.lgr",
+             {LossReturnLine("A1", "01", "5", "100", "3001"), LossReturnLine("A1", "02", "1", "100", "3002")});
   EXPECT_EQ(book(LossOrReturn::Loss, "A1", "01", "2.25").outcome, BookingResult::Outcome::Booked);
-  EXPECT_EQ(readLines("Waste.lgr"), (std::vector<std::string>{Line("A1", "02", "1", "100", "3002"),
-                                                               Line("A1", "01", "7.25", "100", "3006")}));
+  EXPECT_EQ(readLines("Waste.lgr"), (std::vector<std::string>{LossReturnLine("A1", "02", "1", "100", "3002"),
+                                                              LossReturnLine("A1", "01", "7.25", "100", "3006")}));
   EXPECT_EQ(book(LossOrReturn::Loss, "A1", "01", "1").outcome, BookingResult::Outcome::Booked);
-  EXPECT_EQ(readLines("Wastelist.lgr"), (std::vector<std::string>{Line("A1", "01", "7.25", "100", "3006"),
-                                                                   Line("A1", "01", "8.25", "100", "3007")}));
+  EXPECT_EQ(readLines("Wastelist.lgr"), (std::vector<std::string>{LossReturnLine("A1", "01", "7.25", "100", "3006"),
+                                                                  LossReturnLine("A1", "01", "8.25", "100", "3007")}));
   EXPECT_EQ(readLines("Stackdata.lgr").back(), Stock("A1", "01", "96.75"));
 }
 
 TEST_F(BookingTest, TheTotalIsFoundByCodeAndWarehouseAsTwoFields) {
   // "12"+"3A" and "123"+"A" run together to the same text; each keeps its own total.
   writeLines("Stackdata.lgr", {Stock("12", "3A", "10"), Stock("123", "A", "10")});
-  writeLines("Waste.lgr", {Line("123", "A", "4", "100", "3001")});
+  writeLines("Waste.lgr", {LossReturnLine("123", "A", "4", "100", "3001")});
   EXPECT_EQ(book(LossOrReturn::Loss, "12", "3A", "1").outcome, BookingResult::Outcome::Booked);
-  EXPECT_EQ(readLines("Waste.lgr"), (std::vector<std::string>{Line("123", "A", "4", "100", "3001"),
-                                                               Line("12", "3A", "1", "100", "3006")}));
+  EXPECT_EQ(readLines("Waste.lgr"), (std::vector<std::string>{LossReturnLine("123", "A", "4", "100", "3001"),
+                                                              LossReturnLine("12", "3A", "1", "100", "3006")}));
   // Letter case counts: "a1" is another product than "A1".
   writeLines("Stackdata.lgr", {Stock("a1", "01", "10")});
-  writeLines("Waste.lgr", {Line("A1", "01", "4", "100", "3001")});
+  writeLines("Waste.lgr", {LossReturnLine("A1", "01", "4", "100", "3001")});
   EXPECT_EQ(book(LossOrReturn::Loss, "a1", "01", "2").outcome, BookingResult::Outcome::Booked);
-  EXPECT_EQ(readLines("Waste.lgr").back(), Line("a1", "01", "2", "100", "3007"));
+  EXPECT_EQ(readLines("Waste.lgr").back(), LossReturnLine("a1", "01", "2", "100", "3007"));
 }
 
 TEST_F(BookingTest, AReturnLowersBalanceAndTotalReceivedAndCarriesTheLoweredTotal) {
@@ -86,7 +84,7 @@ TEST_F(BookingTest, AReturnTotalThatRoundsToZeroIsNotBooked) {
     writeLines("ShiLined.lgr", {"3005"});
     writeLines("Comebac.lgr", {});
     std::filesystem::remove(path("Comelist.lgr"));
-    if (*c.stored) writeLines("Comebac.lgr", {Line("A1", "01", c.stored, "100", "3001")});
+    if (*c.stored) writeLines("Comebac.lgr", {LossReturnLine("A1", "01", c.stored, "100", "3001")});
     const std::string before = readBytes("Comebac.lgr");
     BookingResult r = book(LossOrReturn::Return, "A1", "01", c.quantity);
     if (c.booked) {
@@ -102,7 +100,7 @@ TEST_F(BookingTest, AReturnTotalThatRoundsToZeroIsNotBooked) {
   }
   // A loss of 0 is booked and draws a serial.
   EXPECT_EQ(book(LossOrReturn::Loss, "A1", "01", "0").outcome, BookingResult::Outcome::Booked);
-  EXPECT_EQ(readLines("Waste.lgr").back(), Line("A1", "01", "0", "100", "3006"));
+  EXPECT_EQ(readLines("Waste.lgr").back(), LossReturnLine("A1", "01", "0", "100", "3006"));
 }
 
 TEST_F(BookingTest, LossesAndStockOutLinesShareOneSequenceOfSerials) {
@@ -149,7 +147,8 @@ TEST_F(BookingTest, WhatCannotBeBookedWritesNothingAndSaysWhy) {
     SCOPED_TRACE(TotalsFile(kind));
     problems_.clear();
     writeLines("Stackdata.lgr", {Stock("A002", "W1", "100")});
-    writeLines(TotalsFile(kind), {Line("A002", "W1", "abc", "100", "204"), Line("A002", "W2", "3", "100", "205")});
+    writeLines(TotalsFile(kind),
+               {LossReturnLine("A002", "W1", "abc", "100", "204"), LossReturnLine("A002", "W2", "3", "100", "205")});
     const std::string totals = readBytes(TotalsFile(kind));
     EXPECT_EQ(book(kind, "A002", "W1", "1").outcome, BookingResult::Outcome::NotANumber);
     EXPECT_EQ(readBytes(TotalsFile(kind)), totals);

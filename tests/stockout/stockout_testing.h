@@ -45,7 +45,7 @@ inline std::string ProductLine(const Product& p) {
 // A stock line received on 04-01-05, 20 in all, serial 1001.
 inline std::string StockLine(const std::string& code, const std::string& warehouse, const std::string& balance,
                              const std::string& out) {
-  return StockLine(code, warehouse, balance, "04-01-05", out, "20", "1001");
+  return Stock(code, warehouse, balance, out, "20");
 }
 
 // A staff line of a clerk who may not modify the system.

@@ -69,6 +69,21 @@ inline std::string StockLine(const std::string& code, const std::string& warehou
   return QuotedLine({code, warehouse, balance, date, out, in, serial, dept, cat});
 }
 
+// A stock line received on 04-01-05, of department D1 and category C1.
+inline std::string Stock(const std::string& code, const std::string& warehouse, const std::string& balance,
+                         const std::string& out = "0", const std::string& in = "100",
+                         const std::string& serial = "1001") {
+  return StockLine(code, warehouse, balance, "04-01-05", out, in, serial);
+}
+
+// A loss or return line (totals or history) of department D1 and category
+// C1: its stock record received on 04-01-05 with nothing issued, booked on
+// 04-03-01 by employee 7.
+inline std::string LossReturnLine(const std::string& code, const std::string& warehouse, const std::string& total,
+                                  const std::string& in = "100", const std::string& serial = "3001") {
+  return QuotedLine({code, warehouse, total, "04-01-05", "0", in, serial, "D1", "C1", "04-03-01", "7"});
+}
+
 // The signed-in employee's level, may-modify-system right and trainee flag.
 inline void SetRights(const QString& level, const QString& modify, const QString& trainee) {
   Shared().Label10->setText(level);

@@ -5,13 +5,9 @@
 #include <QStyle>
 
 #include "desktop/desktop.h"
+#include "desktop/texts.h"
 
 namespace wv {
-namespace {
-
-QString U(const char* text) { return QString::fromUtf8(text); }
-
-}  // namespace
 
 PostingWindow::PostingWindow(const FileSet& set) : Window("Form21"), set_(set) {
   setWindowTitle(U("验收完成"));

@@ -3,13 +3,12 @@
 #include <QSignalBlocker>
 
 #include "desktop/desktop.h"
+#include "desktop/texts.h"
 #include "tools/barcode/labelpreview.h"
 #include "tools/barcode/labelprint.h"
 
 namespace wv::barcode {
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 const char* const kStyles[kStyleCount] = {
     "0-UPC-A",     "1-UPC-E",    "2-EAN-B",       "3-EAN-8",          "4-CASE CODE", "5-Codabar(NW-7)",
