@@ -23,7 +23,13 @@ struct AcceptedLineRecord {
        &AcceptedLineRecord::operatorName, &AcceptedLineRecord::serial, &AcceptedLineRecord::entryTime,
        &AcceptedLineRecord::acceptDate, &AcceptedLineRecord::acceptTime, &AcceptedLineRecord::supplierCode,
        &AcceptedLineRecord::category});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int {
+    OrderNumber = 1, Purchaser, OrderDate, ProductCode, ProductName, Warehouse, Quantity, Unit, UnitPrice,
+    OperatorName, Serial, EntryTime, AcceptDate, AcceptTime, SupplierCode, Category
+  };
 };
+static_assert(AcceptedLineRecord::Category == FieldCount<AcceptedLineRecord>());
 inline constexpr int kAcceptedLineFields = 16;
 static_assert(FieldCount<AcceptedLineRecord>() == kAcceptedLineFields);
 // Where the line's serial stands in a history line.

@@ -20,6 +20,9 @@ struct CodeRecord {
   std::string code, displayName;
 
   static constexpr auto kFields = std::to_array({&CodeRecord::code, &CodeRecord::displayName});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int { Code = 1, DisplayName };
 };
+static_assert(CodeRecord::DisplayName == FieldCount<CodeRecord>());
 
 }  // namespace wv

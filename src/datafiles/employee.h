@@ -18,7 +18,13 @@ struct EmployeeRecord {
       {&EmployeeRecord::employeeNumber, &EmployeeRecord::employeeName, &EmployeeRecord::address,
        &EmployeeRecord::phone, &EmployeeRecord::level, &EmployeeRecord::password, &EmployeeRecord::editRight,
        &EmployeeRecord::traineeFlag, &EmployeeRecord::inspectRight, &EmployeeRecord::modifySystemRight});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int {
+    EmployeeNumber = 1, EmployeeName, Address, Phone, Level, Password, EditRight, TraineeFlag, InspectRight,
+    ModifySystemRight
+  };
 };
+static_assert(EmployeeRecord::ModifySystemRight == FieldCount<EmployeeRecord>());
 
 // The one record that clearing all data leaves; its password field is the
 // stored form of the initial password.

@@ -14,7 +14,10 @@ struct IssueVoucherRecord {
   static constexpr auto kFields =
       std::to_array({&IssueVoucherRecord::voucherNumber, &IssueVoucherRecord::issueClerk,
                      &IssueVoucherRecord::issueDate, &IssueVoucherRecord::entryTime, &IssueVoucherRecord::operatorName});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int { VoucherNumber = 1, IssueClerk, IssueDate, EntryTime, OperatorName };
 };
+static_assert(IssueVoucherRecord::OperatorName == FieldCount<IssueVoucherRecord>());
 static_assert(FieldCount<IssueVoucherRecord>() == 5);
 
 struct IssueLineRecord {
@@ -27,7 +30,13 @@ struct IssueLineRecord {
        &IssueLineRecord::quantity, &IssueLineRecord::unit, &IssueLineRecord::unitPrice,
        &IssueLineRecord::operatorName, &IssueLineRecord::serial, &IssueLineRecord::entryTime,
        &IssueLineRecord::grade, &IssueLineRecord::department, &IssueLineRecord::category});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int {
+    ProductCode = 1, Warehouse, IssueDate, VoucherNumber, ProductName, IssueClerk, Quantity, Unit, UnitPrice,
+    OperatorName, Serial, EntryTime, Grade, Department, Category
+  };
 };
+static_assert(IssueLineRecord::Category == FieldCount<IssueLineRecord>());
 static_assert(FieldCount<IssueLineRecord>() == 15);
 
 }  // namespace wv

@@ -20,7 +20,13 @@ struct LossReturnRecord {
        &LossReturnRecord::lastInDate, &LossReturnRecord::totalOut, &LossReturnRecord::totalIn,
        &LossReturnRecord::serial, &LossReturnRecord::department, &LossReturnRecord::category,
        &LossReturnRecord::eventDate, &LossReturnRecord::operatorNumber});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int {
+    ProductCode = 1, Warehouse, AccumulatedQuantity, LastInDate, TotalOut, TotalIn, Serial, Department, Category,
+    EventDate, OperatorNumber
+  };
 };
+static_assert(LossReturnRecord::OperatorNumber == FieldCount<LossReturnRecord>());
 
 inline constexpr int kLossReturnFields = 11;
 static_assert(FieldCount<LossReturnRecord>() == kLossReturnFields);

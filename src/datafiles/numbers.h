@@ -21,6 +21,22 @@ std::string NumberText(double value);
 // A money text gets ".00" when it holds no point.
 std::string MoneyText(const std::string& text);
 
+// The same texts written into a buffer of their own, for writers that copy
+// them on (a report line, a total): no allocation.
+class NumberChars {
+ public:
+  // The number's text; a money text (".00" when whole) when money is true.
+  explicit NumberChars(double value, bool money = false);
+  std::string_view view() const { return std::string_view(chars_, size_); }
+  // The most a text takes: every digit of the largest double, its sign and
+  // point, or a point and the zeros before the smallest one's digits.
+  static constexpr size_t kMost = 344;
+
+ private:
+  char chars_[kMost];
+  size_t size_;
+};
+
 // The order of two number texts compared as numbers: -1, 0 or 1; nullopt
 // when either is not a number.  Stock limits and quantity ranges compare
 // only through this.

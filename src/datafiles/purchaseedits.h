@@ -29,7 +29,13 @@ struct PurchaseEditRecord {
                      &PurchaseEditRecord::unitPrice, &PurchaseEditRecord::operatorName, &PurchaseEditRecord::serial,
                      &PurchaseEditRecord::entryTime, &PurchaseEditRecord::supplierCode, &PurchaseEditRecord::editDate,
                      &PurchaseEditRecord::editorName, &PurchaseEditRecord::editSerial});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int {
+    EditMarker = 1, OrderNumber, Purchaser, OrderDate, ProductCode, ProductName, Warehouse, Quantity, Unit,
+    UnitPrice, OperatorName, Serial, EntryTime, SupplierCode, EditDate, EditorName, EditSerial
+  };
 };
+static_assert(PurchaseEditRecord::EditSerial == FieldCount<PurchaseEditRecord>());
 inline constexpr int kPurchaseEditFields = 17;
 static_assert(FieldCount<PurchaseEditRecord>() == kPurchaseEditFields);
 

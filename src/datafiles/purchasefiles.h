@@ -20,7 +20,10 @@ struct PurchaseOrderRecord {
       std::to_array({&PurchaseOrderRecord::orderNumber, &PurchaseOrderRecord::purchaser,
                      &PurchaseOrderRecord::orderDate, &PurchaseOrderRecord::entryTime,
                      &PurchaseOrderRecord::operatorName});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int { OrderNumber = 1, Purchaser, OrderDate, EntryTime, OperatorName };
 };
+static_assert(PurchaseOrderRecord::OperatorName == FieldCount<PurchaseOrderRecord>());
 static_assert(FieldCount<PurchaseOrderRecord>() == kHeaderFields);
 
 // A pending purchase line of Stodata.lgr (and StodataY.lgr).  The amount is
@@ -35,7 +38,13 @@ struct PurchaseLineRecord {
        &PurchaseLineRecord::quantity, &PurchaseLineRecord::unit, &PurchaseLineRecord::unitPrice,
        &PurchaseLineRecord::operatorName, &PurchaseLineRecord::serial, &PurchaseLineRecord::entryTime,
        &PurchaseLineRecord::supplierCode, &PurchaseLineRecord::category});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int {
+    ProductCode = 1, Warehouse, OrderDate, OrderNumber, ProductName, Purchaser, Quantity, Unit, UnitPrice,
+    OperatorName, Serial, EntryTime, SupplierCode, Category
+  };
 };
+static_assert(PurchaseLineRecord::Category == FieldCount<PurchaseLineRecord>());
 inline constexpr int kPurchaseLineFields = 14;
 static_assert(FieldCount<PurchaseLineRecord>() == kPurchaseLineFields);
 
@@ -48,7 +57,10 @@ struct PurchaseNoteRecord {
                      &PurchaseNoteRecord::orderDate, &PurchaseNoteRecord::freightCost,
                      &PurchaseNoteRecord::vehicleNumber, &PurchaseNoteRecord::deliveryMethod,
                      &PurchaseNoteRecord::remark});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int { OrderNumber = 1, Purchaser, OrderDate, FreightCost, VehicleNumber, DeliveryMethod, Remark };
 };
+static_assert(PurchaseNoteRecord::Remark == FieldCount<PurchaseNoteRecord>());
 inline constexpr const char* kPurchaseNotesFile = files::kOrderNotes;
 
 // The pending lines of one product in one warehouse (compared as two

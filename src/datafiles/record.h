@@ -45,6 +45,10 @@ bool SplitSpans(std::string_view line, std::vector<FieldSpan>& spans);
 
 // A typed view over a record: R lists its fields, in file order, as
 //   static constexpr auto kFields = std::to_array({&R::a, &R::b, ...});
+// and names their positions beside them, in the same order,
+//   enum Field : int { A = 1, B, ... };
+// so that a TextRecord, a walk's RecordView or a table row is read by name:
+// r[IssueLineRecord::Quantity], never r[7].
 template <class R>
 constexpr int FieldCount() {
   return static_cast<int>(R::kFields.size());

@@ -34,7 +34,12 @@ struct StockRecord {
       std::to_array({&StockRecord::productCode, &StockRecord::warehouse, &StockRecord::balance,
                      &StockRecord::lastInDate, &StockRecord::totalOut, &StockRecord::totalIn, &StockRecord::serial,
                      &StockRecord::department, &StockRecord::category});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int {
+    ProductCode = 1, Warehouse, Balance, LastInDate, TotalOut, TotalIn, Serial, Department, Category
+  };
 };
+static_assert(StockRecord::Category == FieldCount<StockRecord>());
 
 inline constexpr int kStockFields = 9;
 static_assert(FieldCount<StockRecord>() == kStockFields);

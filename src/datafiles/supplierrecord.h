@@ -18,6 +18,9 @@ struct SupplierRecord {
       {&SupplierRecord::supplierCode, &SupplierRecord::contactName, &SupplierRecord::address,
        &SupplierRecord::companyName, &SupplierRecord::suppliedGoods, &SupplierRecord::phone,
        &SupplierRecord::supplierType});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int { SupplierCode = 1, ContactName, Address, CompanyName, SuppliedGoods, Phone, SupplierType };
 };
+static_assert(SupplierRecord::SupplierType == FieldCount<SupplierRecord>());
 
 }  // namespace wv

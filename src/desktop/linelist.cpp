@@ -42,18 +42,35 @@ int LineModel::rowCount(const QModelIndex& parent) const { return parent.isValid
 
 QVariant LineModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= published_) return {};
-  return lines_[static_cast<size_t>(index.row())];
+  return text(index.row());
+}
+
+QString LineModel::text(int row) const {
+  if (row < 0 || static_cast<size_t>(row) >= store_.size()) return {};
+  const std::string_view line = store_[static_cast<size_t>(row)];
+  return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+const std::vector<QString>& LineModel::lines() const {
+  if (cache_.size() != store_.size()) {
+    cache_.clear();
+    cache_.reserve(store_.size());
+    for (size_t i = 0; i < store_.size(); ++i)
+      cache_.push_back(QString::fromUtf8(store_[i].data(), static_cast<qsizetype>(store_[i].size())));
+  }
+  return cache_;
 }
 
 void LineModel::clear() {
   beginResetModel();
-  lines_.clear();
+  store_.clear();
+  cache_.clear();
   published_ = 0;
   endResetModel();
 }
 
 void LineModel::publish() {
-  const int count = static_cast<int>(lines_.size());
+  const int count = static_cast<int>(store_.size());
   if (count <= published_) return;
   beginInsertRows({}, published_, count - 1);
   published_ = count;
@@ -79,12 +96,25 @@ LineList::LineList(QWidget* parent) : QListView(parent) {
 void LineList::clearList() { model_.clear(); }
 
 void LineList::addItem(const QString& line) {
-  model_.append(line);
-  if (isVisible()) model_.publish();
+  const QByteArray utf8 = line.toUtf8();
+  addItem(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+}
+
+void LineList::addItem(std::string_view utf8) {
+  model_.store().add(utf8);
+  publish();
 }
 
 void LineList::addItems(const std::vector<QString>& lines) {
-  for (const QString& line : lines) model_.append(line);
+  LineStore& store = model_.store();
+  for (const QString& line : lines) {
+    const QByteArray utf8 = line.toUtf8();
+    store.add(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  }
+  publish();
+}
+
+void LineList::publish() {
   if (isVisible()) model_.publish();
 }
 

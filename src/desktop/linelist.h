@@ -2,11 +2,16 @@
 // The list of a report's lines: a view over a model of uniform rows, so a
 // list of a million lines opens as fast as one of ten.  Tabs show at the
 // stops of eight average character widths, as the printed page has them.
+// The lines are kept as UTF-8 bytes (linestore.h) and become QStrings only
+// for the rows drawn, or when all of them are asked for (to print or to
+// export).
 #include <QAbstractListModel>
 #include <QListView>
+#include <string_view>
 #include <vector>
 
 #include "desktop/controls.h"
+#include "desktop/linestore.h"
 
 namespace wv {
 
@@ -17,14 +22,22 @@ class LineModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  const std::vector<QString>& lines() const { return lines_; }
-  void append(QString line) { lines_.push_back(std::move(line)); }
+  const LineStore& store() const { return store_; }
+  // Lines are appended to the store; publish() tells the views of them.
+  LineStore& store() {
+    cache_.clear();
+    return store_;
+  }
+  QString text(int row) const;
+  // Every line as a QString, made when first asked for after a change.
+  const std::vector<QString>& lines() const;
   void clear();
   // Tells the views about the lines appended since the last time.
   void publish();
 
  private:
-  std::vector<QString> lines_;
+  LineStore store_;
+  mutable std::vector<QString> cache_;
   int published_ = 0;
 };
 
@@ -35,10 +48,16 @@ class LineList : public QListView {
 
   void clearList();
   void addItem(const QString& line);
+  void addItem(std::string_view utf8);
   // Many lines at once: the view hears of them once.
   void addItems(const std::vector<QString>& lines);
-  int listCount() const { return static_cast<int>(model_.lines().size()); }
-  const QString& itemText(int row) const { return model_.lines()[static_cast<size_t>(row)]; }
+  // The lines themselves, for writers that append many at a time: publish()
+  // afterwards tells the view (showing the list does too).
+  LineStore& store() { return model_.store(); }
+  const LineStore& store() const { return model_.store(); }
+  void publish();
+  int listCount() const { return static_cast<int>(model_.store().size()); }
+  QString itemText(int row) const { return model_.text(row); }
   const std::vector<QString>& lines() const { return model_.lines(); }
   // The selected row, or -1; setting -1 clears the selection and runs nothing.
   int listIndex() const;

@@ -7,9 +7,7 @@
 namespace wv {
 namespace {
 
-QString Tabs(int count) { return QString(count, QLatin1Char('\t')); }
-
-QString Head(const QString& code, const QString& name) { return code + Spaces(4) + name + QLatin1Char(':'); }
+QString SectionHead(const QString& code, const QString& name) { return code + Spaces(4) + name + QLatin1Char(':'); }
 
 }  // namespace
 
@@ -31,27 +29,27 @@ QString CategoryList::name(int row) const {
 }
 
 int CategoryList::rowOf(std::string_view code) const {
-  auto it = first_.find(std::string(code));
+  auto it = first_.find(code);
   return it == first_.end() ? -1 : it->second;
 }
 
 SectionFormat QuantityAmountSections() {
   return {Spaces(43) + Rule(35), Spaces(52) + Rule(54), {false, true},
           [](const QString& code, const QString& name, const QStringList& sums) {
-            return Head(code, name) + Tabs(5) + sums[0] + Tabs(2) + Spaces(3) + sums[1];
+            return SectionHead(code, name) + Tabs(5) + sums[0] + Tabs(2) + Spaces(3) + sums[1];
           },
           [](const QString& code, const QString& name, const QStringList& sums) {
-            return Head(code, name) + Tabs(7) + sums[0] + Tabs(4) + sums[1];
+            return SectionHead(code, name) + Tabs(7) + sums[0] + Tabs(4) + sums[1];
           }};
 }
 
 SectionFormat StockSections() {
   return {Spaces(28) + Rule(50), Spaces(29) + Rule(77), {false, false, false, false},
           [](const QString& code, const QString& name, const QStringList& sums) {
-            return Head(code, name) + Tabs(3) + sums[0] + Tabs(2) + sums[1] + Tabs(2) + sums[2] + Tabs(1) + sums[3];
+            return SectionHead(code, name) + Tabs(3) + sums[0] + Tabs(2) + sums[1] + Tabs(2) + sums[2] + Tabs(1) + sums[3];
           },
           [](const QString& code, const QString& name, const QStringList& sums) {
-            return Head(code, name) + Tabs(3) + sums[0] + Tabs(2) + sums[1] + Tabs(2) + sums[2] + Tabs(2) + sums[3] +
+            return SectionHead(code, name) + Tabs(3) + sums[0] + Tabs(2) + sums[1] + Tabs(2) + sums[2] + Tabs(2) + sums[3] +
                    Tabs(2) + QLatin1Char('*');
           }};
 }
@@ -71,24 +69,36 @@ CategoryDriver::CategoryDriver(const char* formName, SectionFormat format)
   for (CategoryRow& row : rows_) row.totals.resize(format_.money.size());
 }
 
-void CategoryDriver::add(std::string_view category, QString portrait, QString landscape,
-                         std::initializer_list<std::string_view> values) {
+CategoryRow& CategoryDriver::rowFor(std::string_view category) {
   const int k = categories_.rowOf(category);
-  CategoryRow& row = k < 0 ? unmatched() : this->row(k);
-  row.portrait.push_back(std::move(portrait));
-  row.landscape.push_back(std::move(landscape));
+  return k < 0 ? unmatched() : row(k);
+}
+
+void CategoryDriver::add(std::string_view category, const Row& line, std::initializer_list<std::optional<double>> values) {
+  CategoryRow& row = rowFor(category);
+  line.columns().write(line, Copy::Portrait, row.portrait);
+  line.columns().write(line, Copy::Landscape, row.landscape);
+  size_t i = 0;
+  for (const std::optional<double>& v : values)
+    if (i < row.totals.size()) row.totals[i++].add(v);
+}
+
+void CategoryDriver::add(std::string_view category, const QString& portrait, const QString& landscape,
+                         std::initializer_list<std::string_view> values) {
+  CategoryRow& row = rowFor(category);
+  const QByteArray p = portrait.toUtf8(), l = landscape.toUtf8();
+  row.portrait.add(std::string_view(p.constData(), static_cast<size_t>(p.size())));
+  row.landscape.add(std::string_view(l.constData(), static_cast<size_t>(l.size())));
   size_t i = 0;
   for (std::string_view v : values)
     if (i < row.totals.size()) row.totals[i++].add(v);
 }
 
-void CategoryDriver::writeSection(ReportPreview& preview, const CategoryRow& row, const QString& code,
+void CategoryDriver::writeSection(ReportPreview& preview, CategoryRow& row, const QString& code,
                                   const QString& name) const {
   if (row.empty()) return;
-  for (size_t j = 0; j < row.portrait.size(); ++j) {
-    preview.List1->addItem(row.portrait[j]);
-    preview.List2->addItem(j < row.landscape.size() ? row.landscape[j] : QString());
-  }
+  preview.List1->store().take(std::move(row.portrait));
+  preview.List2->store().take(std::move(row.landscape));
   const QStringList sums = row.sumTexts(format_.money);
   preview.List1->addItem(format_.portraitShortRule);
   preview.List1->addItem(format_.portraitSubtotal(code, name, sums));
@@ -98,13 +108,15 @@ void CategoryDriver::writeSection(ReportPreview& preview, const CategoryRow& row
   preview.List2->addItem(Rule(kLandscapeRuleWidth));
 }
 
-void CategoryDriver::writeSections(ReportPreview& preview) const {
+void CategoryDriver::writeSections(ReportPreview& preview) {
   for (int k = 0; k < categories_.count(); ++k)
     writeSection(preview, rows_[static_cast<size_t>(k)], categories_.code(k), categories_.name(k));
   writeSection(preview, rows_.back(), QString(), QString::fromUtf8(kUnmatchedCategoryName));
+  preview.List1->publish();
+  preview.List2->publish();
 }
 
-void CategoryDriver::finish(Window& host) const {
+void CategoryDriver::finish(Window& host) {
   ReportPreview* preview = &forms::Get<ReportPreview>();
   writeSections(*preview);
   host.closeThenShow([preview]() -> Window* { return preview; });

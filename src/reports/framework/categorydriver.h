@@ -11,17 +11,23 @@
 //
 //   StockOutCategoryDriver driver;                    // reads Classes.lgr
 //   ... for each record that passes:
-//   driver.add(category, portraitLine, landscapeLine, {quantity, amount});
+//   const Row row = kColumns.row(r);
+//   driver.add(r[L::Category], row, {r.number(L::Quantity), row.amount()});
 //   ... after the last record:
 //   driver.finish(*this);                             // sections, then the preview
+//
+// A driver of another format is a small subclass: its form name and its
+// SectionFormat (the short rules and the subtotal lines).
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "desktop/linestore.h"
 #include "reports/framework/reportkit.h"
 
 namespace wv {
@@ -44,8 +50,13 @@ class CategoryList {
   int rowOf(std::string_view code) const;
 
  private:
+  // Finds a string_view without making a string of it.
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   std::vector<QString> codes_, names_;
-  std::unordered_map<std::string, int> first_, last_;
+  std::unordered_map<std::string, int, Hash, std::equal_to<>> first_, last_;
 };
 
 // How a driver closes a category: the short rules and the subtotal lines of
@@ -59,9 +70,10 @@ struct SectionFormat {
 SectionFormat QuantityAmountSections();  // quantity and amount
 SectionFormat StockSections();           // balance, issued, received and loss
 
-// One category's part of a report, as plain data.
+// One category's part of a report: its lines in each copy, as bytes, and
+// its running totals.
 struct CategoryRow {
-  std::vector<QString> portrait, landscape;
+  LineStore portrait, landscape;
   std::vector<RunningTotal> totals;
   bool empty() const { return portrait.empty(); }
   QStringList sumTexts(const std::vector<bool>& money) const;
@@ -77,20 +89,26 @@ class CategoryDriver {
   const QString& formName() const { return formName_; }
   const CategoryList& categories() const { return categories_; }
   int count() const { return categories_.count(); }
-  // Files a record under its category, or under the closing section when its
-  // category matches no code.  A value that is not a number adds nothing.
-  void add(std::string_view category, QString portrait, QString landscape,
+  // Files a record's row under its category, or under the closing section
+  // when its category matches no code, and adds its values to the
+  // category's totals, in the order of the format's sums.  A value that is
+  // no number adds nothing.
+  void add(std::string_view category, const Row& row, std::initializer_list<std::optional<double>> values);
+  // The same with lines and values as texts.
+  void add(std::string_view category, const QString& portrait, const QString& landscape,
            std::initializer_list<std::string_view> values);
   CategoryRow& row(int k) { return rows_[static_cast<size_t>(k)]; }
   CategoryRow& unmatched() { return rows_.back(); }
 
-  // Appends the sections to the preview's two lists.
-  void writeSections(ReportPreview& preview) const;
+  // Moves the sections into the preview's two lists (the driver's rows are
+  // empty afterwards).
+  void writeSections(ReportPreview& preview);
   // Writes the sections, closes the host and shows the preview in its place.
-  void finish(Window& host) const;
+  void finish(Window& host);
 
  private:
-  void writeSection(ReportPreview& preview, const CategoryRow& row, const QString& code, const QString& name) const;
+  CategoryRow& rowFor(std::string_view category);
+  void writeSection(ReportPreview& preview, CategoryRow& row, const QString& code, const QString& name) const;
 
   QString formName_;
   SectionFormat format_;

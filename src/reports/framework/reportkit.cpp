@@ -19,6 +19,7 @@ QString DateRangeNote(const QString& from, const QString& to, const QString& tai
 }
 
 QString Spaces(int count) { return QString(count, QLatin1Char(' ')); }
+QString Tabs(int count) { return QString(count, QLatin1Char('\t')); }
 QString Rule(int width) { return QString(width, QLatin1Char('-')); }
 QString TitleLine(int spaces, const QString& title) { return Spaces(spaces) + CompanyName() + title; }
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
@@ -27,12 +28,33 @@ void RunningTotal::add(std::string_view text) {
   if (auto value = ParseNumber(text)) sum_ += *value;
 }
 
-QString RunningTotal::text() const { return QString::fromStdString(NumberText(sum_)); }
-QString RunningTotal::moneyText() const { return QString::fromStdString(MoneyText(NumberText(sum_))); }
+QString RunningTotal::text() const { return Text(NumberChars(sum_).view()); }
+QString RunningTotal::moneyText() const { return Text(NumberChars(sum_, true).view()); }
 
 TwoWidthReport::TwoWidthReport() : preview_(forms::Get<ReportPreview>()) {
   preview_.List1->clearList();
   preview_.List2->clearList();
+}
+
+void TwoWidthReport::head(const Head& head, const Columns& columns) {
+  this->head(head, Text(columns.heading(Copy::Portrait)), Text(columns.heading(Copy::Landscape)));
+}
+
+void TwoWidthReport::head(const Head& head, const QString& portraitHeading, const QString& landscapeHeading) {
+  portraitRule_ = head.portraitRule;
+  landscapeRule_ = head.landscapeRule;
+  both({});
+  both({});
+  lines(TitleLine(head.portraitSpaces, head.title), TitleLine(head.landscapeSpaces, head.title));
+  both({});
+  rule();
+  lines(portraitHeading, landscapeHeading);
+  rule();
+}
+
+void TwoWidthReport::add(const Row& row) {
+  row.columns().write(row, Copy::Portrait, preview_.List1->store());
+  row.columns().write(row, Copy::Landscape, preview_.List2->store());
 }
 
 void TwoWidthReport::lines(const QString& portrait, const QString& landscape) {
@@ -40,18 +62,44 @@ void TwoWidthReport::lines(const QString& portrait, const QString& landscape) {
   preview_.List2->addItem(landscape);
 }
 
-void TwoWidthReport::rule() { lines(Rule(kPortraitRuleWidth), Rule(kLandscapeRuleWidth)); }
+void TwoWidthReport::rule() { lines(Rule(portraitRule_), Rule(landscapeRule_)); }
+
+void TwoWidthReport::totals(const TotalRules& rules, const QString& portrait, const QString& landscape) {
+  lines(Spaces(rules.portraitSpaces) + Rule(rules.portraitHyphens),
+        Spaces(rules.landscapeSpaces) + Rule(rules.landscapeHyphens));
+  lines(portrait, landscape);
+  rule();
+}
 
 void TwoWidthReport::show(Window& reportWindow) {
+  preview_.List1->publish();
+  preview_.List2->publish();
   ReportPreview* preview = &preview_;
   reportWindow.closeThenShow([preview]() -> Window* { return preview; });
 }
 
 DetailReport::DetailReport() : preview_(forms::Get<DetailPreview>()) { preview_.List1->clearList(); }
 
+void DetailReport::head(const QString& title, int spaces, int rule, const Columns& columns) {
+  head(title, spaces, rule, Text(columns.heading(Copy::Portrait)));
+}
+
+void DetailReport::head(const QString& title, int spaces, int rule, const QString& heading) {
+  line({});
+  line({});
+  line(TitleLine(spaces, title));
+  line({});
+  this->rule(rule);
+  line(heading);
+  this->rule(rule);
+}
+
+void DetailReport::add(const Row& row) { row.columns().write(row, Copy::Portrait, preview_.List1->store()); }
+
 void DetailReport::line(const QString& text) { preview_.List1->addItem(text); }
 
 void DetailReport::show(Window& reportWindow) {
+  preview_.List1->publish();
   DetailPreview* preview = &preview_;
   reportWindow.closeThenShow([preview]() -> Window* { return preview; });
 }
@@ -63,14 +111,20 @@ bool WalkReportFile(const std::string& fileName, int fieldCount, const std::func
   return read;
 }
 
+void WalkReportTable(const RecordTable& table, const std::function<void(const RecordView&)>& visit) {
+  TheDesktop().busy(true);
+  for (size_t row = 0; row < table.size(); ++row) visit(table.view(row));
+  TheDesktop().busy(false);
+}
+
 ProductNames::ProductNames() {
   catalog_.Load();
   for (int i = 0; i < catalog_.size(); ++i) firstRow_.emplace(FoldCase(catalog_.code(i)), i);
 }
 
-QString ProductNames::nameOf(std::string_view code) const {
+std::string_view ProductNames::name(std::string_view code) const {
   auto it = firstRow_.find(FoldCase(code));
-  return it == firstRow_.end() ? QString() : QString::fromStdString(catalog_.name(it->second));
+  return it == firstRow_.end() ? std::string_view() : std::string_view(catalog_.name(it->second));
 }
 
 }  // namespace wv

@@ -1,24 +1,63 @@
 #pragma once
-// The report kit: what every report window uses to build its report.
+// The report kit: a report is a condition spec, a filter and a column spec;
+// the kit does the rest in one walk of the report's file.
 //
-//   void MyReport::command1Click() {                 // its start button
-//     SetRangeNote(DateRangeNote(Text1->text(), Text5->text()));
-//     TwoWidthReport out;                            // empties both lists
-//     out.both(TitleLine(30, "出库报表"));
-//     out.rule();
-//     ProductNames names;                            // the product catalog
-//     RunningTotal quantity;
-//     WalkReportFile(files::kIssueLines, 15, [&](const RecordView& r) {
-//       if (!passes(r)) return;                      // only the columns it needs
-//       quantity.add(r[7]);
-//       out.lines(portraitLine(r), landscapeLine(r));
+// The pieces (each header has its own notes and an example):
+//   conditions.h  ConditionSpec and QueryWindow: the condition window built
+//                 from its rows of boxes, its start and cancel buttons, the
+//                 date boxes with their ".." reset, the Enter and Esc keys,
+//                 and the range note rule (writeRangeNote()).
+//   filter.h      Filter: Equal, TextRange/DateRange and NumberRange
+//                 conditions on record fields, and the table of which filled
+//                 boxes apply which (never()/allow() patterns).  on(window)
+//                 reads the boxes once; the result tests a record.
+//   columns.h     Columns: heading, value and what stands before it in the
+//                 portrait and landscape lines; a value is a field, a text
+//                 the report gives with the row (Given(k)), or the Amount.
+//                 columns.row(r, {given...}) makes a record's Row.
+//   this file     the writers: TwoWidthReport and DetailReport (head, rows,
+//                 total lines, show), RunningTotal, the walks, ProductNames.
+//   categorydriver.h  the sections of a classified report.
+//   reportwindows.h   ReportEntry: a family registers its windows with the
+//                 report menus from its own folder.
+//
+// Records are read by field name: r[IssueLineRecord::Quantity] (record.h).
+// Report lines go to the previews as UTF-8 bytes and become QStrings only
+// where they are drawn, printed or exported; a row is written once into
+// each copy, so a report of a million records fills its preview in well
+// under a second.  Totals add numbers parsed once: RunningTotal::add(double)
+// or add(row.amount()).
+//
+// A whole report window (the loss and return report in
+// corrections/lossreturnreport.cpp is the model):
+//
+//   using L = IssueLineRecord;
+//   const ConditionSpec kConditions{.caption = "分类查询", .rows = {...}, .dates = {...}, .notes = {...}};
+//   const Filter kFilter{DateRange(L::IssueDate, "Text1", "Text5"), Equal(L::IssueClerk, "Text2")};
+//   const Columns kColumns{{"编号", L::ProductCode, "", ""}, ...,
+//                          {"合计", Amount(L::Quantity, L::UnitPrice), "\t   ", "\t\t"}};
+//
+//   void MyReport::start() {
+//     writeRangeNote();
+//     const FilterRun passes = kFilter.on(*this);
+//     TwoWidthReport out;                                   // empties both lists
+//     out.head({"出库报表", 24, 36}, kColumns);               // seven head lines in each copy
+//     RunningTotal quantity, amount;
+//     WalkReportFile<L>(files::kIssueLines, [&](const RecordView& r) {
+//       if (!passes(r)) return;
+//       const Row row = kColumns.row(r);
+//       quantity.add(r.number(L::Quantity));
+//       amount.add(row.amount());
+//       out.add(row);
 //     });
-//     out.rule();
-//     out.show(*this);                               // closes this, shows the preview
+//     out.totals({43, 35, 43, 63}, U("出库合计：") + Spaces(41) + quantity.text() + ..., ...);
+//     out.show(*this);                                      // closes this, shows the preview
 //   }
+//   const ReportEntry kEntry{"Form34", Opens<MyReport>};    // the menus find it
 //
-// Classified reports file their lines with a category driver
-// (categorydriver.h) instead and let it finish the report.
+// Classified reports file each row with a category driver instead of
+// out.add(row) (driver.add(r[L::Category], row, {quantity, amount})) and
+// let it finish the report: driver.finish(*this).
 #include <QString>
 #include <functional>
 #include <optional>
@@ -27,11 +66,17 @@
 #include <unordered_map>
 
 #include "datafiles/productcatalog.h"
+#include "datafiles/record.h"
 #include "datafiles/recordtable.h"
+#include "reports/framework/columns.h"
+#include "reports/framework/conditions.h"
+#include "reports/framework/filter.h"
+#include "reports/framework/reportwindows.h"
 
 namespace wv {
 
 class DetailPreview;
+class LineList;
 class ReportPreview;
 class Window;
 
@@ -44,17 +89,19 @@ QString DateRangeNote(const QString& from, const QString& to, const QString& tai
 
 // Pieces of report lines.
 QString Spaces(int count);
+QString Tabs(int count);
 QString Rule(int width);  // hyphens
 // A title: spaces, the company name, the report's name.
 QString TitleLine(int spaces, const QString& title);
 QString Text(std::string_view utf8);  // a field as a QString
 
-// A sum of number texts kept as a number: a text that is not a number adds
-// nothing.  Its text is the shortest form; a money text gets ".00" when whole.
+// A sum of numbers: a text or a value that is not a number adds nothing.
+// Its text is the shortest form; a money text gets ".00" when whole.
 class RunningTotal {
  public:
   void add(std::string_view text);
   void add(double value) { sum_ += value; }
+  void add(std::optional<double> value) { sum_ += value.value_or(0); }
   double value() const { return sum_; }
   QString text() const;
   QString moneyText() const;
@@ -63,29 +110,57 @@ class RunningTotal {
   double sum_ = 0;
 };
 
-// The two-width preview being filled: the portrait copy (rules of 78) and
-// the landscape copy (rules of 106).
+// The head of a report: two empty lines, the title (spaces, the company
+// name, the title), an empty line, a rule, the column headings and the rule
+// again.  The rules are also the report's own: rule() and the total lines
+// use their widths.
+struct Head {
+  QString title;
+  int portraitSpaces, landscapeSpaces;
+  int portraitRule = 78, landscapeRule = 106;
+};
+
+// The closing lines of a plain report: a short rule (spaces, then hyphens)
+// and the total line in each copy, then the full rule.
+struct TotalRules {
+  int portraitSpaces, portraitHyphens, landscapeSpaces, landscapeHyphens;
+};
+
+// The two-width preview being filled: the portrait copy (List1) and the
+// landscape copy (List2).
 class TwoWidthReport {
  public:
   TwoWidthReport();  // empties both lists
   ReportPreview& preview() { return preview_; }
+  void head(const Head& head, const Columns& columns);
+  void head(const Head& head, const QString& portraitHeading, const QString& landscapeHeading);
+  // A record's two lines.
+  void add(const Row& row);
   void lines(const QString& portrait, const QString& landscape);
   void both(const QString& line) { lines(line, line); }
   void rule();
+  void totals(const TotalRules& rules, const QString& portrait, const QString& landscape);
   // Closes the report window and shows the preview in its place.
   void show(Window& reportWindow);
 
  private:
   ReportPreview& preview_;
+  int portraitRule_ = 78, landscapeRule_ = 106;
 };
 
 // The detail preview being filled.  A detail report writes exactly its
 // frame lines besides one line per record, because the print counts the
-// records as the lines less the frame.
+// records as the lines less the frame: head() writes seven of them and
+// rule() the eighth.
 class DetailReport {
  public:
   DetailReport();  // empties the list
   DetailPreview& preview() { return preview_; }
+  // Two empty lines, the title, an empty line, a rule, the headings (the
+  // portrait places of the columns) and the rule again.
+  void head(const QString& title, int spaces, int rule, const Columns& columns);
+  void head(const QString& title, int spaces, int rule, const QString& heading);
+  void add(const Row& row);  // the row's portrait line
   void line(const QString& text);
   void rule(int width) { line(Rule(width)); }
   void show(Window& reportWindow);
@@ -98,6 +173,13 @@ class DetailReport {
 // fields it asks for; the busy pointer shows meanwhile.  False when the
 // file could not be read (the user has been told).
 bool WalkReportFile(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit);
+template <class R>
+bool WalkReportFile(const std::string& fileName, const std::function<void(const RecordView&)>& visit) {
+  return WalkReportFile(fileName, FieldCount<R>(), visit);
+}
+// Each record of a table read before (the file as it was when the window
+// opened), in file order; the busy pointer shows meanwhile.
+void WalkReportTable(const RecordTable& table, const std::function<void(const RecordView&)>& visit);
 
 // Product names by code, from one reading of the product file: the first
 // product whose code equals the text (letters without case).  An unknown
@@ -105,7 +187,9 @@ bool WalkReportFile(const std::string& fileName, int fieldCount, const std::func
 class ProductNames {
  public:
   ProductNames();
-  QString nameOf(std::string_view code) const;
+  QString nameOf(std::string_view code) const { return Text(name(code)); }
+  // The same, UTF-8, as long as this lives; empty for an unknown code.
+  std::string_view name(std::string_view code) const;
   const ProductCatalog& catalog() const { return catalog_; }
 
  private:

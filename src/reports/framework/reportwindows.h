@@ -1,9 +1,13 @@
 #pragma once
-// The report windows the report menus lead to, by form name.  The menus
-// ask for them here; the answer is given above every report family, beside
-// the other window openings (signin/reportwindows.cpp), where each family
-// adds its window when it is built.  Until then the entry shows the "not
-// yet" notice.
+// The report windows the report menus lead to, by form name.  Each report
+// family registers its own windows from its own folder, once per program,
+// with an object at namespace level:
+//
+//   const ReportEntry kStockIn{"Form44", Opens<StockInReport>};
+//   const ReportEntry kTotalOut{"Form45:2", [] { ... set the mode ...; return &w; }};
+//
+// A menu entry whose window no family has registered shows the "not yet"
+// notice.  The menus use these names:
 //
 //   "Form37"    出库单据管理, the stock-out report menu
 //   "Form41"    采购管理, the purchase report menu
@@ -20,12 +24,27 @@
 //   "Form75"    过高库存查询, the above-maximum stock report
 #include <QString>
 
+#include "desktop/window.h"
+
 namespace wv {
 
-class Window;
+// Loads a registered window (and sets its mode) ready to be shown.
+using ReportOpener = Window* (*)();
+
+template <class W>
+Window* Opens() {
+  return &forms::Get<W>();
+}
+
+class ReportEntry {
+ public:
+  // Registers the window; a second registration of a name is a fault of
+  // the program and stops it at its start.
+  ReportEntry(const char* target, ReportOpener open);
+};
 
 // The window loaded (and set to its mode) ready to be shown, or nullptr when
-// this build does not have it yet.
+// this build does not have it.
 Window* ReportWindow(const QString& target);
 
 }  // namespace wv

@@ -1,6 +1,10 @@
 #pragma once
 // What the report-framework tests share: a window test with a printer and a
 // signed-in operator, and the preview filled with lines.
+#include <string>
+#include <vector>
+
+#include "datafiles/recordtable.h"
 #include "reports/framework/detailpreview.h"
 #include "reports/framework/reportpreview.h"
 #include "session/sharedstate.h"
@@ -35,6 +39,23 @@ class ReportTest : public WindowTest {
     for (const auto& l : job.lines) out << l.text;
     return out;
   }
+};
+
+// A record as a walk hands it over, made of its fields.
+class ViewOf {
+ public:
+  explicit ViewOf(const std::vector<std::string>& fields) : count_(static_cast<int>(fields.size())) {
+    for (const std::string& f : fields) {
+      text_ += f;
+      ends_.push_back(static_cast<uint32_t>(text_.size()));
+    }
+  }
+  RecordView view() const { return RecordView(text_.data(), ends_.data(), count_, 1); }
+
+ private:
+  std::string text_;
+  std::vector<uint32_t> ends_;
+  int count_;
 };
 
 inline QStringList LinesOf(const LineList* list) {

@@ -2,10 +2,10 @@
 // filled boxes list, and the report's lines and total line as they stand.
 #include <array>
 
-#include "../framework/framework_testing.h"
+#include "reports/framework/framework_testing.h"
 #include "reports/framework/reportkit.h"
 #include "reports/framework/reportmenu.h"
-#include "reports/losses/lossreturnreport.h"
+#include "corrections/lossreturnreport.h"
 #include "signin/modulemenu.h"
 #include "support/records.h"
 

@@ -3,10 +3,11 @@
 // the returns, and the condition window lists their totals (one line per
 // product code and warehouse) filtered by event date, warehouse, quantity
 // and category, with the sum of the listed quantities, in the report
-// preview.
+// preview.  It is the model of a report written on the report kit.
 #include "datafiles/recordtable.h"
 #include "desktop/controls.h"
 #include "desktop/window.h"
+#include "reports/framework/conditions.h"
 
 namespace wv {
 
@@ -20,7 +21,7 @@ class LossReturnChooser : public Window {
   void command3Click();
 };
 
-class LossReturnReport : public Window {
+class LossReturnReport : public QueryWindow {
   Q_OBJECT
  public:
   LossReturnReport();  // "Form65"
@@ -30,9 +31,7 @@ class LossReturnReport : public Window {
   TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
   CommandButton *Command1, *Command2, *Command3;  // 确定, 取消, ".." (today's dates)
 
-  void command1Click();
-  void command2Click();
-  void command3Click();
+  void start() override;  // 确定
 
  private:
   bool losses() const;

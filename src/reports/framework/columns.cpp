@@ -1,0 +1,80 @@
+#include "reports/framework/columns.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+#include "desktop/linestore.h"
+
+namespace wv {
+
+Columns::Columns(std::initializer_list<Column> columns) : columns_(columns) {
+  for (size_t k = 0; k < columns_.size(); ++k) {
+    const Column& c = columns_[k];
+    if (c.value.kind() == Value::Kind::Amount) amount_ = c.value;
+    if (c.portrait) portrait_.push_back({c.portrait, c.value, k});
+    if (c.landscape) landscape_.push_back({c.landscape, c.value, k});
+  }
+}
+
+std::string Columns::heading(Copy copy) const {
+  std::string out;
+  for (const Piece& p : pieces(copy)) out.append(p.lead).append(columns_[p.column].heading);
+  return out;
+}
+
+Row Columns::row(const RecordView& record, std::initializer_list<std::string_view> given) const {
+  Row row(*this, record);
+  size_t k = 0;
+  for (std::string_view g : given)
+    if (k < Row::kMostGiven) row.given_[k++] = g;
+  if (amount_) {
+    const auto quantity = record.number(amount_->quantityField()), price = record.number(amount_->priceField());
+    if (quantity && price) {
+      row.amount_ = *quantity * *price;
+      row.amountText_.emplace(*row.amount_, true);
+    }
+  }
+  return row;
+}
+
+std::string_view Columns::text(const Row& row, const Value& value) const {
+  switch (value.kind()) {
+    case Value::Kind::Field:
+      return value.field() >= 1 && value.field() <= row.record().fieldCount() ? row.record()[value.field()]
+                                                                            : std::string_view();
+    case Value::Kind::Given:
+      return row.given(value.given());
+    case Value::Kind::Amount:
+      return row.amountText();
+  }
+  return {};
+}
+
+void Columns::write(const Row& row, Copy copy, LineStore& into) const {
+  // The exact length first, then every piece copied once into the store.
+  const std::vector<Piece>& line = pieces(copy);
+  std::string_view values[64];
+  const size_t n = std::min(line.size(), std::size(values));
+  size_t length = 0;
+  for (size_t i = 0; i < n; ++i) {
+    values[i] = text(row, line[i].value);
+    length += line[i].lead.size() + values[i].size();
+  }
+  char* at = into.room(length);
+  char* const start = at;
+  for (size_t i = 0; i < n; ++i) {
+    for (char c : line[i].lead) *at++ = c;
+    if (!values[i].empty()) std::memcpy(at, values[i].data(), values[i].size());
+    at += values[i].size();
+  }
+  into.commit(static_cast<size_t>(at - start));
+}
+
+std::string Columns::line(const Row& row, Copy copy) const {
+  LineStore one;
+  write(row, copy, one);
+  return std::string(one[0]);
+}
+
+}  // namespace wv

@@ -1,0 +1,141 @@
+#pragma once
+// The condition window of a report, from its spec: rows of labelled boxes
+// (a box, or a pair of boxes with "至" between), the start and cancel
+// buttons, the date boxes that open on today and the ".." button that puts
+// today back, the range note of the print trailer, and the Enter and Esc
+// keys of the boxes.
+//
+//   const ConditionSpec kConditions{
+//       .caption = "损耗报表",
+//       .rows = {Pair("Label1", "日期从：", "Text1", "Label2", "至", "Text2").withButton("Command3", ".."),
+//                Box("Label3", "仓库：", "Text3")},
+//       .dates = {"Text1", "Text2", "Command3"},
+//       .notes = {{"Text1", "Text2", "打印从："}},
+//   };
+//   class MyReport : public QueryWindow {
+//     MyReport() : QueryWindow("Form65", kConditions) { Text1 = box("Text1"); ... }
+//     void start() override;   // the start button (and Enter on it)
+//   };
+//
+// The rows stand one under another, the buttons under the first and second
+// box column; the window is as large as they need.  Tab visits the boxes
+// row by row, then the start and cancel buttons, then the rows' buttons.
+// Cancel closes the window and shows the report menu.
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "desktop/controls.h"
+#include "desktop/window.h"
+
+namespace wv {
+
+struct ConditionRow {
+  const char* label;
+  const char* caption;
+  const char* box;
+  // The second box of a pair and the label between (nullptr: none).
+  const char* toLabel = nullptr;
+  const char* toCaption = nullptr;
+  const char* toBox = nullptr;
+  // A button at the row's end (nullptr: none).
+  const char* button = nullptr;
+  const char* buttonCaption = nullptr;
+
+  ConditionRow withButton(const char* name, const char* text) const {
+    ConditionRow r = *this;
+    r.button = name;
+    r.buttonCaption = text;
+    return r;
+  }
+};
+
+inline ConditionRow Box(const char* label, const char* caption, const char* box) { return {label, caption, box}; }
+inline ConditionRow Pair(const char* label, const char* caption, const char* from, const char* toLabel,
+                         const char* toCaption, const char* to) {
+  return {label, caption, from, toLabel, toCaption, to};
+}
+
+struct ButtonSpec {
+  const char* name;
+  const char* caption;
+};
+
+// The date boxes: today ("yy-mm-dd") when the window opens, and again, with
+// the focus in the first, on a click of the reset button.
+struct DateBoxes {
+  const char* from = nullptr;
+  const char* to = nullptr;
+  const char* reset = nullptr;
+};
+
+// A pair of boxes whose range the note names: prefix, from, "至", to, "的记录!".
+struct NotedRange {
+  const char* from;
+  const char* to;
+  const char* prefix;
+};
+
+// Where Enter or Esc in a control leads: a control (its whole text selected
+// when select is true), kStart, kCancel, or nothing (nullptr).
+inline constexpr const char* kStart = "<start>";
+inline constexpr const char* kCancel = "<cancel>";
+inline constexpr bool kSelect = true;
+struct KeyTarget {
+  const char* to = nullptr;
+  bool select = false;
+};
+struct KeyMove {
+  const char* control;
+  KeyTarget enter, esc;
+};
+
+struct ConditionSpec {
+  const char* caption = "";
+  std::vector<ConditionRow> rows{};
+  ButtonSpec start{"Command1", "确定(&E)"};
+  ButtonSpec cancel{"Command2", "取消(&C)"};
+  DateBoxes dates{};
+  // The range note (PrintRangeNote): "打印从：所有的记录!" when every noted
+  // range is empty; the sentence of a range when it is the only one filled
+  // (both boxes, or either with halfRangeNote); left as it was otherwise.
+  std::vector<NotedRange> notes{};
+  bool halfRangeNote = false;
+  // Keys of the boxes and buttons; without a row, a control has none of its own.
+  std::vector<KeyMove> keys{};
+};
+
+// The note the rule gives for the boxes' texts; no value: leave the note.
+std::optional<QString> RangeNoteOf(const ConditionSpec& spec, const std::function<QString(const char*)>& textOf);
+
+class QueryWindow : public Window {
+  Q_OBJECT
+ public:
+  QueryWindow(const QString& formName, const ConditionSpec& spec);
+  // Today in the date boxes.  A window that reads its file when it opens
+  // calls this first from its own load().
+  void load() override;
+
+  TextBox* box(const char* name) const;
+  CommandButton* button(const char* name) const;
+  Label* label(const char* name) const;
+  bool filled(const char* name) const { return !box(name)->text().isEmpty(); }
+
+  // The start button: the report.
+  virtual void start() = 0;
+  // The cancel button: closes the window and shows the report menu.
+  virtual void cancel();
+  // The date reset button.
+  void resetDates();
+  // Sets PrintRangeNote by the spec's rule.
+  void writeRangeNote() const;
+
+ private:
+  void setToday();
+  bool moveKey(const KeyTarget& target);
+
+  ConditionSpec spec_;
+};
+
+}  // namespace wv

@@ -1,0 +1,80 @@
+// The lines of a list kept as bytes: written whole or piece by piece, taken
+// from another store without copying, and shown, printed and exported as
+// the texts they were given.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "desktop/linelist.h"
+#include "desktop/linestore.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+namespace {
+
+TEST(LineStoreTest, LinesWrittenWholeOrInPiecesReadBackAsWritten) {
+  LineStore store;
+  store.add("");
+  store.add("a\tb");
+  const std::string longLine(100'000, 'x');  // larger than any block
+  store.add(longLine);
+  char* at = store.room(10);
+  std::memcpy(at, "0123456789", 10);
+  store.commit(4);
+  for (int i = 0; i < 100'000; ++i) store.add(std::to_string(i));
+  ASSERT_EQ(store.size(), 4u + 100'000u);
+  EXPECT_EQ(store[0], "");
+  EXPECT_EQ(store[1], "a\tb");
+  EXPECT_EQ(store[2], longLine);
+  EXPECT_EQ(store[3], "0123");
+  EXPECT_EQ(store[4 + 99'999], "99999");
+  store.clear();
+  EXPECT_TRUE(store.empty());
+  store.add("again");
+  EXPECT_EQ(store[0], "again");
+}
+
+TEST(LineStoreTest, AStoreTakenInKeepsEveryLineOfBothAndTheOtherIsEmptied) {
+  LineStore first, second;
+  for (int i = 0; i < 5'000; ++i) first.add("f" + std::to_string(i));
+  for (int i = 0; i < 5'000; ++i) second.add("s" + std::to_string(i));
+  first.take(std::move(second));
+  first.add("last");
+  EXPECT_TRUE(second.empty());
+  ASSERT_EQ(first.size(), 10'001u);
+  EXPECT_EQ(first[4'999], "f4999");
+  EXPECT_EQ(first[5'000], "s0");
+  EXPECT_EQ(first[9'999], "s4999");
+  EXPECT_EQ(first[10'000], "last");
+  second.add("reused");
+  EXPECT_EQ(second[0], "reused");
+}
+
+using LineListTest = WindowTest;
+
+TEST_F(LineListTest, TheListGivesBackTheTextsItWasGivenWhicheverWayTheyCame) {
+  LineList list;
+  list.show();
+  list.addItem(Q("名称\t仓库"));
+  list.addItem(std::string_view("P1\t\xe8\x9e\xba\xe4\xb8\x9d"));
+  list.addItems({Q("a"), Q("")});
+  const char bytes[] = "direct";
+  char* at = list.store().room(6);
+  std::memcpy(at, bytes, 6);
+  list.store().commit(6);
+  list.publish();
+  EXPECT_EQ(list.listCount(), 5);
+  EXPECT_EQ(list.itemText(0), Q("名称\t仓库"));
+  EXPECT_EQ(list.itemText(1), Q("P1\t螺丝"));
+  EXPECT_EQ(list.lines(), (std::vector<QString>{Q("名称\t仓库"), Q("P1\t螺丝"), "a", "", "direct"}));
+  EXPECT_EQ(list.model()->data(list.model()->index(1, 0)).toString(), Q("P1\t螺丝"));
+  list.addItem(Q("more"));
+  EXPECT_EQ(list.lines().back(), "more") << "the texts follow the lines added since";
+  list.clearList();
+  EXPECT_EQ(list.listCount(), 0);
+  EXPECT_TRUE(list.lines().empty());
+}
+
+}  // namespace
+}  // namespace wv::testing

@@ -1,0 +1,123 @@
+// The column spec and the writers: the lines and headings of both copies
+// from one description, amounts, given texts, the head and total lines, and
+// rows filed by a category driver.
+#include "datafiles/issuerecords.h"
+#include "reports/framework/categorydriver.h"
+#include "reports/framework/reportkit.h"
+#include "framework_testing.h"
+
+namespace wv::testing {
+namespace {
+
+using L = IssueLineRecord;
+
+// An issued line of Stackfull.lgr, as a walk gives it.
+class IssueLine : public ViewOf {
+ public:
+  IssueLine(const std::string& code, const std::string& quantity, const std::string& price,
+            const std::string& category = "01")
+      : ViewOf({code, "A", "04-03-01", "5001", "名" + code, "7", quantity, "个", price, "op", "3001", "09:00", "G",
+                "部", category}) {}
+};
+
+const Columns kColumns{
+    {"编号", L::ProductCode, "", ""},
+    {"名称", L::ProductName, "\t", "\t"},
+    {"仓库", L::Warehouse, "\t\t", "\t\t\t"},
+    {"数量", L::Quantity, "\t", "\t\t"},
+    {"合计", Amount(L::Quantity, L::UnitPrice), "\t   ", "\t\t"},
+    {"损耗", Given(0), kNotShown, "\t"},
+};
+
+TEST(ReportColumnsTest, OneDescriptionGivesBothLinesAndBothHeadings) {
+  EXPECT_EQ(kColumns.heading(Copy::Portrait), "编号\t名称\t\t仓库\t数量\t   合计");
+  EXPECT_EQ(kColumns.heading(Copy::Landscape), "编号\t名称\t\t\t仓库\t\t数量\t\t合计\t损耗");
+  const IssueLine line("P1", "3", "2");
+  const Row row = kColumns.row(line.view(), {"0.5"});
+  EXPECT_EQ(kColumns.line(row, Copy::Portrait), "P1\t名P1\t\tA\t3\t   6.00");
+  EXPECT_EQ(kColumns.line(row, Copy::Landscape), "P1\t名P1\t\t\tA\t\t3\t\t6.00\t0.5");
+  ASSERT_TRUE(row.amount());
+  EXPECT_EQ(*row.amount(), 6);
+}
+
+TEST(ReportColumnsTest, AmountsAreMoneyTextsAndNothingForTextsThatAreNoNumbers) {
+  struct Case {
+    const char *quantity, *price, *amount;
+  };
+  for (const Case& c : {Case{"3", "2", "6.00"}, Case{"1.5", "3", "4.5"}, Case{"0.1", "3", "0.3"},
+                        Case{"x", "3", ""}, Case{"2", "", ""}, Case{"-2", "2.5", "-5.00"}}) {
+    const IssueLine line("P", c.quantity, c.price);
+    const Row row = kColumns.row(line.view());
+    EXPECT_EQ(row.amountText(), c.amount) << c.quantity << " x " << c.price;
+    EXPECT_EQ(row.amount().has_value(), *c.amount != 0);
+    EXPECT_EQ(kColumns.line(row, Copy::Landscape), "P\t名P\t\t\tA\t\t" + std::string(c.quantity) + "\t\t" + c.amount + "\t");
+  }
+}
+
+TEST(ReportColumnsTest, RunningTotalsAddParsedNumbersAndSkipNone) {
+  RunningTotal t;
+  t.add(std::optional<double>(2.5));
+  t.add(std::optional<double>());
+  t.add(3.5);
+  t.add(std::string_view("x"));
+  EXPECT_EQ(t.text(), "6");
+  EXPECT_EQ(t.moneyText(), "6.00");
+}
+
+using ReportWritersTest = ReportTest;
+
+TEST_F(ReportWritersTest, TheHeadRowsAndTotalLinesFillBothCopiesAtTheReportsWidths) {
+  TwoWidthReport out;
+  out.head({Q("出库报表"), 24, 36, 78, 96}, kColumns);
+  const IssueLine line("P1", "3", "2");
+  out.add(kColumns.row(line.view(), {"1"}));
+  out.totals({43, 35, 51, 45}, Q("合计：  ") + Tabs(2) + "3", Q("合计：  ") + Tabs(3) + "3");
+  const QString company = Q("澄岚库存管理系统");
+  EXPECT_EQ(LinesOf(out.preview().List1),
+            (QStringList{"", "", Spaces(24) + company + Q("出库报表"), "", Rule(78),
+                         Q("编号\t名称\t\t仓库\t数量\t   合计"), Rule(78), Q("P1\t名P1\t\tA\t3\t   6.00"),
+                         Spaces(43) + Rule(35), Q("合计：  \t\t3"), Rule(78)}));
+  EXPECT_EQ(LinesOf(out.preview().List2),
+            (QStringList{"", "", Spaces(36) + company + Q("出库报表"), "", Rule(96),
+                         Q("编号\t名称\t\t\t仓库\t\t数量\t\t合计\t损耗"), Rule(96),
+                         Q("P1\t名P1\t\t\tA\t\t3\t\t6.00\t1"), Spaces(51) + Rule(45), Q("合计：  \t\t\t3"), Rule(96)}));
+}
+
+TEST_F(ReportWritersTest, ADetailHeadIsSevenFrameLinesOfTheFirstCopy) {
+  DetailReport out;
+  out.head(Q("出库明细报表"), 45, 137, kColumns);
+  const IssueLine line("P1", "3", "2");
+  out.add(kColumns.row(line.view()));
+  out.rule(137);
+  const QStringList shown = LinesOf(out.preview().List1);
+  ASSERT_EQ(shown.size(), 9);
+  EXPECT_EQ(shown[2], Spaces(45) + Q("澄岚库存管理系统出库明细报表"));
+  EXPECT_EQ(shown[5], Q("编号\t名称\t\t仓库\t数量\t   合计"));
+  EXPECT_EQ(shown[7], Q("P1\t名P1\t\tA\t3\t   6.00"));
+}
+
+TEST_F(ReportWritersTest, RowsFiledByCategoryKeepTheirOrderAndTotals) {
+  writeLines("Classes.lgr", {"\"02\",\"Tools\"", "\"01\",\"Tea\""});
+  TwoWidthReport out;
+  StockOutCategoryDriver driver;
+  const IssueLine lines[] = {{"P1", "2", "1.5", "01"}, {"P2", "1", "4", "02"}, {"P3", "1", "x", "01"},
+                             {"P4", "5", "1", "09"}};
+  for (const IssueLine& l : lines) {
+    const Row row = kColumns.row(l.view());
+    driver.add(l.view()[L::Category], row, {l.view().number(L::Quantity), row.amount()});
+  }
+  driver.writeSections(out.preview());
+  const QStringList shown = LinesOf(out.preview().List1);
+  ASSERT_EQ(shown.size(), 4 + 5 + 4);
+  EXPECT_EQ(shown[0], Q("P2\t名P2\t\tA\t1\t   4.00"));
+  EXPECT_EQ(shown[2], Q("02    Tools:\t\t\t\t\t1\t\t   4.00"));
+  EXPECT_EQ(shown[4], Q("P1\t名P1\t\tA\t2\t   3.00"));
+  EXPECT_EQ(shown[5], Q("P3\t名P3\t\tA\t1\t   "));
+  EXPECT_EQ(shown[7], Q("01    Tea:\t\t\t\t\t3\t\t   3.00"));
+  EXPECT_EQ(shown[9], Q("P4\t名P4\t\tA\t5\t   5.00"));
+  EXPECT_EQ(shown[11], Q("    未分类:\t\t\t\t\t5\t\t   5.00"));
+  EXPECT_EQ(LinesOf(out.preview().List2)[4], Q("P1\t名P1\t\t\tA\t\t2\t\t3.00\t"));
+}
+
+}  // namespace
+}  // namespace wv::testing

@@ -1,0 +1,153 @@
+// The condition window built from its spec: boxes, captions and tab order,
+// the date boxes and their reset, the range note rules, the Enter and Esc
+// keys of the key table, and the ways out.
+#include <map>
+
+#include "reports/framework/conditions.h"
+#include "reports/framework/reportkit.h"
+#include "reports/framework/reportmenu.h"
+#include "framework_testing.h"
+
+namespace wv::testing {
+namespace {
+
+// A window of the stock-out reports' kind: a date pair with "..", three
+// single boxes, and keys.
+const ConditionSpec kSpec{
+    .caption = "分类查询",
+    .rows = {Pair("Label1", "日期：", "Text1", "Label5", "至", "Text5").withButton("Command1", ".."),
+             Box("Label2", "出库员：", "Text2"), Box("Label3", "商品：", "Text3"), Box("Label4", "类别：", "Text4")},
+    .start = {"Command2", "开始(&E)"},
+    .cancel = {"Command3", "取消(&C)"},
+    .dates = {"Text1", "Text5", "Command1"},
+    .notes = {{"Text1", "Text5", "打印从："}},
+    .halfRangeNote = true,
+    .keys = {{"Text1", {"Text5", kSelect}, {kCancel}},
+             {"Text5", {"Text2"}, {"Text1"}},
+             {"Text2", {"Text3", kSelect}, {"Text1", kSelect}},
+             {"Text4", {"Command2"}, {"Text1", kSelect}},
+             {"Command2", {kStart}, {"Text1"}}},
+};
+
+class Conditions : public QueryWindow {
+ public:
+  Conditions() : QueryWindow("Form53", kSpec) {}
+  void start() override { ++starts; }
+  int starts = 0;
+};
+
+class QueryWindowTest : public ReportTest {
+ protected:
+  // Runs step in the shown window, then leaves it by its cancel button.
+  void runThenCancel(std::function<void(Conditions&)> step) {
+    desk_.onModal("Form31", [](Window& w) { w.close(); });
+    runInside<Conditions>([&](Conditions& w) {
+      step(w);
+      Click(w.button("Command3"));
+    });
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form53", "Form31"}));
+  }
+};
+
+TEST_F(QueryWindowTest, TheSpecGivesTheBoxesTheirCaptionsAndTabOrderAndTodayInTheDates) {
+  runThenCancel([](Conditions& w) {
+    EXPECT_EQ(w.windowTitle(), Q("分类查询"));
+    EXPECT_EQ(Ctl<Label>(w, "Label1")->text(), Q("日期："));
+    EXPECT_EQ(Ctl<Label>(w, "Label5")->text(), Q("至"));
+    EXPECT_EQ(Ctl<CommandButton>(w, "Command2")->text(), Q("开始(&E)"));
+    EXPECT_EQ(w.box("Text1")->text(), "04-03-01");
+    EXPECT_EQ(w.box("Text5")->text(), "04-03-01");
+    EXPECT_EQ(w.box("Text2")->text(), "");
+    QStringList order;
+    QWidget* at = w.box("Text1");
+    for (int i = 0; i < 40 && order.size() < 8; ++i, at = at->nextInFocusChain())
+      if (qobject_cast<QLineEdit*>(at) || qobject_cast<QPushButton*>(at)) order << at->objectName();
+    EXPECT_EQ(order.mid(0, 8),
+              (QStringList{"Text1", "Text5", "Text2", "Text3", "Text4", "Command2", "Command3", "Command1"}));
+    // Rows one under another, the pair's boxes side by side, the buttons below.
+    EXPECT_EQ(w.box("Text1")->y(), w.box("Text5")->y());
+    EXPECT_LT(w.box("Text1")->x(), w.box("Text5")->x());
+    EXPECT_LT(w.box("Text1")->y(), w.box("Text2")->y());
+    EXPECT_LT(w.box("Text4")->y(), w.button("Command2")->y());
+    EXPECT_LE(w.button("Command1")->geometry().right(), w.width());
+  });
+}
+
+TEST_F(QueryWindowTest, TheDateResetPutsTodayBackAndTheFocusInTheFirstDate) {
+  runThenCancel([](Conditions& w) {
+    w.box("Text1")->clear();
+    w.box("Text5")->setText("x");
+    w.box("Text3")->setFocus();
+    Click(w.button("Command1"));
+    EXPECT_EQ(w.box("Text1")->text(), "04-03-01");
+    EXPECT_EQ(w.box("Text5")->text(), "04-03-01");
+    EXPECT_EQ(w.focusWidget(), w.box("Text1"));
+  });
+}
+
+TEST_F(QueryWindowTest, EnterAndEscFollowTheKeyTable) {
+  desk_.onModal("Form31", [](Window& w) { w.close(); });
+  runInside<Conditions>([](Conditions& w) {
+    w.box("Text1")->setFocus();
+    Press(w.box("Text1"), Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.box("Text5"));
+    EXPECT_EQ(w.box("Text5")->selectedText(), "04-03-01");
+    Press(w.box("Text5"), Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.box("Text2"));
+    TypeKeys(w.box("Text2"), "12");
+    Press(w.box("Text2"), Qt::Key_Escape);
+    EXPECT_EQ(w.focusWidget(), w.box("Text1"));
+    EXPECT_EQ(w.box("Text1")->selectedText(), "04-03-01");
+    Press(w.box("Text3"), Qt::Key_Return);  // no row of its own: nothing
+    EXPECT_EQ(w.focusWidget(), w.box("Text1"));
+    Press(w.box("Text4"), Qt::Key_Return);
+    EXPECT_EQ(w.focusWidget(), w.button("Command2"));
+    Press(w.button("Command2"), Qt::Key_Return);
+    EXPECT_EQ(w.starts, 1) << "one start per key press";
+    Click(w.button("Command2"));
+    EXPECT_EQ(w.starts, 2);
+    Press(w.button("Command2"), Qt::Key_Escape);
+    EXPECT_EQ(w.focusWidget(), w.box("Text1"));
+    Press(w.box("Text1"), Qt::Key_Escape);  // cancel
+    EXPECT_TRUE(w.isClosed());
+  });
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form53", "Form31"}));
+}
+
+TEST(RangeNoteTest, EachRuleGivesTheAllRecordsNoteARangesSentenceOrLeavesTheNote) {
+  const ConditionSpec two{.caption = "", .notes = {{"A", "B", "打印从："}, {"C", "D", "打印商品数量从："}}};
+  ConditionSpec half = two;
+  half.notes.pop_back();
+  half.halfRangeNote = true;
+  struct Case {
+    const ConditionSpec* spec;
+    std::map<std::string, QString> boxes;
+    const char* note;  // nullptr: left as it was
+  };
+  const Case cases[] = {
+      {&two, {}, "打印从：所有的记录!"},
+      {&two, {{"A", "1"}, {"B", "2"}}, "打印从：1至2的记录!"},
+      {&two, {{"C", "5"}, {"D", "20"}}, "打印商品数量从：5至20的记录!"},
+      {&two, {{"A", "1"}, {"B", "2"}, {"C", "5"}, {"D", "20"}}, nullptr},
+      {&two, {{"A", "1"}}, nullptr},
+      {&two, {{"A", " "}, {"B", " "}}, "打印从： 至 的记录!"},  // spaces fill a box
+      {&half, {}, "打印从：所有的记录!"},
+      {&half, {{"A", "05-01-01"}}, "打印从：05-01-01至的记录!"},
+      {&half, {{"B", "05-01-31"}}, "打印从：至05-01-31的记录!"},
+  };
+  for (const Case& c : cases) {
+    auto note = RangeNoteOf(*c.spec, [&](const char* box) {
+      auto it = c.boxes.find(box);
+      return it == c.boxes.end() ? QString() : it->second;
+    });
+    if (c.note) {
+      ASSERT_TRUE(note.has_value()) << c.note;
+      EXPECT_EQ(*note, Q(c.note));
+    } else {
+      EXPECT_FALSE(note.has_value());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wv::testing
