@@ -18,6 +18,9 @@
 //   this file     the writers: TwoWidthReport and DetailReport (head, rows,
 //                 total lines, show), RunningTotal, the walks, ProductNames.
 //   categorydriver.h  the sections of a classified report.
+//   datedquery.h  DatedQueryWindow: the condition window of the dated
+//                 reports (dates, clerk, product, a last box, the mode label).
+//   headerlisting.h   ListHeaders: a file of document headers, unfiltered.
 //   reportwindows.h   ReportEntry: a family registers its windows with the
 //                 report menus from its own folder.
 //
