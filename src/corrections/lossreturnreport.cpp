@@ -2,6 +2,7 @@
 
 #include "datafiles/filenames.h"
 #include "datafiles/lossreturnrecord.h"
+#include "desktop/texts.h"
 #include "reports/framework/reportkit.h"
 #include "reports/framework/reportmenu.h"
 #include "session/sharedstate.h"
@@ -10,8 +11,6 @@ namespace wv {
 namespace {
 
 using L = LossReturnRecord;
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The condition boxes; the dates open on today, and ".." puts today back.
 const ConditionSpec kConditions{

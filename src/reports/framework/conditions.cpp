@@ -6,6 +6,7 @@
 
 #include "datafiles/dates.h"
 #include "desktop/desktop.h"
+#include "desktop/texts.h"
 #include "reports/framework/reportkit.h"
 #include "reports/framework/reportmenu.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr int kTop = 240, kRowStep = 510, kLabelLeft = 240, kLabelWidth = 900, kBoxLeft = 1140, kBoxWidth = 1500,
               kBoxHeight = 330, kToLeft = 2760, kToWidth = 300, kSecondLeft = 3120, kButtonLeft = 4740,
               kRowButtonWidth = 495, kButtonHeight = 435, kMargin = 315, kBottom = 195;
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString Today() { return QString::fromStdString(ShortDate(Now())); }
 
