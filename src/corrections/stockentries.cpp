@@ -1,6 +1,5 @@
 #include "corrections/stockentries.h"
 
-#include "datafiles/lookup.h"
 #include "products/producttable.h"
 
 namespace wv {
@@ -11,9 +10,8 @@ QString StockEntryText(const StockRecord& r) {
 
 QString ProductNameByCode(const std::string& code) {
   const ProductCatalog& catalog = forms::Get<ProductTable>().catalog();
-  const int row = catalog.CodeRow(code);
-  if (row < 0 || !EqualsFolded(catalog.code(row), code)) return {};
-  return QString::fromStdString(catalog.name(row));
+  const int row = catalog.FirstRowWithCode(code);
+  return row < 0 ? QString() : QString::fromStdString(catalog.name(row));
 }
 
 }  // namespace wv

@@ -35,6 +35,9 @@ class ProductCatalog {
   // The row of the code box's search, by code alone: the first code equal to
   // the text, else the first code that contains it; -1 when none.
   int CodeRow(std::string_view text) const;
+  // The first row whose code equals the code (letters without case); -1 when
+  // none, and for an empty code, which equals no code.
+  int FirstRowWithCode(std::string_view code) const { return firstCode_.find(code); }
   // The last row whose code equals the code exactly (case counts); -1 when none.
   int LastRowWithCode(const std::string& code) const;
   bool HasCode(const std::string& code) const { return LastRowWithCode(code) >= 0; }

@@ -122,6 +122,26 @@ TEST_F(ProductCatalogSearchTest, AnEmptyKeyTakesTheFirstProductWithACodeNameOrBa
   EXPECT_EQ(catalog.LookupRow("a1"), 2);
 }
 
+// The product of a code as the reports and the stock record windows name it:
+// a whole code only, never one that merely contains the text.
+TEST_F(ProductCatalogSearchTest, ACodeNamesTheFirstProductWithThatWholeCode) {
+  writeLines("Stockpile.lgr", {ProductLine(P("", "无码")), ProductLine(P("A10", "螺丝")), ProductLine(P("a1", "垫片")),
+                               ProductLine(P("A1", "扳手"))});
+  ProductCatalog catalog;
+  catalog.Load();
+  const struct {
+    const char* code;
+    int row;
+  } cases[] = {
+      {"A1", 2},    // the first whose code equals it, letters without case
+      {"a10", 1},
+      {"A", -1},    // contained in codes, equal to none
+      {"A1 ", -1},
+      {"", -1},     // an empty code equals no code, not even an empty one
+  };
+  for (const auto& c : cases) EXPECT_EQ(catalog.FirstRowWithCode(c.code), c.row) << '"' << c.code << '"';
+}
+
 class LookupAfterSaveTest : public DataFolderTest {};
 
 TEST_F(LookupAfterSaveTest, ChangedRecordIsFoundAfterTheUnchangedOnes) {

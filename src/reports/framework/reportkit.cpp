@@ -1,6 +1,5 @@
 #include "reports/framework/reportkit.h"
 
-#include "datafiles/lookup.h"
 #include "datafiles/numbers.h"
 #include "desktop/desktop.h"
 #include "reports/framework/detailpreview.h"
@@ -117,14 +116,11 @@ void WalkReportTable(const RecordTable& table, const std::function<void(const Re
   TheDesktop().busy(false);
 }
 
-ProductNames::ProductNames() {
-  catalog_.Load();
-  for (int i = 0; i < catalog_.size(); ++i) firstRow_.emplace(FoldCase(catalog_.code(i)), i);
-}
+ProductNames::ProductNames() { catalog_.Load(); }
 
 std::string_view ProductNames::name(std::string_view code) const {
-  auto it = firstRow_.find(FoldCase(code));
-  return it == firstRow_.end() ? std::string_view() : std::string_view(catalog_.name(it->second));
+  const int row = catalog_.FirstRowWithCode(code);
+  return row < 0 ? std::string_view() : std::string_view(catalog_.name(row));
 }
 
 }  // namespace wv

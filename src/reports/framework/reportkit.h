@@ -66,7 +66,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "datafiles/productcatalog.h"
 #include "datafiles/record.h"
@@ -197,7 +196,6 @@ class ProductNames {
 
  private:
   ProductCatalog catalog_;
-  std::unordered_map<std::string, int> firstRow_;  // folded code -> row
 };
 
 }  // namespace wv
