@@ -45,6 +45,14 @@ ReportMenuWindow::ReportMenuWindow(const QString& name, const char* caption, std
   centreOnScreen();
 }
 
+ButtonNumbers* ReportMenuWindow::addButtonNumbers(const char* text, int rows) {
+  ButtonNumbers* numbers = add<ButtonNumbers>("Label1", 120, kTop, 255, rows * kStep);
+  numbers->setPitch(kStep, kButtonHeight);
+  numbers->setForeColor(QColor(0, 0, 128));
+  numbers->setText(QString::fromUtf8(text));
+  return numbers;
+}
+
 void ReportMenuWindow::commandClick(int number) {
   const Entry& entry = entries_.at(static_cast<size_t>(number - 1));
   Window* target = entry.target();
@@ -65,10 +73,7 @@ ReportMenu::ReportMenu()
                         ToReport("名称项目", "Form38"), ToModuleMenu("进货参考"),
                         ToModuleMenu("退出")},
                        6, 420) {
-  Label1 = add<ButtonNumbers>("Label1", 120, kTop, 255, 6 * kStep);
-  Label1->setPitch(kStep, kButtonHeight);
-  Label1->setForeColor(QColor(0, 0, 128));
-  Label1->setText("1     2     3     4     5     6");
+  Label1 = addButtonNumbers("1     2     3     4     5     6", 6);
 }
 
 BillQueryMenu::BillQueryMenu()

@@ -35,6 +35,9 @@ class ReportMenuWindow : public Window {
                    int left = 240);
 
   CommandButton* button(int number) const { return buttons_.at(static_cast<size_t>(number - 1)); }
+  // The label that numbers the first `rows` buttons of the left column, one
+  // number of its text beside each (the menu's left leaves room for it).
+  ButtonNumbers* addButtonNumbers(const char* text, int rows);
   // The click of button `number` (from 1).
   void commandClick(int number);
 

@@ -1,0 +1,120 @@
+// The stock-out report menu: its buttons and numbers, where each leads (the
+// detail with its mode set), the voucher listing in both copies, and the
+// report menu and the bill query menu leading to it and back.
+#include "reports/stockout/classifiedstockout.h"
+#include "reports/stockout/stockoutmenu.h"
+#include "reports/stockout/stockoutreport.h"
+#include "stockout_testing.h"
+
+namespace wv::testing {
+namespace {
+
+class StockOutMenuTest : public StockOutReportTest {
+ protected:
+  // Shows the menu and clicks button `number`.
+  void clickInMenu(int number) {
+    desk_.onModal("Form37", [number](Window& w) {
+      Click(static_cast<StockOutReportMenu&>(w).button(number));
+      EXPECT_TRUE(static_cast<Window&>(w).isClosed());
+    });
+  }
+  static QStringList VoucherHead(const char* heading) {
+    return {"", "", QString(34, ' ') + Q("澄岚库存管理系统出库单编号报表"), "", QString(106, '-'), Q(heading),
+            QString(106, '-')};
+  }
+  static constexpr const char* kPortrait = "出库单号\t\t采购人员\t建立日期\t\t建立时间\t建立人员";
+  static constexpr const char* kLandscape = "出库单号\t采购人员\t建立日期\t\t建立时间\t建立人员";
+};
+
+TEST_F(StockOutMenuTest, TheMenuShowsItsFiveNumberedButtons) {
+  desk_.onModal("Form31", [](Window& w) { w.close(); });  // where 退出 leads
+  runThenLeave<StockOutReportMenu>([](StockOutReportMenu& m) {
+    EXPECT_EQ(m.windowTitle(), Q("出库单据管理"));
+    const char* captions[] = {"出库报表", "明细报表", "出库单", "分类报表", "退出"};
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_EQ(Ctl<CommandButton>(m, QString("Command%1").arg(i))->text(), Q(captions[i - 1])) << i;
+      if (i > 1) EXPECT_GT(m.button(i)->y(), m.button(i - 1)->y());
+    }
+    EXPECT_EQ(Ctl<Label>(m, "Label1")->text(), "1     2     3    4    5");
+    EXPECT_LT(m.Label1->geometry().right(), m.button(1)->x());
+  });
+}
+
+TEST_F(StockOutMenuTest, EachButtonClosesTheMenuAndOpensItsWindow) {
+  struct Case {
+    int button;
+    const char* next;
+    const char* mode;  // the stock-out report's mode label as it shows
+  };
+  for (Case c : {Case{1, "Form34", ""}, Case{2, "Form34", "1"}, Case{4, "Form53", ""}, Case{5, "Form31", nullptr}}) {
+    SCOPED_TRACE(c.button);
+    desk_.clearRecords();
+    clickInMenu(c.button);
+    desk_.onModal(c.next, [c](Window& w) {
+      if (auto* r = dynamic_cast<DatedQueryWindow*>(&w)) {
+        EXPECT_EQ(r->mode(), c.mode);
+        EXPECT_EQ(r->Text1->text(), "04-03-01");
+      }
+      w.close();
+    });
+    forms::Get<StockOutReportMenu>().showModal();
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form37", c.next}));
+    EXPECT_EQ(desk_.maxModalDepth(), 1);
+    forms::UnloadAll();
+  }
+}
+
+TEST_F(StockOutMenuTest, TheVoucherListingListsEveryHeaderInBothCopies) {
+  for (bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "empty file" : "three headers");
+    QStringList rows;
+    if (!empty) {
+      writeLines("ShickCode.lgr", {QuotedLine({"5001", "12", "04-03-01", "09:30", "张三"}),
+                                   QuotedLine({"5002", "", "04-03-01", "10:05", "李四"}),
+                                   QuotedLine({"5001", "12", "04-03-01", "09:30", "张三"})});
+      rows = QStringList{Q("5001\t\t12\t\t04-03-01\t\t09:30\t\t张三"), Q("5002\t\t\t\t04-03-01\t\t10:05\t\t李四"),
+                         Q("5001\t\t12\t\t04-03-01\t\t09:30\t\t张三")};
+    }
+    SetRangeNote("earlier");
+    desk_.clearRecords();
+    clickInMenu(3);
+    QStringList portrait, landscape;
+    desk_.onModal("Form35", [&](Window& w) {
+      portrait = LinesOf(static_cast<ReportPreview&>(w).List1);
+      landscape = LinesOf(static_cast<ReportPreview&>(w).List2);
+      w.close();
+    });
+    forms::Get<StockOutReportMenu>().showModal();
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form37", "Form35"}));
+    EXPECT_EQ(portrait, VoucherHead(kPortrait) << rows << QString(106, '-'));
+    EXPECT_EQ(landscape, VoucherHead(kLandscape) << rows << QString(106, '-'));
+    EXPECT_EQ(portrait.size(), empty ? 8 : 11);
+    EXPECT_EQ(RangeNote(), "earlier");
+    EXPECT_TRUE(exists("ShickCode.lgr"));
+    forms::UnloadAll();
+  }
+}
+
+TEST_F(StockOutMenuTest, TheReportAndBillQueryMenusLeadHereAndTheReportLeadsBackToTheReportMenu) {
+  for (const QString& from : {QString("Form31"), QString("Form77")}) {
+    SCOPED_TRACE(from.toStdString());
+    desk_.clearRecords();
+    Window* menu = from == "Form31" ? static_cast<Window*>(&forms::Get<ReportMenu>())
+                                    : static_cast<Window*>(&forms::Get<BillQueryMenu>());
+    desk_.onModal(from, [](Window& w) {
+      CommandButton* first = static_cast<ReportMenuWindow&>(w).button(1);
+      EXPECT_EQ(first->text(), Q("出库报表"));
+      Click(first);
+    });
+    clickInMenu(1);
+    desk_.onModal("Form34", [](Window& w) { Press(static_cast<StockOutReport&>(w).Text1, Qt::Key_Escape); });
+    desk_.onModal("Form31", [](Window& w) { w.close(); });
+    menu->showModal();
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{from, "Form37", "Form34", "Form31"}));
+    EXPECT_TRUE(messageTexts().empty()) << "no \"not yet\" notice";
+    forms::UnloadAll();
+  }
+}
+
+}  // namespace
+}  // namespace wv::testing
