@@ -91,7 +91,9 @@ TEST_F(ClassifiedTest, TheConditionsChooseTheLinesAndASingleDateLeavesTheHeadAlo
     for (const QString& line : o.portrait.mid(7))
       if (line.startsWith('A')) listed << line.section('\t', 0, 0);
     EXPECT_EQ(listed, c.listed);
-    if (c.listed.isEmpty()) EXPECT_EQ(o.portrait, Head(24, "出库报表", 78, kPortraitHeading));
+    if (c.listed.isEmpty()) {
+      EXPECT_EQ(o.portrait, Head(24, "出库报表", 78, kPortraitHeading));
+    }
   }
 }
 

@@ -33,7 +33,9 @@ TEST_F(StockOutMenuTest, TheMenuShowsItsFiveNumberedButtons) {
     const char* captions[] = {"出库报表", "明细报表", "出库单", "分类报表", "退出"};
     for (int i = 1; i <= 5; ++i) {
       EXPECT_EQ(Ctl<CommandButton>(m, QString("Command%1").arg(i))->text(), Q(captions[i - 1])) << i;
-      if (i > 1) EXPECT_GT(m.button(i)->y(), m.button(i - 1)->y());
+      if (i > 1) {
+        EXPECT_GT(m.button(i)->y(), m.button(i - 1)->y());
+      }
     }
     EXPECT_EQ(Ctl<Label>(m, "Label1")->text(), "1     2     3    4    5");
     EXPECT_LT(m.Label1->geometry().right(), m.button(1)->x());
