@@ -86,7 +86,9 @@ QueryWindow::QueryWindow(const QString& formName, const ConditionSpec& spec) : W
   centreOnScreen();
 }
 
-void QueryWindow::load() { setToday(); }
+void QueryWindow::load() {
+  if (!spec_.dates.openEmpty) setToday();
+}
 
 void QueryWindow::setToday() {
   if (spec_.dates.from) box(spec_.dates.from)->setText(Today());

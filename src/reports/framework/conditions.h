@@ -62,12 +62,14 @@ struct ButtonSpec {
   const char* caption;
 };
 
-// The date boxes: today ("yy-mm-dd") when the window opens, and again, with
-// the focus in the first, on a click of the reset button.
+// The date boxes: today ("yy-mm-dd") when the window opens (unless they
+// open empty), and again, with the focus in the first, on a click of the
+// reset button.
 struct DateBoxes {
   const char* from = nullptr;
   const char* to = nullptr;
   const char* reset = nullptr;
+  bool openEmpty = false;
 };
 
 // A pair of boxes whose range the note names: prefix, from, "至", to, "的记录!".

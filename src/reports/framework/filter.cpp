@@ -46,7 +46,7 @@ FilterRun Filter::on(const std::function<std::string(const char* box)>& textOf) 
   const std::string p = pattern(textOf);
   const bool half = p.find_first_of("<>") != std::string::npos;
   if (std::find(never_.begin(), never_.end(), p) != never_.end() ||
-      (half && std::find(allow_.begin(), allow_.end(), p) == allow_.end())) {
+      (half && !endsAlone_ && std::find(allow_.begin(), allow_.end(), p) == allow_.end())) {
     run.nothing_ = true;
     return run;
   }

@@ -19,7 +19,8 @@
 // per condition in order: '-' empty, '+' filled, '<' only the upper box of
 // the pair filled, '>' only the lower one.  never(p) makes pattern p list
 // nothing; allow(p) makes a pattern with a half-filled pair apply: '<'
-// tests field <= upper, '>' tests lower <= field.
+// tests field <= upper, '>' tests lower <= field.  endsAlone() allows every
+// such pattern: each box of a pair is a bound of its own.
 //
 // A box is filled when its text is not empty; spaces count, nothing is
 // trimmed.  Equal and text ranges compare texts exactly, byte for byte
@@ -87,6 +88,12 @@ class Filter {
   // conditions is a fault of the program and throws.
   Filter& never(const char* pattern);
   Filter& allow(const char* pattern);
+  // Each box of a pair applies on its own: a half-filled pair tests the
+  // bound that is filled (all its '<' and '>' patterns are allowed).
+  Filter& endsAlone() {
+    endsAlone_ = true;
+    return *this;
+  }
 
   // The filter on the boxes' texts as they are now.
   FilterRun on(const Window& window) const;
@@ -99,6 +106,7 @@ class Filter {
 
   std::vector<Condition> conditions_;
   std::vector<std::string> never_, allow_;
+  bool endsAlone_ = false;
 };
 
 }  // namespace wv

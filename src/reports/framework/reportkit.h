@@ -99,17 +99,26 @@ QString Text(std::string_view utf8);  // a field as a QString
 
 // A sum of numbers: a text or a value that is not a number adds nothing.
 // Its text is the shortest form; a money text gets ".00" when whole.
+// openedMoneyText() is the money text once anything was added (a value that
+// is no number too), and "0" before: a report's amount total that no record
+// reached.
 class RunningTotal {
  public:
   void add(std::string_view text);
-  void add(double value) { sum_ += value; }
-  void add(std::optional<double> value) { sum_ += value.value_or(0); }
+  void add(double value) {
+    sum_ += value;
+    added_ = true;
+  }
+  void add(std::optional<double> value) { add(value.value_or(0)); }
   double value() const { return sum_; }
+  bool added() const { return added_; }
   QString text() const;
   QString moneyText() const;
+  QString openedMoneyText() const;
 
  private:
   double sum_ = 0;
+  bool added_ = false;
 };
 
 // The head of a report: two empty lines, the title (spaces, the company

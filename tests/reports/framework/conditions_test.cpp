@@ -85,6 +85,31 @@ TEST_F(QueryWindowTest, TheDateResetPutsTodayBackAndTheFocusInTheFirstDate) {
   });
 }
 
+// The same boxes opening empty: the dates are today only after "..".
+class EmptyDates : public QueryWindow {
+ public:
+  static ConditionSpec Spec() {
+    ConditionSpec spec = kSpec;
+    spec.dates.openEmpty = true;
+    return spec;
+  }
+  EmptyDates() : QueryWindow("Form43", Spec()) {}
+  void start() override {}
+};
+
+TEST_F(QueryWindowTest, DatesThatOpenEmptyGetTodayFromTheResetOnly) {
+  desk_.onModal("Form31", [](Window& w) { w.close(); });
+  runInside<EmptyDates>([](EmptyDates& w) {
+    EXPECT_EQ(w.box("Text1")->text(), "");
+    EXPECT_EQ(w.box("Text5")->text(), "");
+    Click(w.button("Command1"));
+    EXPECT_EQ(w.box("Text1")->text(), "04-03-01");
+    EXPECT_EQ(w.box("Text5")->text(), "04-03-01");
+    EXPECT_EQ(w.focusWidget(), w.box("Text1"));
+    Click(w.button("Command3"));
+  });
+}
+
 TEST_F(QueryWindowTest, EnterAndEscFollowTheKeyTable) {
   desk_.onModal("Form31", [](Window& w) { w.close(); });
   runInside<Conditions>([](Conditions& w) {

@@ -81,6 +81,27 @@ TEST(ReportFilterTest, PatternsNameTheFilledBoxesAndAreCheckedAgainstTheConditio
   EXPECT_TRUE(kFilter.on([](const char* box) { return std::string(box) == "A" ? "x" : ""; }).listsNothing());
 }
 
+TEST(ReportFilterTest, WithEndsAloneEachBoxOfAPairIsABoundOfItsOwn) {
+  const Filter filter = Filter{TextRange(1, "A", "B"), Equal(3, "K")}.endsAlone();
+  struct Case {
+    std::map<std::string, std::string> boxes;
+    std::vector<std::string> passing;
+  };
+  const Case cases[] = {
+      {{{"A", "AZ"}}, {"AZ", "B", "B1", "a", "C"}},
+      {{{"B", "AZ"}}, {"A1", "AZ"}},
+      {{{"B", "B"}, {"K", "01"}}, {"A1", "B"}},
+      {{{"A", "B"}, {"K", "02"}}, {"C"}},
+      {{{"A", "B"}, {"B", "A"}}, {}},
+  };
+  for (const Case& c : cases) {
+    std::string trace;
+    for (const auto& [box, text] : c.boxes) trace += box + "=" + text + " ";
+    SCOPED_TRACE(trace);
+    EXPECT_EQ(Passing(filter, c.boxes, kRecords), c.passing);
+  }
+}
+
 TEST(ReportFilterTest, AFieldTheRecordDoesNotHaveIsEmpty) {
   const Filter filter{Equal(7, "K")};
   const Fields f{"A1", "5", "01"};

@@ -26,7 +26,12 @@ TEST(RunningTotal, AddsNumbersOnlyAndWritesShortestAndMoneyTexts) {
     for (const char* a : c.adds) t.add(std::string_view(a));
     EXPECT_EQ(t.text(), c.text);
     EXPECT_EQ(t.moneyText(), c.money);
+    EXPECT_EQ(t.openedMoneyText(), c.adds.empty() ? "0" : c.money);
   }
+  RunningTotal noNumber;
+  noNumber.add(std::string_view("x"));
+  EXPECT_TRUE(noNumber.added());
+  EXPECT_EQ(noNumber.openedMoneyText(), "0.00") << "a record reached it, though it added nothing";
 }
 
 TEST_F(ReportKitTest, TheRangeNoteSaysAllRecordsOrTheRange) {
