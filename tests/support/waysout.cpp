@@ -69,6 +69,9 @@ const std::map<QString, WayOut>& WaysOut() {
       {"Form37", {Way::Click, "Command5"}},    // stock-out report menu: "退出", on to the report menu
       {"Form34", {Way::CloseBox, nullptr}},    // stock-out report conditions, by the close box that leads nowhere
       {"Form53", {Way::CloseBox, nullptr}},    // classified stock-out report conditions, likewise
+      {"Form22", {Way::CloseBox, nullptr}},    // pending purchase report conditions, likewise
+      {"Form43", {Way::CloseBox, nullptr}},    // purchase edit report conditions, likewise
+      {"Form44", {Way::CloseBox, nullptr}},    // stock-in report conditions, likewise
       {"Form35", {Way::CloseBox, nullptr}},    // report preview, by its close box that leads nowhere
       {"Form40", {Way::CloseBox, nullptr}},    // detail preview, likewise
       {"Form52", {Way::Click, "Command2"}},    // print dialog: "取消(&C)"

@@ -15,6 +15,8 @@
 //   "Form71"    损耗/退货查询, the loss or return chooser
 //   "Form43"    编辑报表, the purchase edit report
 //   "Form78"    采购费用查询, the purchase expense report
+//   "Form22"    未验货品, the pending purchase report (from the purchase
+//               report menu)
 //   "Form38"    名称项目报表, the master-data listings
 //   "Form45"    库存报表, the stock report in its plain mode
 //   "Form45:2"  the same window as the total stock-out report (mode label

@@ -1,0 +1,88 @@
+#pragma once
+// What the purchase status report tests share: record lines of the three
+// files, and a run of a report window from its opening to its preview.
+#include <functional>
+#include <string>
+
+#include "datafiles/record.h"
+#include "reports/framework/framework_testing.h"
+#include "reports/framework/reportkit.h"
+#include "support/fixture.h"
+
+namespace wv::testing {
+
+// A pending purchase line: code, warehouse, date, order, name, purchaser,
+// quantity, price, category; the others fixed (serial from the code).
+inline std::string Pending(const std::string& code, const std::string& date, const std::string& order,
+                           const std::string& name, const std::string& purchaser, const std::string& quantity,
+                           const std::string& price, const std::string& category, const std::string& warehouse = "01") {
+  return QuotedLine({code, warehouse, date, order, name, purchaser, quantity, "个", price, "王五", "S" + code, "10:30",
+                     "G7", category});
+}
+
+// An accepted line: name, purchaser, order date, warehouse, quantity,
+// price, operator, acceptance date.
+inline std::string Accepted(const std::string& name, const std::string& purchaser, const std::string& orderDate,
+                            const std::string& warehouse, const std::string& quantity, const std::string& price,
+                            const std::string& operatorName, const std::string& acceptDate) {
+  return QuotedLine({"3001", purchaser, orderDate, "A1", name, warehouse, quantity, "个", price, operatorName,
+                     "S" + name + acceptDate, "08:15", acceptDate, "16:40", "G7", "C1"});
+}
+
+// A line of the edit log: marker, order, purchase date, name, quantity,
+// edit date, editor, edit serial.
+inline std::string Edit(const std::string& marker, const std::string& order, const std::string& date,
+                        const std::string& name, const std::string& quantity, const std::string& editDate,
+                        const std::string& editor, const std::string& serial) {
+  return QuotedLine({marker, order, "101", date, "A1", name, "01", quantity, "个", "2.5", "王五", "88", "09:10", "G7",
+                     editDate, editor, serial});
+}
+
+class StatusReportTest : public ReportTest {
+ protected:
+  struct Outcome {
+    QString preview;  // the window shown after the report window ("" when it stayed)
+    QString note;
+    QStringList portrait, landscape;  // List1 and List2 (the detail preview: List1)
+  };
+  // Opens window F, runs fill in it (the user's typing and the start), and
+  // takes what the preview named shows (none: the window is to stay open,
+  // and the step closes it); the preview is closed by its close box.
+  template <class F>
+  Outcome run(const std::function<void(F&)>& fill, const char* preview = "Form35") {
+    Outcome out;
+    const QString previewName = QString::fromLatin1(preview);
+    desk_.onModal(forms::Get<F>().objectName(), [&](Window& w) {
+      fill(static_cast<F&>(w));
+      out.note = RangeNote();
+      if (previewName.isEmpty()) {
+        EXPECT_FALSE(w.isClosed()) << "the window stays open";
+        if (!w.isClosed()) w.close();
+      }
+    });
+    if (!previewName.isEmpty()) {
+      desk_.onModal(previewName, [&out](Window& w) {
+        out.preview = w.objectName();
+        if (auto* p = dynamic_cast<ReportPreview*>(&w)) {
+          out.portrait = LinesOf(p->List1);
+          out.landscape = LinesOf(p->List2);
+        }
+        if (auto* p = dynamic_cast<DetailPreview*>(&w)) out.portrait = LinesOf(p->List1);
+        w.close();
+      });
+    }
+    forms::Get<F>().showModal();
+    desk_.clearRecords();
+    forms::UnloadAll();
+    return out;
+  }
+  static QString Company() { return Q("澄岚库存管理系统"); }
+};
+
+// Clears a box and types the text into it.
+inline void Retype(TextBox* box, const char* text) {
+  box->clear();
+  Type(box, Q(text));
+}
+
+}  // namespace wv::testing
