@@ -109,12 +109,33 @@ void StockRecordEditor::logChange(const char* action, const char* separator) {
                separator);
 }
 
+// Under the caller's hold of the data lock: whether the file still holds
+// the record as the boxes were filled from it.  A record changed since
+// (a posting run beside this program raised it) is shown afresh, so that
+// a modify or delete never drops a change the user has not seen.
+StockRecordEditor::Shown StockRecordEditor::checkShown() {
+  const auto current = FindStockRecord(kStockFile, shown_->productCode, shown_->warehouse);
+  if (!current) return Shown::Gone;
+  if (ToFields(*current) == ToFields(*shown_)) return Shown::Same;
+  shown_ = current;
+  const auto boxes = recordBoxes();
+  for (size_t k = 0; k < boxes.size(); ++k) boxes[k]->setText(U((*shown_).*StockRecord::kFields[k]));
+  return Shown::Changed;
+}
+
+void StockRecordEditor::tellNotAsShown(Shown shown, const char* action) {
+  const QString record =
+      QString::fromUtf8("商品 %1 在仓库 %2 的库存记录").arg(U(shown_->productCode), U(shown_->warehouse));
+  const QString text = shown == Shown::Gone
+                           ? record + QString::fromUtf8("已被其他程序删除！")
+                           : record + QString::fromUtf8("已被其他程序改变，请看过它现在的内容后再%1！")
+                                          .arg(QString::fromUtf8(action));
+  Message(text, QString::fromUtf8("警告："), Icon::Exclamation);
+}
+
 bool StockRecordEditor::warehouseTakenElsewhere() const {
   if (Text2->text() == U(shown_->warehouse)) return false;
-  if (!FindStockRecord(kStockFile, shown_->productCode, S(Text2->text()))) return false;
-  Message(QString::fromUtf8("商品 %1 在仓库 %2 中已有库存记录，请修改那个记录！").arg(Text1->text(), Text2->text()),
-          QString::fromUtf8("警告："), Icon::Exclamation);
-  return true;
+  return FindStockRecord(kStockFile, shown_->productCode, S(Text2->text())).has_value();
 }
 
 void StockRecordEditor::command1Click() {
@@ -125,16 +146,30 @@ void StockRecordEditor::command1Click() {
   for (TextBox* b : {Text1, Text2, Text3, Text4, Text5, Text6, Text8, Text9})
     if (b->text().isEmpty()) return;
   if (!shown_ || RefuseAnyEntry({Text1, Text10, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9})) return;
+  Shown shown = Shown::Same;
+  bool taken = false;
   {
-    DataLock lock;  // the check of the warehouse and the rewrite as one step
+    DataLock lock;  // the record's check, the warehouse's and the rewrite as one step
     if (!lock.held()) {
       ReportLockProblem(kStockFile, lock);
       return;
     }
-    if (warehouseTakenElsewhere()) return;
+    shown = checkShown();
+    taken = shown == Shown::Same && warehouseTakenElsewhere();
     // The record shown goes (under its warehouse as read) and the boxes
     // come back as the last line.
-    if (!ReplaceStockRecord(kStockFile, boxesRecord(), {StockKey(shown_->productCode, shown_->warehouse)})) return;
+    if (shown == Shown::Same && !taken &&
+        !ReplaceStockRecord(kStockFile, boxesRecord(), {StockKey(shown_->productCode, shown_->warehouse)}))
+      return;
+  }
+  if (shown != Shown::Same) {
+    tellNotAsShown(shown, "修改");
+    return;
+  }
+  if (taken) {
+    Message(QString::fromUtf8("商品 %1 在仓库 %2 中已有库存记录，请修改那个记录！").arg(Text1->text(), Text2->text()),
+            QString::fromUtf8("警告："), Icon::Exclamation);
+    return;
   }
   Modifier().logAction(QString::fromUtf8("修改"));
   logChange("修改库存商品:", "    操作员：");
@@ -148,9 +183,23 @@ void StockRecordEditor::command2Click() {
   }
   if (Text1->text().isEmpty() || Text2->text().isEmpty() || !shown_) return;
   if (!AskYes(ProductDeleteQuestion(Text1->text()))) return;
-  if (RemoveKeyedLines(kStockFile, kStockFields, StockKey(shown_->productCode, shown_->warehouse)) !=
-      RewriteStatus::Ok)
+  Shown shown = Shown::Same;
+  {
+    DataLock lock;  // the record's check and its removal as one step
+    if (!lock.held()) {
+      ReportLockProblem(kStockFile, lock);
+      return;
+    }
+    shown = checkShown();
+    if (shown == Shown::Same &&
+        RemoveKeyedLines(kStockFile, kStockFields, StockKey(shown_->productCode, shown_->warehouse)) !=
+            RewriteStatus::Ok)
+      return;
+  }
+  if (shown != Shown::Same) {
+    tellNotAsShown(shown, "删除");
     return;
+  }
   Modifier().logAction(QString::fromUtf8("删除"));
   logChange("删除库存商品:", kOperatorSeparator);
   closeWindow();

@@ -46,6 +46,11 @@ class StockRecordEditor : public Window {
   void choose(LossOrReturn kind);
   void giveBackPending();
   void book(LossOrReturn kind);
+  // Whether the file still holds the record shown; checked under the lock
+  // of the change, told after it.
+  enum class Shown { Same, Changed, Gone };
+  Shown checkShown();
+  void tellNotAsShown(Shown shown, const char* action);
   bool warehouseTakenElsewhere() const;
   void logChange(const char* action, const char* separator);
 

@@ -33,6 +33,11 @@ struct ProcessLock {
 };
 ProcessLock lockState;
 
+std::function<void()>& ReleaseHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 int Flock(int fd, int op) {
   int r;
   do {
@@ -116,10 +121,13 @@ DataLock::~DataLock() {
     Flock(s.fd, LOCK_UN);
     ::close(s.fd);
     s.fd = -1;
+    if (ReleaseHook()) ReleaseHook()();
   } else if (mode_ == LockMode::Exclusive && s.exclusive == 0) {
     Flock(s.fd, LOCK_SH);  // back to the shared holders outside
   }
 }
+
+void SetLockReleaseHook(std::function<void()> hook) { ReleaseHook() = std::move(hook); }
 
 std::string DataFolderProblem() {
   struct stat st {};

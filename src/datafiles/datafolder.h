@@ -55,6 +55,11 @@ class DataLock {
   std::string error_;
 };
 
+// For tests of programs writing side by side: run each time this process
+// has let go of the data lock altogether, when another program may write.
+// Unset (the default) it does nothing.
+void SetLockReleaseHook(std::function<void()> hook);
+
 // Tells the user that fileName was not written because the lock could not
 // be taken.  A data folder that is missing or is not a folder gets the
 // rewrite's message "Error getting temporary file path." instead, since

@@ -2,12 +2,13 @@
 // neither lost nor posted twice, because every step and every commit holds
 // the data lock for its whole read-modify-write.
 #include <algorithm>
+#include <memory>
 
 #include "datafiles/acceptedlines.h"
 #include "datafiles/datafile.h"
 #include "datafiles/numbers.h"
 #include "posting_testing.h"
-#include "support/children.h"
+#include "support/rivalwriter.h"
 
 namespace wv::testing {
 namespace {
@@ -30,26 +31,24 @@ TEST_F(SideBySideTest, LinesCommittedWhileARunPostsAreNeitherLostNorPostedTwice)
   }
   writeLines("StodataY.lgr", pending);
   writeLines("StoLinedY.lgr", {"9000"});
+  // The posting program takes a step each time Warevane lets the data lock
+  // go, a new run once a run is done, until every line is posted.
+  auto run = std::make_shared<std::unique_ptr<PostingRun>>();
+  RivalWriter posting([run] {
+    if (!*run || (*run)->finished()) *run = std::make_unique<PostingRun>(PracticeFiles(), PostingTime, 5);
+    return (*run)->step().status != PostingStep::Failed;
+  });
   // Warevane's purchase window commits lines of the same products meanwhile:
   // each merges with a pending line of its product and warehouse.
-  pid_t purchase = RunChild([] {
-    for (int i = 0; i < 150; ++i) {
-      TextRecord rec;
-      const std::vector<std::string> f = Pending("K" + std::to_string(i % 40), "0" + std::to_string(i % 3), "3", "");
-      for (int k = 1; k <= kPurchaseLineFields; ++k) rec[k] = f[static_cast<size_t>(k - 1)];
-      const PurchaseLineRecord line = FromRecord<PurchaseLineRecord>(rec);
-      if (CommitPurchaseLine(PracticeFiles(), line).status != LineCommit::Written) return 1;
-    }
-    return 0;
-  });
-  pid_t posting = RunChild([] {
-    PostingRun run(PracticeFiles(), PostingTime, 5);
-    while (run.step().status == PostingStep::Posted) {
-    }
-    return run.finished() ? 0 : 1;
-  });
-  ASSERT_EQ(WaitChild(purchase), 0);
-  ASSERT_EQ(WaitChild(posting), 0);
+  for (int i = 0; i < 150; ++i) {
+    TextRecord rec;
+    const std::vector<std::string> f = Pending("K" + std::to_string(i % 40), "0" + std::to_string(i % 3), "3", "");
+    for (int k = 1; k <= kPurchaseLineFields; ++k) rec[k] = f[static_cast<size_t>(k - 1)];
+    const PurchaseLineRecord line = FromRecord<PurchaseLineRecord>(rec);
+    posting.during([&] { ASSERT_EQ(CommitPurchaseLine(PracticeFiles(), line).status, LineCommit::Written); });
+  }
+  ASSERT_TRUE(posting.finish());
+  runAll();
   expected += 150 * 3;
 
   // What reached stock, what the history holds and what is still pending

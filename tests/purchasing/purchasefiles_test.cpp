@@ -86,6 +86,21 @@ TEST_F(PurchaseFilesTest, AMergeTakesEveryPendingLineOfThePairInOneRewrite) {
   EXPECT_NE(lines[3].find("\"1005\""), std::string::npos);
 }
 
+TEST_F(PurchaseFilesTest, AMergeKeepsTheProductsPendingLineOfAnotherWarehouse) {
+  writeLines("Stodata.lgr", {PendingLine("A100", "02", "2001", "4", "1001"), PendingLine("A100", "01", "2002", "5", "1002"),
+                             PendingLine("A100", "03", "2003", "6", "1003")});
+  writeLines("StoLined.lgr", {"1003"});
+  LineCommit done = CommitPurchaseLine(RealPurchaseFiles(), typed("A100", "01", "3"));
+  ASSERT_EQ(done.status, LineCommit::Written);
+  EXPECT_TRUE(done.merged);
+  EXPECT_EQ(done.quantity, "8");
+  EXPECT_EQ(readLines("Stodata.lgr"),
+            (std::vector<std::string>{PendingLine("A100", "02", "2001", "4", "1001"),
+                                      PendingLine("A100", "03", "2003", "6", "1003"),
+                                      "\"A100\",\"01\",\"04-03-01\",\"2006\",\"螺丝\",\"101\",\"8\",\"01\",\"12.00\","
+                                      "\"操作员\",\"1004\",\"09:05\",\"S9\",\"C7\""}));
+}
+
 TEST_F(PurchaseFilesTest, APendingQuantityThatIsNoNumberStopsTheMergeBeforeAnyWrite) {
   writeLines("Stodata.lgr", {PendingLine("A100", "01", "2001", "5"), PendingLine("A100", "01", "2002", "five")});
   writeLines("StoLined.lgr", {"1004"});
