@@ -1,37 +1,25 @@
 // The titles, field labels, legends and button captions of the reference
 // windows, each to the character.
-#include <functional>
-
 #include "reference/accessprompt.h"
 #include "reference/codepicker.h"
 #include "reference/codetableeditor.h"
 #include "reference/passwordchange.h"
+#include "reference/settingsmenu.h"
 #include "reference/staffeditor.h"
 #include "reference/suppliereditor.h"
 #include "reference/supplierpicker.h"
+#include "reference/warehousepickers.h"
 #include "reference_testing.h"
+#include "support/windowtexts.h"
 
 namespace wv::testing {
 namespace {
 
-struct WindowCaptions {
-  std::function<Window&()> open;
-  const char* title;
-  std::vector<std::pair<const char*, const char*>> controls;  // name, caption
-};
-
-QString CaptionOf(QWidget& window, const char* name) {
-  QWidget* w = window.findChild<QWidget*>(QString::fromLatin1(name));
-  if (auto* label = qobject_cast<QLabel*>(w)) return label->text();
-  if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text();
-  return QStringLiteral("<no label or button %1>").arg(QString::fromLatin1(name));
-}
-
 class CaptionsTest : public WindowTest {};
 
 TEST_F(CaptionsTest, EveryCaptionIsExact) {
-  const std::vector<WindowCaptions> windows = {
-      {[]() -> Window& { return forms::Get<StaffEditor>(); },
+  const std::vector<WindowTextTable> windows = {
+      {Open<StaffEditor>,
        "员工管理",
        {{"Label1(0)", "编号........："},
         {"Label1(1)", "姓名........："},
@@ -50,10 +38,10 @@ TEST_F(CaptionsTest, EveryCaptionIsExact) {
         {"CmdDelete", "删除(&D)"},
         {"Command2", "重填(&C)"},
         {"Command1", "退出(&C)"}}},
-      {[]() -> Window& { return forms::Get<PasswordChange>(); },
+      {Open<PasswordChange>,
        "更新密码",
        {{"Label1", "旧密码："}, {"Label2", "新密码："}, {"Command1", "确定(&E)"}, {"Command2", "取消(&C)"}}},
-      {[]() -> Window& { return forms::Get<SupplierEditor>(); },
+      {Open<SupplierEditor>,
        "货商管理",
        {{"Label1(0)", "货商代码........："},
         {"Label1(1)", "姓名........："},
@@ -67,8 +55,8 @@ TEST_F(CaptionsTest, EveryCaptionIsExact) {
         {"cmdSave", "保存(&F)"},
         {"CmdDelete", "删除(&D)"},
         {"Command1", "退出(&C)"}}},
-      {[]() -> Window& { return forms::Get<SupplierPicker>(); }, "供货商", {{"Command1", "取消(&C)"}}},
-      {[]() -> Window& { return forms::Get<CodeTableEditor>(); },
+      {Open<SupplierPicker>, "供货商", {{"Command1", "取消(&C)"}}},
+      {Open<CodeTableEditor>,
        "单位设置",
        {{"Label1(0)", "单位代码........："},
         {"Label1(1)", "单位名称........："},
@@ -76,21 +64,31 @@ TEST_F(CaptionsTest, EveryCaptionIsExact) {
         {"cmdSave", "保存(&F)"},
         {"CmdDelete", "删除(&D)"},
         {"Command1", "退出(&C)"}}},
-      {[]() -> Window& { return forms::Get<CodePicker>(); },
+      {Open<CodePicker>,
        "选择",
        {{"Label2", "代码                       描述"}, {"Command1", "选择(&E)"}, {"Command3", "取消(&C)"}}},
-      {[]() -> Window& { return forms::Get<AccessPrompt>(); },
+      {Open<SettingsMenu>,
+       "POS设置",
+       {{"Command1", "系统设置"},
+        {"Command2", "单位设置"},
+        {"Command3", "等级设置"},
+        {"Command4", "部门设置"},
+        {"Command5", "仓库设置"},
+        {"Command6", "规格设置"},
+        {"Command7", "类别设置"},
+        {"Command8", "送货方式"},
+        {"Command9", "员工设置"},
+        {"Command10", "货商设置"},
+        {"Command11", "商品设置"},
+        {"Command12", "终端处理"},
+        {"Command13", "退出"}}},
+      {Open<PurchaseWarehousePicker>, "选择仓库", {{"Command1(0)", "Master"}}},
+      {Open<StockOutWarehousePicker>, "选择仓库", {{"Command1(0)", "Master"}}},
+      {Open<AccessPrompt>,
        "密码?",
        {{"Label2", "编号:"}, {"Label3", "密码:"}, {"Label8", ""}}},
   };
-  for (const WindowCaptions& c : windows) {
-    Window& w = c.open();
-    EXPECT_EQ(w.windowTitle(), Q(c.title));
-    for (const auto& [name, caption] : c.controls)
-      EXPECT_EQ(CaptionOf(w, name), Q(caption)) << c.title << " " << name;
-    w.closeWindow();
-    forms::FlushClosed();
-  }
+  for (const WindowTextTable& w : windows) ExpectTexts(w);
 }
 
 TEST_F(CaptionsTest, ThePasswordBoxesMaskEveryCharacter) {

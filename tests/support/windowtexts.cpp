@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QListWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,15 +33,43 @@ QString ToolTipOf(QObject* control) {
   return QStringLiteral("<no tool tip>");
 }
 
+// The entries of a list or drop-down list, one per line.
+QString ItemsOf(QObject* control) {
+  QStringList items;
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+  } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  } else {
+    return QStringLiteral("<no list>");
+  }
+  return items.join('\n');
+}
+
+QString ShortcutOf(QObject* control) {
+  if (auto* action = qobject_cast<QAction*>(control))
+    return action->shortcut().toString(QKeySequence::PortableText);
+  return QStringLiteral("<no shortcut>");
+}
+
 }  // namespace
 
 QString ShownText(QWidget& window, const QString& name) {
-  const bool toolTip = name.endsWith(QStringLiteral(".toolTip"));
-  const QString objectName = toolTip ? name.chopped(8) : name;
+  static const QStringList kAspects = {QStringLiteral(".toolTip"), QStringLiteral(".items"),
+                                       QStringLiteral(".shortcut")};
+  QString objectName = name, aspect;
+  for (const QString& a : kAspects)
+    if (name.endsWith(a)) {
+      objectName = name.chopped(a.size());
+      aspect = a;
+    }
   const QList<QObject*> found = window.findChildren<QObject*>(objectName);
   if (found.isEmpty()) return QStringLiteral("<no control %1>").arg(objectName);
   if (found.size() > 1) return QStringLiteral("<%1 controls named %2>").arg(found.size()).arg(objectName);
-  return toolTip ? ToolTipOf(found.front()) : TextOf(found.front());
+  if (aspect == kAspects[0]) return ToolTipOf(found.front());
+  if (aspect == kAspects[1]) return ItemsOf(found.front());
+  if (aspect == kAspects[2]) return ShortcutOf(found.front());
+  return TextOf(found.front());
 }
 
 void ExpectTexts(QWidget& window, const char* caption, const std::vector<ControlText>& controls) {
@@ -52,7 +81,7 @@ void ExpectTexts(QWidget& window, const char* caption, const std::vector<Control
     EXPECT_EQ(ShownText(window, QString::fromUtf8(c.name)), QString::fromUtf8(c.text)) << form << " " << c.name;
 }
 
-void ExpectTexts(const WindowTexts& texts) {
+void ExpectTexts(const WindowTextTable& texts) {
   Window& window = texts.open();
   ExpectTexts(window, texts.caption, texts.controls);
   window.closeWindow();
