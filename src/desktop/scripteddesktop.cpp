@@ -51,6 +51,7 @@ Answer ScriptedDesktop::message(const MessageBoxText& box) {
     }
   }
   messages_.push_back({box.text, title, box.icon, box.buttons, a});
+  if (observe_) observe_(messages_.back());
   return a;
 }
 

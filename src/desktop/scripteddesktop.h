@@ -73,6 +73,8 @@ class ScriptedDesktop : public Desktop {
   // own, or left open by its step, is a fault.
   void onModal(const QString& windowName, Step step) { steps_.push_back({windowName, std::move(step)}); }
   void setFaultReporter(FaultReporter report) { report_ = std::move(report); }
+  // Told of every message box as it is shown.
+  void setMessageObserver(std::function<void(const Shown&)> observe) { observe_ = std::move(observe); }
 
   // The colour the next colour dialog returns (nothing: it is cancelled),
   // and the printer the next printer set-up returns, in order.  A dialog
@@ -162,6 +164,7 @@ class ScriptedDesktop : public Desktop {
   QStringList printers_;
   bool startsSucceed_ = true;
   FaultReporter report_;
+  std::function<void(const Shown&)> observe_;
   QStringList faults_;
   int unanswered_ = 0;
   int busyCalls_ = 0;

@@ -1,10 +1,15 @@
 // The captions, labels and buttons of the stock correction windows, each to
 // the character, as the user sees them when a window opens.
 #include "corrections_testing.h"
+#include "support/messagetexts.h"
 #include "support/windowtexts.h"
 
 namespace wv::testing {
 namespace {
+
+const MessageTexts kMessages({
+    {"    你真的确定要删除“%1”吗？如删除与这商品有关的信息将不能使用！    ", "", Icon::Question, Buttons::YesNo},
+});
 
 using CorrectionTextsTest = CorrectionsTest;
 

@@ -4,10 +4,19 @@
 #include "products/addplacedialog.h"
 #include "products/placedialogs.h"
 #include "products_testing.h"
+#include "support/messagetexts.h"
 #include "support/windowtexts.h"
 
 namespace wv::testing {
 namespace {
+
+const MessageTexts kMessages({
+    {"这已与数据库中某一记录条码号相同,请确认后再录入,以免影响正常使用!!", "警告：", Icon::Exclamation, Buttons::Ok},
+    {"    对不起！您不能修改系统资料，请您与系统管理员联系！    ", "", Icon::Question, Buttons::YesNo},
+    {"      你真的确定要保存“%1”资料吗？            ", "", Icon::Question, Buttons::YesNo},
+    {"    你真的确定要删除“%1”吗？如删除与这商品有关的信息将不能使用！    ", "", Icon::Question, Buttons::YesNo},
+    {"    对不起！请您从右边选择转到仓库，然后按修改转入！    ", "", Icon::Question, Buttons::YesNo},
+});
 
 using ProductTextsTest = ProductTest;
 

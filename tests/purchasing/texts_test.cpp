@@ -6,10 +6,20 @@
 #include "purchasing/acceptancewindow.h"
 #include "purchasing/lineeditor.h"
 #include "purchasing/linesearch.h"
+#include "support/messagetexts.h"
 #include "support/windowtexts.h"
 
 namespace wv::testing {
 namespace {
+
+const MessageTexts kMessages({
+    {"           请填写采购单后再输入商品资料!!             ", "", Icon::Exclamation, Buttons::YesNo},
+    {"对不起！实习练习没有权利修改商品资料！请与管理员联系！！", "警告：", Icon::Exclamation, Buttons::Ok},
+    {"      你真的确定要采购日期吗？       ", "", Icon::Question, Buttons::YesNo},
+    {"    你真的确定要删除这张吗？如删除将不能恢复！    ", "", Icon::Question, Buttons::YesNo},
+    {"      你真的确定要保存“%1”资料吗？            ", "", Icon::Question, Buttons::YesNo},
+    {"    对不起！这文件已受到严重的破坏，不能继续！    ", "", Icon::Exclamation, Buttons::CancelTryContinue},
+});
 
 using PurchaseTextsTest = PurchaseTest;
 

@@ -10,10 +10,17 @@
 #include "reference/supplierpicker.h"
 #include "reference/warehousepickers.h"
 #include "reference_testing.h"
+#include "support/messagetexts.h"
 #include "support/windowtexts.h"
 
 namespace wv::testing {
 namespace {
+
+const MessageTexts kMessages({
+    {"      你真的确定要保存“%1”资料吗？            ", "", Icon::Question, Buttons::YesNo},
+    {"    你真的确定要删除“%1”吗？如删除将不能恢复！    ", "", Icon::Question, Buttons::YesNo},
+    {"    ＊＊＊修改密码错误！＊＊＊    ", "", Icon::Question, Buttons::YesNo},
+});
 
 class CaptionsTest : public WindowTest {};
 

@@ -13,10 +13,28 @@
 #include "signin/modulemenu.h"
 #include "signin/systemsettings.h"
 #include "support/fixture.h"
+#include "support/messagetexts.h"
 #include "support/windowtexts.h"
 
 namespace wv::testing {
 namespace {
+
+const MessageTexts kMessages({
+    {"       对不起！您没有权利查询此功能！！             ", "警告：", Icon::Exclamation, Buttons::Ok},
+    {"对不起！您使用的电脑显示器象数不适合本系统，请您修改成800＊600或更高设置！", "信息提示", Icon::Exclamation,
+     Buttons::Ok},
+    {"你不能再次运行此程序！！", "", Icon::Critical, Buttons::Ok},
+    {"       对不起！这还没有正确的数据，增加后再查询！           ", "警告：", Icon::Exclamation, Buttons::Ok},
+    {"    对不起！这文件已受到严重的破坏，不能继续！    ", "警告：", Icon::Exclamation, Buttons::Ok},
+    {"   对不起！请您从左边选择需要备份文件到右边方框中!!       ", "", Icon::Exclamation, Buttons::YesNo},
+    {"     警告！确定要备份右边文件吗？ 确定将覆盖当天上一次备份的数据，是否继续？？  ", "", Icon::Exclamation,
+     Buttons::YesNo},
+    {"   对不起！请您从左边选择需要恢复文件到右边方框中!!       ", "", Icon::Exclamation, Buttons::YesNo},
+    {"   警告！确定此操作，库存数据库里所有的数据将恢复到“ %1 ”前数据！是否继续？？", "", Icon::Exclamation,
+     Buttons::YesNo},
+    {"   确定要清除所有记录吗？确定将是一个新的数据库，需要重新建立资料！！     ", "", Icon::Exclamation,
+     Buttons::YesNo},
+});
 
 class SignInTextsTest : public WindowTest {
  protected:

@@ -3,10 +3,16 @@
 // opens.
 #include "stockout/stockoutpickers.h"
 #include "stockout_testing.h"
+#include "support/messagetexts.h"
 #include "support/windowtexts.h"
 
 namespace wv::testing {
 namespace {
+
+const MessageTexts kMessages({
+    {"           请填写出库单后再出库产品!!             ", "", Icon::Exclamation, Buttons::YesNo},
+    {"      这商品在库存不存在余额，请增加后继续        ", "", Icon::Question, Buttons::YesNo},
+});
 
 using StockOutTextsTest = StockOutTest;
 

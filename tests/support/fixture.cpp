@@ -14,6 +14,7 @@
 #include "datafiles/passwords.h"
 #include "desktop/application.h"
 #include "desktop/settings.h"
+#include "support/messagetexts.h"
 
 namespace wv::testing {
 
@@ -85,6 +86,7 @@ void DataFolderTest::writeLines(const std::string& name, const std::vector<std::
 void WindowTest::SetUp() {
   DataFolderTest::SetUp();
   desk_.setFaultReporter([](const QString& fault) { ADD_FAILURE() << "scripted desktop: " << fault.toStdString(); });
+  desk_.setMessageObserver(ExpectRegisteredForm);
   SetUpApplication(&desk_, dir_.path());
   // Keep the data-file layer's notices visible to the test as message boxes.
   writeSettings();

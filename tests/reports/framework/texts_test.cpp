@@ -4,10 +4,15 @@
 #include "reports/framework/printdialog.h"
 #include "reports/framework/printingnotice.h"
 #include "reports/framework/reportexport.h"
+#include "support/messagetexts.h"
 #include "support/windowtexts.h"
 
 namespace wv::testing {
 namespace {
+
+const MessageTexts kMessages({
+    {"    对不起！请您检查打印机是否安装完毕，然后打印！！    ", "", Icon::Information, Buttons::Ok},
+});
 
 using ReportTextsTest = ReportTest;
 

@@ -1,10 +1,15 @@
 // The captions, group headings and buttons of the label program's window,
 // each to the character, as the program shows them at start.
 #include "barcode_testing.h"
+#include "support/messagetexts.h"
 #include "support/windowtexts.h"
 
 namespace wv::testing {
 namespace {
+
+const MessageTexts kMessages({
+    {"条码样式、确认方式、线宽、条码宽、高、纸张高宽等必须输入！", "信息提示", Icon::Exclamation, Buttons::Ok},
+});
 
 using LabelTextsTest = LabelTest;
 
