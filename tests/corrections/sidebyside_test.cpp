@@ -9,7 +9,7 @@
 #include "datafiles/lossreturnrecord.h"
 #include "datafiles/numbers.h"
 #include "posting/postingrun.h"
-#include "stockout/issuecommit.h"
+#include "datafiles/issuecommit.h"
 #include "support/rivalwriter.h"
 
 namespace wv::testing {

@@ -11,7 +11,7 @@
 #include "signin/maintenancemenu.h"
 #include "signin/mainwindow.h"
 #include "signin/modulemenu.h"
-#include "signin/systemsettings.h"
+#include "signin/systemsettingswindow.h"
 #include "support/fixture.h"
 #include "support/messagetexts.h"
 #include "support/windowtexts.h"

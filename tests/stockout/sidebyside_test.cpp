@@ -3,7 +3,7 @@
 // lets the data lock go, and every change of both is in the files at the end.
 #include <set>
 
-#include "corrections/lossreturnbooking.h"
+#include "datafiles/lossreturnbooking.h"
 #include "datafiles/issuerecords.h"
 #include "datafiles/lossreturnrecord.h"
 #include "datafiles/numbers.h"
