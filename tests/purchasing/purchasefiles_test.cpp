@@ -90,7 +90,7 @@ TEST_F(PurchaseFilesTest, AMergeKeepsTheProductsPendingLineOfAnotherWarehouse) {
   writeLines("Stodata.lgr", {PendingLine("A100", "02", "2001", "4", "1001"), PendingLine("A100", "01", "2002", "5", "1002"),
                              PendingLine("A100", "03", "2003", "6", "1003")});
   writeLines("StoLined.lgr", {"1003"});
-  LineCommit done = CommitPurchaseLine(RealPurchaseFiles(), typed("A100", "01", "3"));
+  LineCommit done = CommitPurchaseLine(RealFiles(), typed("A100", "01", "3"));
   ASSERT_EQ(done.status, LineCommit::Written);
   EXPECT_TRUE(done.merged);
   EXPECT_EQ(done.quantity, "8");

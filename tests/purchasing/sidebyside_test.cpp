@@ -55,7 +55,7 @@ TEST_F(SideBySidePurchaseTest, LinesCommittedWhilePostingRunsAreEachCountedOnce)
     l.warehouse = "01";
     l.orderNumber = "2003";
     l.quantity = "1";
-    return Post(kLinesPerStep, true) && CommitPurchaseLine(RealPurchaseFiles(), l).status == LineCommit::Written;
+    return Post(kLinesPerStep, true) && CommitPurchaseLine(RealFiles(), l).status == LineCommit::Written;
   });
   runThenLeave<PurchaseWindow>([&](PurchaseWindow& w) {
     newOrder(w);
