@@ -3,7 +3,7 @@
 // and the start by click and by Enter with their range notes, the dated
 // filter, an empty file, and the ways back to the report menu.
 #include "datafiles/issuerecords.h"
-#include "framework_testing.h"
+#include "datedquery_testing.h"
 #include "reports/framework/columns.h"
 #include "reports/framework/datedquery.h"
 #include "reports/framework/reportkit.h"
@@ -73,43 +73,8 @@ class DatedQueryTest : public ReportTest {
     writeLines("Stackfull.lgr", {Issue("A1", "04-02-01", "12", "螺丝", "C1"), Issue("A2", "04-03-01", "012", "扳手", "C2"),
                                  Issue("A3", "04-03-02", "12", "螺丝钉", "C1")});
   }
-  struct Outcome {
-    QString note;
-    QString preview;  // the form shown after the report window, if any
-    QStringList lines;
-  };
-  // Fills the five boxes (from, to, clerk, product, category), then starts
-  // by a click or by Enter on the start button.
-  Outcome run(const std::array<const char*, 5>& boxes, bool byKey, const QString& mode = {}) {
-    Outcome out;
-    forms::Get<CodeReport>().Label8->setText(mode);
-    desk_.onModal("Form34", [&](Window& w) {
-      auto& r = static_cast<CodeReport&>(w);
-      TextBox* texts[] = {r.Text1, r.Text5, r.Text2, r.Text3, r.Text4};
-      for (size_t i = 0; i < 5; ++i) {
-        texts[i]->clear();
-        Type(texts[i], Q(boxes[i]));
-      }
-      if (byKey) {
-        r.Command2->setFocus();
-        Press(r.Command2, Qt::Key_Return);
-      } else {
-        Click(r.Command2);
-      }
-      out.note = RangeNote();
-      if (!r.isClosed()) r.close();
-    });
-    auto take = [&out](Window& w) {
-      out.preview = w.objectName();
-      if (auto* p = dynamic_cast<ReportPreview*>(&w)) out.lines = LinesOf(p->List1);
-      if (auto* p = dynamic_cast<DetailPreview*>(&w)) out.lines = LinesOf(p->List1);
-      w.close();
-    };
-    desk_.onModal(mode.isEmpty() ? "Form35" : "Form40", take);
-    forms::Get<CodeReport>().showModal();
-    desk_.clearRecords();
-    forms::UnloadAll();
-    return out;
+  DatedRun run(const DatedBoxes& boxes, bool byKey, const QString& mode = {}) {
+    return RunDated<CodeReport>(desk_, boxes, byKey, mode);
   }
 };
 
@@ -196,7 +161,7 @@ TEST_F(DatedQueryTest, EnterAndEscWalkTheBoxesAndTheStartButton) {
 
 TEST_F(DatedQueryTest, AStartWritesTheRangeNoteOfItsWayAndListsWhatTheFilledBoxesSelect) {
   struct Case {
-    std::array<const char*, 5> boxes;
+    DatedBoxes boxes;
     bool byKey;
     const char* note;
     QStringList listed;
@@ -218,17 +183,17 @@ TEST_F(DatedQueryTest, AStartWritesTheRangeNoteOfItsWayAndListsWhatTheFilledBoxe
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringList({c.boxes[0], c.boxes[1], c.boxes[2], c.boxes[3], c.boxes[4]}).join('|').toStdString() +
                  (c.byKey ? " by Enter" : " by click"));
-    const Outcome o = run(c.boxes, c.byKey);
+    const DatedRun o = run(c.boxes, c.byKey);
     EXPECT_EQ(o.note, Q(c.note));
-    EXPECT_EQ(o.preview, "Form35");
-    EXPECT_EQ(o.lines, c.listed);
+    EXPECT_EQ(o.shown, "Form35");
+    EXPECT_EQ(o.portrait, c.listed);
   }
 }
 
 TEST_F(DatedQueryTest, TheModeLabelSetByTheMenuChoosesTheReport) {
-  const Outcome o = run({"", "", "12", "", ""}, true, "1");
-  EXPECT_EQ(o.preview, "Form40");
-  EXPECT_EQ(o.lines, (QStringList{"A1", "A3"}));
+  const DatedRun o = run({"", "", "12", "", ""}, true, "1");
+  EXPECT_EQ(o.shown, "Form40");
+  EXPECT_EQ(o.portrait, (QStringList{"A1", "A3"}));
 }
 
 TEST_F(DatedQueryTest, TheRecordsAreThoseOfTheOpeningAndAnEmptyFileOnlySetsTheNote) {

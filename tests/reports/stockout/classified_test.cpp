@@ -22,22 +22,35 @@ class ClassifiedTest : public StockOutReportTest {
                                  Out("A6", "04-03-03", "12", "灯泡", "0.1", "3", "", "3006"),
                                  Out("A7", "04-03-04", "7", "插座", "x", "3", "Z9", "3007")});
   }
-  static QString Portrait(const char* code, const char* name, const char* date, const char* quantity,
-                          const char* price, const char* amount) {
-    return Q(code) + "\t" + Q(name) + "\t\t01\t" + date + "\t" + quantity + "\t" + price + "\t   " + amount;
-  }
-  static QString Landscape(const char* code, const char* name, const char* date, const char* quantity,
-                           const char* price, const char* amount) {
-    return Q(code) + "\t" + Q(name) + "\t\t\t01\t" + date + "\t\t" + quantity + "\t\t" + price + "\t\t" + amount;
-  }
-  // The three closing lines of a section in each copy.
-  static QStringList PortraitEnd(const QString& head, const char* quantity, const char* amount) {
-    return {QString(43, ' ') + QString(35, '-'), head + ":" + QString(5, '\t') + quantity + "\t\t   " + amount,
-            QString(78, '-')};
-  }
-  static QStringList LandscapeEnd(const QString& head, const char* quantity, const char* amount) {
-    return {QString(52, ' ') + QString(54, '-'), head + ":" + QString(7, '\t') + quantity + QString(4, '\t') + amount,
-            QString(106, '-')};
+  struct Listed {
+    const char *code, *name, *date, *quantity, *price, *amount;
+  };
+  struct Section {
+    QString head;  // code, four spaces, name
+    std::vector<Listed> lines;
+    const char *quantity, *amount;
+  };
+  // The report in one copy: the head, then each section's lines, its short
+  // rule, its subtotal line and its full rule.
+  static QStringList Expected(bool portrait, const std::vector<Section>& sections) {
+    QStringList out = portrait ? Head(24, "出库报表", 78, kPortraitHeading) : Head(36, "出库报表", 106, kLandscapeHeading);
+    for (const Section& s : sections) {
+      for (const Listed& l : s.lines) {
+        const QStringList fields{Q(l.code), Q(l.name), "01", l.date, l.quantity, l.price, l.amount};
+        const QStringList leads = portrait ? QStringList{"", "\t", "\t\t", "\t", "\t", "\t", "\t   "}
+                                           : QStringList{"", "\t", "\t\t\t", "\t", "\t\t", "\t\t", "\t\t"};
+        QString line;
+        for (int i = 0; i < fields.size(); ++i) line += leads[i] + fields[i];
+        out << line;
+      }
+      if (portrait)
+        out << QString(43, ' ') + QString(35, '-') << s.head + ":" + QString(5, '\t') + s.quantity + "\t\t   " + s.amount
+            << QString(78, '-');
+      else
+        out << QString(52, ' ') + QString(54, '-') << s.head + ":" + QString(7, '\t') + s.quantity + QString(4, '\t') + s.amount
+            << QString(106, '-');
+    }
+    return out;
   }
 };
 
@@ -45,30 +58,17 @@ TEST_F(ClassifiedTest, SectionsFollowTheCategoryTableAndTheUnknownCategoriesClos
   const Outcome o = run<ClassifiedStockOutReport>({"", "", "", "", ""});
   ASSERT_EQ(o.shown, "Form35");
   EXPECT_EQ(o.note, Q("打印从：所有的记录!"));
-  EXPECT_EQ(o.portrait, Head(24, "出库报表", 78, kPortraitHeading)
-                            << Portrait("A2", "扳手", "04-03-01", "1", "2.5", "2.5")
-                            << PortraitEnd(Q("C2    五金"), "1", "2.5")
-                            << Portrait("A1", "螺丝", "04-03-01", "3", "2", "6.00")
-                            << Portrait("A3", "电钻", "04-03-02", "1", "2.5", "2.5")
-                            << PortraitEnd(Q("C1    工具"), "4", "8.5")
-                            << Portrait("A4", "胶带", "04-03-02", "2", "1", "2.00")
-                            << PortraitEnd(Q("1    一"), "2", "2.00")
-                            << Portrait("A5", "手套", "04-03-03", "1", "4", "4.00")
-                            << Portrait("A6", "灯泡", "04-03-03", "0.1", "3", "0.3")
-                            << Portrait("A7", "插座", "04-03-04", "x", "3", "")
-                            << PortraitEnd(Q("    未分类"), "1.1", "4.3"));
-  EXPECT_EQ(o.landscape, Head(36, "出库报表", 106, kLandscapeHeading)
-                             << Landscape("A2", "扳手", "04-03-01", "1", "2.5", "2.5")
-                             << LandscapeEnd(Q("C2    五金"), "1", "2.5")
-                             << Landscape("A1", "螺丝", "04-03-01", "3", "2", "6.00")
-                             << Landscape("A3", "电钻", "04-03-02", "1", "2.5", "2.5")
-                             << LandscapeEnd(Q("C1    工具"), "4", "8.5")
-                             << Landscape("A4", "胶带", "04-03-02", "2", "1", "2.00")
-                             << LandscapeEnd(Q("1    一"), "2", "2.00")
-                             << Landscape("A5", "手套", "04-03-03", "1", "4", "4.00")
-                             << Landscape("A6", "灯泡", "04-03-03", "0.1", "3", "0.3")
-                             << Landscape("A7", "插座", "04-03-04", "x", "3", "")
-                             << LandscapeEnd(Q("    未分类"), "1.1", "4.3"));
+  const std::vector<Section> sections{
+      {Q("C2    五金"), {{"A2", "扳手", "04-03-01", "1", "2.5", "2.5"}}, "1", "2.5"},
+      {Q("C1    工具"), {{"A1", "螺丝", "04-03-01", "3", "2", "6.00"}, {"A3", "电钻", "04-03-02", "1", "2.5", "2.5"}}, "4", "8.5"},
+      {Q("1    一"), {{"A4", "胶带", "04-03-02", "2", "1", "2.00"}}, "2", "2.00"},
+      {Q("    未分类"),
+       {{"A5", "手套", "04-03-03", "1", "4", "4.00"}, {"A6", "灯泡", "04-03-03", "0.1", "3", "0.3"},
+        {"A7", "插座", "04-03-04", "x", "3", ""}},
+       "1.1", "4.3"},
+  };
+  EXPECT_EQ(o.portrait, Expected(true, sections));
+  EXPECT_EQ(o.landscape, Expected(false, sections));
 }
 
 TEST_F(ClassifiedTest, TheConditionsChooseTheLinesAndASingleDateLeavesTheHeadAlone) {
@@ -100,9 +100,7 @@ TEST_F(ClassifiedTest, TheConditionsChooseTheLinesAndASingleDateLeavesTheHeadAlo
 TEST_F(ClassifiedTest, AnEmptyCategoryTableGathersEveryLineInTheClosingSection) {
   writeLines("Classes.lgr", {});
   const Outcome o = run<ClassifiedStockOutReport>({"", "", "", "", "C2"});
-  EXPECT_EQ(o.portrait, Head(24, "出库报表", 78, kPortraitHeading)
-                            << Portrait("A2", "扳手", "04-03-01", "1", "2.5", "2.5")
-                            << PortraitEnd(Q("    未分类"), "1", "2.5"));
+  EXPECT_EQ(o.portrait, Expected(true, {{Q("    未分类"), {{"A2", "扳手", "04-03-01", "1", "2.5", "2.5"}}, "1", "2.5"}}));
 }
 
 TEST_F(ClassifiedTest, EnterOnTheStartStartsAsTheClickDoesAndEscGoesBack) {

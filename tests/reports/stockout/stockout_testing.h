@@ -1,12 +1,7 @@
 #pragma once
 // What the stock-out report tests share: stock-out lines written as records,
-// and a run of a report window as a user makes it: the five boxes typed in,
-// the start by a click or by Enter, the preview read and left by its close
-// box.
-#include <array>
-
-#include "reports/framework/framework_testing.h"
-#include "reports/framework/reportkit.h"
+// and a run of a report window as a user makes it (RunDated).
+#include "reports/framework/datedquery_testing.h"
 #include "reports/framework/reportmenu.h"
 #include "support/actions.h"
 #include "support/records.h"
@@ -24,52 +19,11 @@ inline std::string Out(const std::string& code, const std::string& date, const s
 
 class StockOutReportTest : public ReportTest {
  protected:
-  // From, to, clerk, product, category.
-  using Boxes = std::array<const char*, 5>;
-  struct Outcome {
-    QString note;
-    QString shown;  // the preview shown, if any
-    QStringList portrait, landscape;  // the detail preview's lines in portrait
-  };
-
-  // Opens the window W (its mode label set to mode), types the boxes, starts
-  // and reads the preview (the detail preview when the mode is set); the
-  // preview is left by its close box.
+  using Boxes = DatedBoxes;
+  using Outcome = DatedRun;
   template <class W>
   Outcome run(const Boxes& boxes, bool byKey = false, const QString& mode = {}) {
-    Outcome out;
-    W& window = forms::Get<W>();
-    window.Label8->setText(mode);
-    desk_.onModal(window.objectName(), [&](Window& w) {
-      auto& r = static_cast<W&>(w);
-      TextBox* texts[] = {r.Text1, r.Text5, r.Text2, r.Text3, r.Text4};
-      for (size_t i = 0; i < boxes.size(); ++i) {
-        texts[i]->clear();
-        Type(texts[i], Q(boxes[i]));
-      }
-      if (byKey) {
-        r.Command2->setFocus();
-        Press(r.Command2, Qt::Key_Return);
-      } else {
-        Click(r.Command2);
-      }
-      out.note = RangeNote();
-      if (!r.isClosed()) r.close();
-    });
-    desk_.onModal(mode.isEmpty() ? "Form35" : "Form40", [&out](Window& w) {
-      out.shown = w.objectName();
-      if (auto* p = dynamic_cast<ReportPreview*>(&w)) {
-        out.portrait = LinesOf(p->List1);
-        out.landscape = LinesOf(p->List2);
-      } else if (auto* d = dynamic_cast<DetailPreview*>(&w)) {
-        out.portrait = LinesOf(d->List1);
-      }
-      w.close();
-    });
-    window.showModal();
-    desk_.clearRecords();
-    forms::UnloadAll();
-    return out;
+    return RunDated<W>(desk_, boxes, byKey, mode);
   }
 
   // The seven head lines of a copy.

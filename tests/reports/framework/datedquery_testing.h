@@ -1,0 +1,61 @@
+#pragma once
+// A run of a dated report window as a user makes it: the five boxes typed
+// in, the start by a click or by Enter, the preview read and left by its
+// close box.
+#include <array>
+
+#include "framework_testing.h"
+#include "reports/framework/datedquery.h"
+#include "reports/framework/reportkit.h"
+
+namespace wv::testing {
+
+// From, to, Text2, Text3, Text4.
+using DatedBoxes = std::array<const char*, 5>;
+
+struct DatedRun {
+  QString note;     // the range note after the start
+  QString shown;    // the preview shown, if any
+  QStringList portrait, landscape;  // the detail preview's lines in portrait
+};
+
+// Opens the window W with its mode label set, types the boxes and starts;
+// the preview expected is the detail preview when the mode is set.
+template <class W>
+DatedRun RunDated(ScriptedDesktop& desk, const DatedBoxes& boxes, bool byKey = false, const QString& mode = {}) {
+  DatedRun out;
+  W& window = forms::Get<W>();
+  window.Label8->setText(mode);
+  desk.onModal(window.objectName(), [&](Window& w) {
+    auto& r = static_cast<W&>(w);
+    TextBox* texts[] = {r.Text1, r.Text5, r.Text2, r.Text3, r.Text4};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      texts[i]->clear();
+      Type(texts[i], Q(boxes[i]));
+    }
+    if (byKey) {
+      r.Command2->setFocus();
+      Press(r.Command2, Qt::Key_Return);
+    } else {
+      Click(r.Command2);
+    }
+    out.note = RangeNote();
+    if (!r.isClosed()) r.close();
+  });
+  desk.onModal(mode.isEmpty() ? "Form35" : "Form40", [&out](Window& w) {
+    out.shown = w.objectName();
+    if (auto* p = dynamic_cast<ReportPreview*>(&w)) {
+      out.portrait = LinesOf(p->List1);
+      out.landscape = LinesOf(p->List2);
+    } else if (auto* d = dynamic_cast<DetailPreview*>(&w)) {
+      out.portrait = LinesOf(d->List1);
+    }
+    w.close();
+  });
+  window.showModal();
+  desk.clearRecords();
+  forms::UnloadAll();
+  return out;
+}
+
+}  // namespace wv::testing
