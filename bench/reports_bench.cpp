@@ -1,7 +1,8 @@
-// A classified report over a stock-out file of a million lines in 50
-// categories, built with the report kit by a small report window: from the
-// start of the walk to the filled preview, beside a plain read() of the same
-// file (x_read).  And the preview opening with those million lines.
+// The classified stock-out report over a stock-out file of a million lines
+// in 50 categories: from the click on its start button to the shown
+// preview, beside a plain read() of the same file (x_read), and the opening
+// of its window, which reads the file.  And the preview opening with those
+// million lines.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,14 +16,10 @@
 #include "benchapp.h"
 #include "benchfiles.h"
 #include "datafiles/datafolder.h"
-#include "datafiles/encoding.h"
-#include "datafiles/numbers.h"
-#include "datafiles/record.h"
 #include "desktop/application.h"
 #include "desktop/scripteddesktop.h"
-#include "reports/framework/categorydriver.h"
-#include "reports/framework/reportkit.h"
 #include "reports/framework/reportpreview.h"
+#include "reports/stockout/classifiedstockout.h"
 
 namespace {
 
@@ -49,27 +46,9 @@ std::vector<std::string> IssueFields(int i) {
 
 std::vector<std::string> ClassFields(int k) { return {Category(k), "类别" + std::to_string(k)}; }
 
-// The report window: a stock-out report by category, as the report windows
-// write theirs with the kit.
-class ClassifiedReport : public wv::Window {
- public:
-  ClassifiedReport() : Window("Form53") {}
-  // Fills the preview; returns the number of lines in it.
-  int build() {
-    wv::SetRangeNote(wv::DateRangeNote("", ""));
-    wv::TwoWidthReport out;
-    out.both(wv::TitleLine(20, QString::fromUtf8("分类出库报表")));
-    out.rule();
-    wv::StockOutCategoryDriver driver;
-    wv::WalkReportFile(kIssueFile, 15, [&](const wv::RecordView& r) {
-      const std::string amount = wv::AmountText(r[7], r[9]);
-      const QString portrait = wv::Text(r[1]) + '\t' + wv::Text(r[5]) + '\t' + wv::Text(r[7]) + '\t' + wv::Text(amount);
-      driver.add(r[15], portrait, portrait + '\t' + wv::Text(r[3]) + '\t' + wv::Text(r[4]), {r[7], amount});
-    });
-    driver.writeSections(out.preview());
-    return out.preview().List1->listCount();
-  }
-};
+// The desktop the benchmarks script: the report window's start is clicked
+// in its modal step, and the preview's step stops the clock.
+wv::ScriptedDesktop* desk = nullptr;
 
 // The application, the data folder and the files, made on first use so
 // that the other benchmarks of the program do not pay for them.
@@ -77,7 +56,8 @@ const std::string& Folder() {
   static const std::string folder = [] {
     wv::bench::EnsureApplication();
     static wv::bench::BenchFolder made("reports");
-    wv::SetUpApplication(new wv::ScriptedDesktop, QString::fromStdString(made.path()));
+    desk = new wv::ScriptedDesktop;
+    wv::SetUpApplication(desk, QString::fromStdString(made.path()));
     wv::bench::WriteRecords("Classes.lgr", kCategories, ClassFields);
     wv::bench::WriteRecords(kIssueFile, kLines, IssueFields);
     readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kIssueFile); });
@@ -91,20 +71,43 @@ const std::string& Folder() {
 
 void Enter() { wv::SetDataFolder(Folder()); }
 
+// The classified stock-out report itself: its window opened (the file read)
+// outside the clock, then both dates cleared, so that every line is listed,
+// and the clock runs from the click on 开始(&E) to the shown preview.
 void BM_ClassifiedReport1M(benchmark::State& state) {
   Enter();
   int lines = 0;
-  double seconds = 0;
+  double seconds = 0, opening = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
-    lines = wv::forms::Get<ClassifiedReport>().build();
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
     state.PauseTiming();
+    const auto opened = Clock::now();
+    wv::ClassifiedStockOutReport& report = wv::forms::Get<wv::ClassifiedStockOutReport>();
+    opening += std::chrono::duration<double>(Clock::now() - opened).count();
+    Clock::time_point start, shown;
+    desk->onModal("Form53", [&](wv::Window& w) {
+      auto& r = static_cast<wv::ClassifiedStockOutReport&>(w);
+      r.Text1->clear();
+      r.Text5->clear();
+      start = Clock::now();
+      r.Command2->click();
+    });
+    desk->onModal("Form35", [&](wv::Window& w) {
+      shown = Clock::now();
+      lines = static_cast<wv::ReportPreview&>(w).List1->listCount();
+      w.close();
+    });
+    state.ResumeTiming();
+    report.showModal();
+    state.PauseTiming();
+    seconds += std::chrono::duration<double>(shown - start).count();
     wv::forms::UnloadAll();
     state.ResumeTiming();
   }
+  const auto n = static_cast<double>(state.iterations());
   state.counters["preview_lines"] = lines;
-  state.counters["x_read"] = seconds / static_cast<double>(state.iterations()) / readSeconds;
+  state.counters["click_to_preview_ms"] = seconds / n * 1e3;
+  state.counters["x_read"] = seconds / n / readSeconds;
+  state.counters["opening_ms"] = opening / n * 1e3;
 }
 
 void BM_PreviewOpen1M(benchmark::State& state) {
