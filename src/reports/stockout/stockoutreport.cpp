@@ -44,17 +44,15 @@ void StockOutReport::summary() {
   TwoWidthReport out;
   out.head({U(stockout::kTitle), stockout::kPortraitTitleSpaces, stockout::kLandscapeTitleSpaces}, columns);
   RunningTotal quantity, amount;
-  bool listed = false;
   walk([&](const RecordView& r) {
     if (!passes(r)) return;
     const Row row = columns.row(r);
     amount.add(row.amount());
     quantity.add(r.number(L::Quantity));
-    listed = true;
     out.add(row);
   });
   // The amount total is a money text once a line has added to it.
-  const QString amountText = listed ? amount.moneyText() : amount.text();
+  const QString amountText = amount.openedMoneyText();
   out.totals({43, 35, 43, 63}, U("出库合计：") + Spaces(41) + quantity.text() + Spaces(17) + amountText,
              U("出库合计：") + Spaces(57) + quantity.text() + Spaces(29) + amountText);
   out.show(*this);
