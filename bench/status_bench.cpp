@@ -1,0 +1,99 @@
+// The stock-in report over an accepted-purchase history of a million lines,
+// every line listed: from the click on its start button to the filled
+// preview, beside a plain read() of the same file (x_read).  The opening of
+// the window, which reads the file, is given apart (open_ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "benchapp.h"
+#include "benchfiles.h"
+#include "datafiles/datafolder.h"
+#include "desktop/application.h"
+#include "desktop/desktop.h"
+#include "desktop/scripteddesktop.h"
+#include "reports/framework/reportpreview.h"
+#include "reports/status/stockinreport.h"
+
+namespace {
+
+constexpr int kLines = 1'000'000;
+const char* const kHistory = "Stofull.lgr";
+const char* const kNames[] = {"螺丝", "垫片", "扳手", "电钻", "胶带", "手套", "灯泡", "插座"};
+
+using Clock = std::chrono::steady_clock;
+double readSeconds = 0;
+wv::ScriptedDesktop* desk = nullptr;
+
+// Stofull layout: order, purchaser, order date, code, name, warehouse,
+// quantity, unit, price, operator, serial, time, accepted on, at, supplier,
+// category.
+std::vector<std::string> AcceptedFields(int i) {
+  char date[16], accepted[16], warehouse[8];
+  std::snprintf(date, sizeof date, "04-%02d-%02d", 1 + i % 12, 1 + i % 28);
+  std::snprintf(accepted, sizeof accepted, "04-%02d-%02d", 1 + (i + 1) % 12, 1 + (i + 3) % 28);
+  std::snprintf(warehouse, sizeof warehouse, "%02d", 1 + i % 3);
+  return {std::to_string(2000 + i / 20), "101", date, std::to_string(100000 + i % 100000),
+          std::string(kNames[i % 8]) + std::to_string(i % 1000), warehouse,
+          std::to_string(1 + i % 50), "个", std::to_string(i % 90) + ".5", "操作员", std::to_string(1000 + i), "09:05",
+          accepted, "16:40", "S" + std::to_string(i % 300), "C" + std::to_string(i % 20)};
+}
+
+const std::string& Folder() {
+  static const std::string folder = [] {
+    wv::bench::EnsureApplication();
+    static wv::bench::BenchFolder made("status");
+    desk = new wv::ScriptedDesktop;
+    wv::SetUpApplication(desk, QString::fromStdString(made.path()));
+    wv::bench::WriteRecords(kHistory, kLines, AcceptedFields);
+    readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kHistory); });
+    std::printf("Accepted-purchase history: %d lines; a plain read() takes %.2f ms.\n", kLines, readSeconds * 1e3);
+    return made.path();
+  }();
+  return folder;
+}
+
+void BM_StockInReport1M(benchmark::State& state) {
+  const std::string before = wv::DataFolder();
+  Folder();
+  wv::InstallDesktop(desk);
+  wv::SetDataFolder(Folder());
+  int lines = 0;
+  double seconds = 0, opening = 0;
+  for (auto _ : state) {
+    const auto opened = Clock::now();
+    wv::StockInReport& w = wv::forms::Get<wv::StockInReport>();
+    opening += std::chrono::duration<double>(Clock::now() - opened).count();
+    Clock::time_point start;
+    desk->onModal("Form44", [&](wv::Window&) {
+      w.Text1->clear();  // every line
+      w.Text2->clear();
+      start = Clock::now();
+      w.Command2->click();
+    });
+    desk->onModal("Form35", [&](wv::Window& p) {
+      seconds += std::chrono::duration<double>(Clock::now() - start).count();
+      lines = static_cast<wv::ReportPreview&>(p).List1->listCount();
+      p.close();
+    });
+    w.showModal();
+    state.PauseTiming();
+    wv::forms::UnloadAll();
+    wv::forms::FlushClosed();
+    state.ResumeTiming();
+  }
+  wv::SetDataFolder(before);
+  if (lines != kLines + 10) state.SkipWithError("not every line was listed");
+  const double each = seconds / static_cast<double>(state.iterations());
+  state.counters["click_to_preview_ms"] = each * 1e3;
+  state.counters["open_ms"] = opening / static_cast<double>(state.iterations()) * 1e3;
+  state.counters["x_read"] = each / readSeconds;
+}
+
+BENCHMARK(BM_StockInReport1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
