@@ -77,6 +77,7 @@ DetailPreview::DetailPreview() : Window("Form40") {
   AddButtons(*this, Command1, Command2, Command3);
   List1 = AddList(*this, "List1");
   Label1 = add<Label>("Label1", 4200, kButtonTop + 60, 300, 255);
+  Label1->hide();  // the edit report flag: how the preview prints, not a text for the user
   Command1->onClick = [this] { command1Click(); };
   Command2->onClick = [this] { command2Click(); };
   Command3->onClick = [this] { command3Click(); };

@@ -99,6 +99,7 @@ TEST_F(PreviewTest, TheDetailPreviewPrintsInLandscapeWithItsFlagsRoutineAndHandl
   QStringList lines = Numbered("r", 10);
   fillDetail(lines).Label1->setText("1");  // as the edit report leaves it
   runThenLeave<DetailPreview>([&](DetailPreview& w) {
+    EXPECT_FALSE(w.Label1->isVisible()) << "the flag is not shown";
     Press(w.List1, Qt::Key_Escape);
     EXPECT_FALSE(w.isClosed());
     LeaveThrough(desk_, {"Form20"});
