@@ -51,20 +51,10 @@ class EditReportTest : public StatusReportTest {
 };
 
 TEST_F(EditReportTest, TheWindowShowsItsCaptionsWithEmptyBoxesAndTheDotsGiveToday) {
-  struct Case {
-    const char* control;
-    const char* text;
-  };
   runThenLeave<EditReport>([](EditReport& w) {
     EXPECT_EQ(w.windowTitle(), Q("编辑报表"));
-    for (Case c : {Case{"Label1", "时间段："}, Case{"Label2", "至"}, Case{"Label3", "编辑员："}}) {
-      SCOPED_TRACE(c.control);
-      EXPECT_EQ(Ctl<Label>(w, c.control)->text(), Q(c.text));
-    }
-    for (Case c : {Case{"Command1", ".."}, Case{"Command2", "确定(&E)"}, Case{"Command3", "取消(&C)"}}) {
-      SCOPED_TRACE(c.control);
-      EXPECT_EQ(Ctl<CommandButton>(w, c.control)->text(), Q(c.text));
-    }
+    ExpectCaptions(w, {{"Label1", "时间段："}, {"Label2", "至"}, {"Label3", "编辑员："}, {"Command1", ".."},
+                       {"Command2", "确定(&E)"}, {"Command3", "取消(&C)"}});
     for (TextBox* b : {w.Text1, w.Text2, w.Text3}) EXPECT_EQ(b->text(), "");
     w.Text3->setFocus();
     Click(w.Command1);

@@ -42,35 +42,15 @@ class PendingPurchaseTest : public StatusReportTest {
         },
         preview);
   }
-  // The product codes of the lines listed in a summary.
-  static QStringList Listed(const Outcome& o) {
-    QStringList codes;
-    for (int i = 7; i + 3 < o.portrait.size(); ++i) codes << o.portrait[i].section('\t', 0, 0);
-    return codes;
-  }
 };
 
 TEST_F(PendingPurchaseTest, TheWindowShowsItsCaptionsWithTodayInTheDatesAndNoModeChosen) {
-  struct Case {
-    const char* control;
-    const char* text;
-  };
   runThenLeave<PendingPurchaseReport>([](PendingPurchaseReport& w) {
     EXPECT_EQ(w.windowTitle(), Q("分类查询"));
-    for (Case c : {Case{"Label1(0)", "日期："}, Case{"Label5", "至"}, Case{"Label2", "采购员："},
-                   Case{"Label3", "商品："}, Case{"Label4", "采购单："}}) {
-      SCOPED_TRACE(c.control);
-      EXPECT_EQ(Ctl<Label>(w, c.control)->text(), Q(c.text));
-    }
-    for (Case c : {Case{"Command1", ".."}, Case{"Command4", ".."}, Case{"Command2", "开始(&E)"},
-                   Case{"Command3", "取消(&C)"}}) {
-      SCOPED_TRACE(c.control);
-      EXPECT_EQ(Ctl<CommandButton>(w, c.control)->text(), Q(c.text));
-    }
-    for (Case c : {Case{"Option1", "全部查询"}, Case{"Option2", "明细查询"}, Case{"Option3", "分类查询"}}) {
-      SCOPED_TRACE(c.control);
-      OptionButton* o = Ctl<OptionButton>(w, c.control);
-      EXPECT_EQ(o->text(), Q(c.text));
+    ExpectCaptions(w, {{"Label1(0)", "日期："}, {"Label5", "至"}, {"Label2", "采购员："}, {"Label3", "商品："},
+                       {"Label4", "采购单："}, {"Command1", ".."}, {"Command4", ".."}, {"Command2", "开始(&E)"},
+                       {"Command3", "取消(&C)"}, {"Option1", "全部查询"}, {"Option2", "明细查询"}, {"Option3", "分类查询"}});
+    for (OptionButton* o : {w.Option1, w.Option2, w.Option3}) {
       EXPECT_FALSE(o->value());
       EXPECT_LE(o->geometry().right(), w.width());
     }

@@ -1,7 +1,10 @@
 #pragma once
 // What the purchase status report tests share: record lines of the three
 // files, and a run of a report window from its opening to its preview.
+#include <QAbstractButton>
+#include <QLabel>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "datafiles/record.h"
@@ -77,7 +80,34 @@ class StatusReportTest : public ReportTest {
     return out;
   }
   static QString Company() { return Q("澄岚库存管理系统"); }
+  // The first field of each line between the head and the closing lines
+  // of a two-width report.
+  static QStringList Listed(const Outcome& o) {
+    QStringList firsts;
+    for (qsizetype i = 7; i + 3 < o.portrait.size(); ++i) firsts << o.portrait[i].section('\t', 0, 0);
+    return firsts;
+  }
 };
+
+// A control of a window and the text it shows.
+struct Caption {
+  const char* control;
+  const char* text;
+};
+// Each label, button or option of the window shows its text exactly.
+inline void ExpectCaptions(QWidget& window, std::initializer_list<Caption> captions) {
+  for (const Caption& c : captions) {
+    SCOPED_TRACE(c.control);
+    QWidget* control = Ctl<QWidget>(window, c.control);
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+      EXPECT_EQ(label->text(), Q(c.text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+      EXPECT_EQ(button->text(), Q(c.text));
+    } else {
+      ADD_FAILURE() << "no text to compare";
+    }
+  }
+}
 
 // Clears a box and types the text into it.
 inline void Retype(TextBox* box, const char* text) {

@@ -35,29 +35,14 @@ class StockInTest : public StatusReportTest {
         },
         preview);
   }
-  static QStringList Listed(const Outcome& o) {
-    QStringList names;
-    for (int i = 7; i + 3 < o.portrait.size(); ++i) names << o.portrait[i].section('\t', 0, 0);
-    return names;
-  }
 };
 
 TEST_F(StockInTest, TheWindowShowsItsCaptionsWithTheBoxesInTheirGapsAndTodayInTheDates) {
-  struct Case {
-    const char* control;
-    const char* text;
-  };
   runThenLeave<StockInReport>([](StockInReport& w) {
     EXPECT_EQ(w.windowTitle(), Q("入库报表"));
-    for (Case c : {Case{"Label1", "时   间：                             至"}, Case{"Label2", "验收员：                   至"},
-                   Case{"Label3", "仓   库：            至"}}) {
-      SCOPED_TRACE(c.control);
-      EXPECT_EQ(Ctl<Label>(w, c.control)->text(), Q(c.text));
-    }
-    for (Case c : {Case{"Command1", ".."}, Case{"Command2", "确定(&E)"}, Case{"Command3", "取消(&C)"}}) {
-      SCOPED_TRACE(c.control);
-      EXPECT_EQ(Ctl<CommandButton>(w, c.control)->text(), Q(c.text));
-    }
+    ExpectCaptions(w, {{"Label1", "时   间：                             至"}, {"Label2", "验收员：                   至"},
+                       {"Label3", "仓   库：            至"}, {"Command1", ".."}, {"Command2", "确定(&E)"},
+                       {"Command3", "取消(&C)"}});
     EXPECT_EQ(w.Text1->text(), "05-01-31");
     EXPECT_EQ(w.Text2->text(), "05-01-31");
     EXPECT_EQ(w.Text3->text(), "");
