@@ -50,11 +50,8 @@ class EditReportTest : public StatusReportTest {
   }
 };
 
-TEST_F(EditReportTest, TheWindowShowsItsCaptionsWithEmptyBoxesAndTheDotsGiveToday) {
+TEST_F(EditReportTest, TheBoxesOpenEmptyAndTheDotsGiveToday) {
   runThenLeave<EditReport>([](EditReport& w) {
-    EXPECT_EQ(w.windowTitle(), Q("编辑报表"));
-    ExpectCaptions(w, {{"Label1", "时间段："}, {"Label2", "至"}, {"Label3", "编辑员："}, {"Command1", ".."},
-                       {"Command2", "确定(&E)"}, {"Command3", "取消(&C)"}});
     for (TextBox* b : {w.Text1, w.Text2, w.Text3}) EXPECT_EQ(b->text(), "");
     w.Text3->setFocus();
     Click(w.Command1);

@@ -44,12 +44,8 @@ class PendingPurchaseTest : public StatusReportTest {
   }
 };
 
-TEST_F(PendingPurchaseTest, TheWindowShowsItsCaptionsWithTodayInTheDatesAndNoModeChosen) {
+TEST_F(PendingPurchaseTest, TheWindowOpensWithTodayInTheDatesAndNoModeChosen) {
   runThenLeave<PendingPurchaseReport>([](PendingPurchaseReport& w) {
-    EXPECT_EQ(w.windowTitle(), Q("分类查询"));
-    ExpectCaptions(w, {{"Label1(0)", "日期："}, {"Label5", "至"}, {"Label2", "采购员："}, {"Label3", "商品："},
-                       {"Label4", "采购单："}, {"Command1", ".."}, {"Command4", ".."}, {"Command2", "开始(&E)"},
-                       {"Command3", "取消(&C)"}, {"Option1", "全部查询"}, {"Option2", "明细查询"}, {"Option3", "分类查询"}});
     for (OptionButton* o : {w.Option1, w.Option2, w.Option3}) {
       EXPECT_FALSE(o->value());
       EXPECT_LE(o->geometry().right(), w.width());

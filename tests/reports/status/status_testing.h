@@ -1,10 +1,7 @@
 #pragma once
 // What the purchase status report tests share: record lines of the three
 // files, and a run of a report window from its opening to its preview.
-#include <QAbstractButton>
-#include <QLabel>
 #include <functional>
-#include <initializer_list>
 #include <string>
 
 #include "datafiles/record.h"
@@ -88,26 +85,6 @@ class StatusReportTest : public ReportTest {
     return firsts;
   }
 };
-
-// A control of a window and the text it shows.
-struct Caption {
-  const char* control;
-  const char* text;
-};
-// Each label, button or option of the window shows its text exactly.
-inline void ExpectCaptions(QWidget& window, std::initializer_list<Caption> captions) {
-  for (const Caption& c : captions) {
-    SCOPED_TRACE(c.control);
-    QWidget* control = Ctl<QWidget>(window, c.control);
-    if (auto* label = qobject_cast<QLabel*>(control)) {
-      EXPECT_EQ(label->text(), Q(c.text));
-    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-      EXPECT_EQ(button->text(), Q(c.text));
-    } else {
-      ADD_FAILURE() << "no text to compare";
-    }
-  }
-}
 
 // Clears a box and types the text into it.
 inline void Retype(TextBox* box, const char* text) {

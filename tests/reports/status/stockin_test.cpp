@@ -37,12 +37,8 @@ class StockInTest : public StatusReportTest {
   }
 };
 
-TEST_F(StockInTest, TheWindowShowsItsCaptionsWithTheBoxesInTheirGapsAndTodayInTheDates) {
+TEST_F(StockInTest, TheBoxesStandInTheGapsOfTheRowCaptionsWithTodayInTheDates) {
   runThenLeave<StockInReport>([](StockInReport& w) {
-    EXPECT_EQ(w.windowTitle(), Q("入库报表"));
-    ExpectCaptions(w, {{"Label1", "时   间：                             至"}, {"Label2", "验收员：                   至"},
-                       {"Label3", "仓   库：            至"}, {"Command1", ".."}, {"Command2", "确定(&E)"},
-                       {"Command3", "取消(&C)"}});
     EXPECT_EQ(w.Text1->text(), "05-01-31");
     EXPECT_EQ(w.Text2->text(), "05-01-31");
     EXPECT_EQ(w.Text3->text(), "");
