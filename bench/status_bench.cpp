@@ -1,11 +1,14 @@
 // The stock-in report over an accepted-purchase history of a million lines,
 // every line listed: from the click on its start button to the filled
 // preview, beside a plain read() of the same file (x_read).  The opening of
-// the window, which reads the file, is given apart (open_ms).
+// the window, which reads the file, is given apart (open_ms), and the
+// processor time of the click's thread beside the time on the clock
+// (click_cpu_ms: what a busy machine does not add).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,18 +32,26 @@ using Clock = std::chrono::steady_clock;
 double readSeconds = 0;
 wv::ScriptedDesktop* desk = nullptr;
 
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 // Stofull layout: order, purchaser, order date, code, name, warehouse,
 // quantity, unit, price, operator, serial, time, accepted on, at, supplier,
 // category.
 std::vector<std::string> AcceptedFields(int i) {
-  char date[16], accepted[16], warehouse[8];
+  char date[16], accepted[16], warehouse[8], supplier[16], category[16];
   std::snprintf(date, sizeof date, "04-%02d-%02d", 1 + i % 12, 1 + i % 28);
   std::snprintf(accepted, sizeof accepted, "04-%02d-%02d", 1 + (i + 1) % 12, 1 + (i + 3) % 28);
   std::snprintf(warehouse, sizeof warehouse, "%02d", 1 + i % 3);
+  std::snprintf(supplier, sizeof supplier, "S%d", i % 300);
+  std::snprintf(category, sizeof category, "C%d", i % 20);
   return {std::to_string(2000 + i / 20), "101", date, std::to_string(100000 + i % 100000),
           std::string(kNames[i % 8]) + std::to_string(i % 1000), warehouse,
           std::to_string(1 + i % 50), "个", std::to_string(i % 90) + ".5", "操作员", std::to_string(1000 + i), "09:05",
-          accepted, "16:40", "S" + std::to_string(i % 300), "C" + std::to_string(i % 20)};
+          accepted, "16:40", supplier, category};
 }
 
 const std::string& Folder() {
@@ -63,20 +74,23 @@ void BM_StockInReport1M(benchmark::State& state) {
   wv::InstallDesktop(desk);
   wv::SetDataFolder(Folder());
   int lines = 0;
-  double seconds = 0, opening = 0;
+  double seconds = 0, opening = 0, cpu = 0;
   for (auto _ : state) {
     const auto opened = Clock::now();
     wv::StockInReport& w = wv::forms::Get<wv::StockInReport>();
     opening += std::chrono::duration<double>(Clock::now() - opened).count();
     Clock::time_point start;
+    double cpuStart = 0;
     desk->onModal("Form44", [&](wv::Window&) {
       w.Text1->clear();  // every line
       w.Text2->clear();
       start = Clock::now();
+      cpuStart = ThreadSeconds();
       w.Command2->click();
     });
     desk->onModal("Form35", [&](wv::Window& p) {
       seconds += std::chrono::duration<double>(Clock::now() - start).count();
+      cpu += ThreadSeconds() - cpuStart;
       lines = static_cast<wv::ReportPreview&>(p).List1->listCount();
       p.close();
     });
@@ -90,6 +104,7 @@ void BM_StockInReport1M(benchmark::State& state) {
   if (lines != kLines + 10) state.SkipWithError("not every line was listed");
   const double each = seconds / static_cast<double>(state.iterations());
   state.counters["click_to_preview_ms"] = each * 1e3;
+  state.counters["click_cpu_ms"] = cpu / static_cast<double>(state.iterations()) * 1e3;
   state.counters["open_ms"] = opening / static_cast<double>(state.iterations()) * 1e3;
   state.counters["x_read"] = each / readSeconds;
 }
