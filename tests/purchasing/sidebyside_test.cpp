@@ -88,10 +88,12 @@ using SideBySideLineEditTest = LineEditTest;
 // Lines of A300 stand first in the file: the other program changes the
 // first of them (another edit, logged under its own serials) and posts the
 // next one each time, while the window edits a line of A100 standing after
-// them.
+// them.  There are more of them than the other program has turns, however
+// often the window lets the lock go, so the line the window edits is never
+// the one posted.
 TEST_F(SideBySideLineEditTest, EditsSavedWhilePostingRunsAreAllKeptAndLogged) {
   std::vector<std::string> lines;
-  for (int i = 0; i < 60; ++i) lines.push_back(PendingLine("A300", "01", "2001", "2", std::to_string(1100 + i)));
+  for (int i = 0; i < 400; ++i) lines.push_back(PendingLine("A300", "01", "2001", "2", std::to_string(1100 + i)));
   lines.push_back(PendingLine("A100", "01", "2003", "5", "1002"));
   writeLines("Stodata.lgr", lines);
   writeLines("Redactcks.lgr", {"6000"});
