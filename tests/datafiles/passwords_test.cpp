@@ -2,18 +2,10 @@
 // of older staff files still matching exactly.
 #include <gtest/gtest.h>
 
-#include <time.h>
-
 #include "datafiles/passwords.h"
 
 namespace wv {
 namespace {
-
-double ThreadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
-}
 
 TEST(PasswordTest, SameTextGivesDifferentHashesThatBothMatch) {
   const std::string a = MakeStoredPassword("secret8");
@@ -83,18 +75,15 @@ TEST(PasswordTest, EmptyTextStoresTheEmptyField) {
   EXPECT_FALSE(PasswordMatches("a", MakeStoredPassword("")));
 }
 
-TEST(PasswordTiming, CheckingAHundredHashedEmployeesTakesUnderASecond) {
+// How long the check takes over a hundred employees is timed in make bench.
+TEST(PasswordTest, AWrongTextMatchesNoneOfAHundredHashedEmployees) {
   std::vector<std::string> staff;
   for (int i = 0; i < 100; ++i) staff.push_back(MakeStoredPassword("pw" + std::to_string(i)));
-  // The processor time of this thread: other programs busy on the same
-  // machine (a parallel test run) do not count against sign-in.
-  const double start = ThreadSeconds();
   int hits = 0;
   for (const std::string& stored : staff) hits += PasswordMatches("wrong", stored) ? 1 : 0;
-  const double elapsed = ThreadSeconds() - start;
   EXPECT_EQ(hits, 0);
-  EXPECT_LT(elapsed, 1.0);
   EXPECT_TRUE(PasswordMatches("pw99", staff.back()));
+  EXPECT_FALSE(PasswordMatches("pw99", staff.front()));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // Signing in: the staff file, the initial password, the failure count, and
 // the sign-in line of Passexit.lgr.
-#include <ctime>
 
 #include "datafiles/passwords.h"
 #include "datafiles/record.h"
@@ -152,19 +151,14 @@ TEST_F(SignInTest, ThePasswordBoxMasksWhatIsTyped) {
   EXPECT_EQ(w.objectName(), "Form0");
 }
 
-using SignInTiming = SignInTest;
-
-TEST_F(SignInTiming, AHundredHashedEmployeesAreCheckedWithinASecond) {
+// How long sign-in takes over a hundred employees is timed in make bench.
+TEST_F(SignInTest, AHundredHashedEmployeesAreCheckedAndOnlyTheRightOneSignsIn) {
   std::vector<std::string> staff;
   for (int i = 0; i < 100; ++i)
     staff.push_back(Employee(std::to_string(i + 1), "e", "V", MakeStoredPassword("pw" + std::to_string(i))));
   writeLines("Numbers.lgr", staff);
   open();
-  // Processor time, so that other tests running beside this one do not count.
-  std::clock_t start = std::clock();
   enter("none of them");
-  double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-  EXPECT_LT(ms, 1000.0);
   EXPECT_FALSE(signedIn());
   enter("pw0");
   EXPECT_TRUE(signedIn());

@@ -49,7 +49,7 @@ class QueryWindowTest : public ReportTest {
   }
 };
 
-TEST_F(QueryWindowTest, TheSpecGivesTheBoxesTheirCaptionsAndTabOrderAndTodayInTheDates) {
+TEST_F(QueryWindowTest, TheBoxesHaveTheirCaptionsAndTabOrderAndTodayInTheDates) {
   runThenCancel([](Conditions& w) {
     EXPECT_EQ(w.windowTitle(), Q("分类查询"));
     EXPECT_EQ(Ctl<Label>(w, "Label1")->text(), Q("日期："));
