@@ -25,7 +25,14 @@ struct ProductRecord {
        &ProductRecord::maxStock, &ProductRecord::category, &ProductRecord::supplierCode,
        &ProductRecord::location1, &ProductRecord::location2, &ProductRecord::location3,
        &ProductRecord::location4, &ProductRecord::rawUnitPrice});
+  // Field positions, 1-based, by name (record.h).
+  enum Field : int {
+    ProductCode = 1, ProductName, BarcodeNumber, Unit, PurchasePrice, RawUnit, RawQuantity, IssueUnit,
+    IssueQuantity, Grade, Specification, Department, MinStock, MaxStock, Category, SupplierCode, Location1,
+    Location2, Location3, Location4, RawUnitPrice
+  };
 };
+static_assert(ProductRecord::RawUnitPrice == FieldCount<ProductRecord>());
 
 inline constexpr int kProductFields = 21;
 static_assert(FieldCount<ProductRecord>() == kProductFields);

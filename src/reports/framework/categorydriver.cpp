@@ -102,10 +102,10 @@ void CategoryDriver::writeSection(ReportPreview& preview, CategoryRow& row, cons
   const QStringList sums = row.sumTexts(format_.money);
   preview.List1->addItem(format_.portraitShortRule);
   preview.List1->addItem(format_.portraitSubtotal(code, name, sums));
-  preview.List1->addItem(Rule(kPortraitRuleWidth));
+  preview.List1->addItem(Rule(format_.portraitRule));
   preview.List2->addItem(format_.landscapeShortRule);
   preview.List2->addItem(format_.landscapeSubtotal(code, name, sums));
-  preview.List2->addItem(Rule(kLandscapeRuleWidth));
+  preview.List2->addItem(Rule(format_.landscapeRule));
 }
 
 void CategoryDriver::writeSections(ReportPreview& preview) {

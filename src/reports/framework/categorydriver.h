@@ -59,13 +59,15 @@ class CategoryList {
   std::unordered_map<std::string, int, Hash, std::equal_to<>> first_, last_;
 };
 
-// How a driver closes a category: the short rules and the subtotal lines of
-// the two copies; sums are the category's totals as texts, in order.
+// How a driver closes a category: the short rules, the subtotal lines and
+// the full rules of the two copies; sums are the category's totals as
+// texts, in order.
 struct SectionFormat {
   QString portraitShortRule, landscapeShortRule;
   std::vector<bool> money;  // per total: a money text (".00" when whole)
   QString (*portraitSubtotal)(const QString& code, const QString& name, const QStringList& sums);
   QString (*landscapeSubtotal)(const QString& code, const QString& name, const QStringList& sums);
+  int portraitRule = 78, landscapeRule = 106;
 };
 SectionFormat QuantityAmountSections();  // quantity and amount
 SectionFormat StockSections();           // balance, issued, received and loss

@@ -59,6 +59,13 @@ QueryWindow::QueryWindow(const QString& formName, const ConditionSpec& spec) : W
     }
     top += kRowStep;
   }
+  if (spec.check.name) {
+    CheckBox* check = add<CheckBox>(U(spec.check.name), kBoxLeft, top, kBoxWidth, kBoxHeight);
+    check->setText(U(spec.check.caption));
+    check->resize(check->sizeHint().width(), check->height());  // a click on it anywhere ticks it
+    order.push_back(check);
+    top += kRowStep;
+  }
   const int buttonTop = top + 60;
   CommandButton* startButton = addButton(U(spec.start.name), U(spec.start.caption), kBoxLeft, buttonTop, kBoxWidth, kButtonHeight);
   CommandButton* cancelButton =
@@ -98,6 +105,7 @@ void QueryWindow::setToday() {
 TextBox* QueryWindow::box(const char* name) const { return control<TextBox>(U(name)); }
 CommandButton* QueryWindow::button(const char* name) const { return control<CommandButton>(U(name)); }
 Label* QueryWindow::label(const char* name) const { return control<Label>(U(name)); }
+CheckBox* QueryWindow::checkBox(const char* name) const { return control<CheckBox>(U(name)); }
 
 void QueryWindow::cancel() { closeThenShow<ReportMenu>(); }
 

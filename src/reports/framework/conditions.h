@@ -17,9 +17,10 @@
 //     void start() override;   // the start button (and Enter on it)
 //   };
 //
-// The rows stand one under another, the buttons under the first and second
-// box column; the window is as large as they need.  Tab visits the boxes
-// row by row, then the start and cancel buttons, then the rows' buttons.
+// The rows stand one under another, the check box (if any) under them, the
+// buttons under the first and second box column; the window is as large as
+// they need.  Tab visits the boxes row by row, then the check box, the start
+// and cancel buttons, then the rows' buttons.
 // Cancel closes the window and shows the report menu.
 #include <QString>
 #include <functional>
@@ -98,6 +99,9 @@ struct ConditionSpec {
   std::vector<ConditionRow> rows{};
   ButtonSpec start{"Command1", "确定(&E)"};
   ButtonSpec cancel{"Command2", "取消(&C)"};
+  // A check box under the rows, above the buttons (no name: none); the
+  // window sets its click.
+  ButtonSpec check{nullptr, nullptr};
   DateBoxes dates{};
   // The range note (PrintRangeNote): "打印从：所有的记录!" when every noted
   // range is empty; the sentence of a range when it is the only one filled
@@ -122,6 +126,7 @@ class QueryWindow : public Window {
   TextBox* box(const char* name) const;
   CommandButton* button(const char* name) const;
   Label* label(const char* name) const;
+  CheckBox* checkBox(const char* name) const;
   bool filled(const char* name) const { return !box(name)->text().isEmpty(); }
 
   // The start button: the report.

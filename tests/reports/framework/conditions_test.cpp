@@ -139,6 +139,39 @@ TEST_F(QueryWindowTest, EnterAndEscFollowTheKeyTable) {
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form53", "Form31"}));
 }
 
+// A window with a check box under its rows.
+ConditionSpec CheckedSpec() {
+  ConditionSpec spec{.caption = "库存报表", .rows = {Box("Label1", "仓库：", "Text1"), Box("Label2", "类别：", "Text2")}};
+  spec.check = {"Check1", "所有类别统计"};
+  return spec;
+}
+
+class Checked : public QueryWindow {
+ public:
+  Checked() : QueryWindow("Form45", CheckedSpec()) {}
+  void start() override {}
+};
+
+TEST_F(QueryWindowTest, ACheckBoxStandsBetweenTheRowsAndTheButtonsAndTabVisitsItAfterTheBoxes) {
+  desk_.onModal("Form31", [](Window& w) { w.close(); });
+  runInside<Checked>([](Checked& w) {
+    CheckBox* check = w.checkBox("Check1");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->text(), Q("所有类别统计"));
+    EXPECT_LT(w.box("Text2")->geometry().bottom(), check->y());
+    EXPECT_LT(check->geometry().bottom(), w.button("Command1")->y());
+    EXPECT_LE(w.button("Command2")->geometry().bottom(), w.height());
+    EXPECT_EQ(w.box("Text2")->nextInFocusChain(), check);
+    int clicks = 0;
+    check->onClick = [&] { ++clicks; };
+    Click(check);
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_EQ(clicks, 1);
+    Click(w.button("Command2"));
+  });
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form45", "Form31"}));
+}
+
 TEST(RangeNoteTest, EachRuleGivesTheAllRecordsNoteARangesSentenceOrLeavesTheNote) {
   const ConditionSpec two{.caption = "", .notes = {{"A", "B", "打印从："}, {"C", "D", "打印商品数量从："}}};
   ConditionSpec half = two;
