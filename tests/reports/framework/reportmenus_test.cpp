@@ -78,7 +78,7 @@ TEST_F(ReportMenuTest, TheSubMenusLeadToTheirReportsAndBackToTheHub) {
   CheckMenu<StockQueryMenu>(desk_,
                             {"Form58", "库存查询",
                              {"库存报表", "总出库", "总入库", "库存分析", "退出"},
-                             {"notyet:Form45", "notyet:Form45:2", "notyet:Form60", "notyet:Form45", "Form31"}});
+                             {"Form45", "Form45", "Form60", "Form45", "Form31"}});
   CheckMenu<StockAlarmMenu>(desk_,
                             {"Form72", "库存警报", {"最低库存", "最高库存", "退出"},
                              {"notyet:Form73", "notyet:Form75", "Form31"}});

@@ -1,0 +1,152 @@
+#include "reports/stock/stockconditions.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <string>
+
+#include "corrections/lossreturnlookup.h"
+#include "datafiles/filenames.h"
+#include "datafiles/numbers.h"
+#include "desktop/texts.h"
+
+namespace wv {
+namespace {
+
+using SR = StockRecord;
+
+// The captions of the ranges carry their "至" (or "到") after a run of blanks.
+#define WV_BLANKS29 "                             "
+constexpr const char* kCodeCaption = "编号：" WV_BLANKS29 "至";
+const char* QuantityCaption(bool to) { return to ? "数量：" WV_BLANKS29 "到" : "数量：" WV_BLANKS29 "至"; }
+#undef WV_BLANKS29
+
+ConditionSpec Spec(const char* caption, const char* quantityCaption) {
+  ConditionSpec spec{
+      .caption = caption,
+      .rows = {Pair("Label1", kCodeCaption, "Text1", nullptr, nullptr, "Text2"),
+               Box("Label2", "仓库： ", "Text3"),
+               Pair("Label3", quantityCaption, "Text4", nullptr, nullptr, "Text5"),
+               Box("Label7", "类别：", "Text15")},
+      .notes = {{"Text1", "Text2", "打印商品编号从："}, {"Text4", "Text5", "打印商品数量从："}},
+  };
+  spec.check = {"Check1", "所有类别统计"};
+  return spec;
+}
+
+// A range's caption runs under both boxes: the first box covers its blanks,
+// the second stands after its "至".
+void LayOverCaption(Label* label, TextBox* from, TextBox* to) {
+  const QFontMetrics fm(label->font());
+  const QString text = label->text();
+  const int head = fm.horizontalAdvance(text.left(text.indexOf(QLatin1Char(' '))));
+  const int before = fm.horizontalAdvance(text.left(text.size() - 1));
+  const int whole = fm.horizontalAdvance(text);
+  const int x = label->x();
+  label->resize(whole + 2, label->height());
+  label->lower();
+  from->setGeometry(x + head + 2, from->y(), std::max(before - head - 6, 40), from->height());
+  to->move(x + whole + 4, to->y());
+}
+
+}  // namespace
+
+Filter StockFilter(int testedQuantity) {
+  return Filter{TextRange(SR::ProductCode, "Text1", "Text2"), Equal(SR::Warehouse, "Text3"),
+                NumberRange(testedQuantity, "Text4", "Text5"), Equal(SR::Category, "Text15")}
+      .never("+-++")   // code range, quantity range and category without a warehouse
+      .allow("--<+");  // the upper quantity with the category: up to it
+}
+
+void StockTotals::add(const Listed& l) {
+  balance.add(l.record.number(SR::Balance));
+  out.add(l.record.number(SR::TotalOut));
+  in.add(l.record.number(SR::TotalIn));
+  loss.add(l.loss);
+}
+
+const Columns kStockFigures{
+    // heading   shows          before it: portrait  landscape
+    {"编号",     SR::ProductCode, "",        ""},
+    {"名称",     Given(0),       "\t",      "\t"},
+    {"仓库",     SR::Warehouse,   "\t\t",    "\t\t"},
+    {"库存数",   SR::Balance,     "\t",      "\t"},
+    {"出库",     SR::TotalOut,    "\t\t",    "\t\t"},
+    {"入库",     SR::TotalIn,     "\t\t",    "\t\t"},
+    {"损耗",     Given(1),       "\t",      "\t\t"},
+    {"类别",     SR::Category,    kNotShown, "\t\t"},
+};
+
+StockConditionWindow::StockConditionWindow(const QString& formName, const char* caption, const char* quantityTo)
+    : QueryWindow(formName, Spec(caption, QuantityCaption(std::string_view(quantityTo) == "到"))) {
+  Text1 = box("Text1");
+  Text2 = box("Text2");
+  Text3 = box("Text3");
+  Text4 = box("Text4");
+  Text5 = box("Text5");
+  Text15 = box("Text15");
+  Check1 = checkBox("Check1");
+  Command1 = button("Command1");
+  Command2 = button("Command2");
+  Label13 = add<Label>("Label13", 0, 0, 0, 0);
+  Label13->hide();
+  Check1->onClick = [this] { check1Click(); };
+  LayOverCaption(label("Label1"), Text1, Text2);
+  LayOverCaption(label("Label3"), Text4, Text5);
+  const int right = std::max({Text2->geometry().right(), Text5->geometry().right(), Command2->geometry().right()});
+  if (right + 20 > width()) setClientTwips((right + 20) * kTwipsPerPixel, height() * kTwipsPerPixel);
+}
+
+void StockConditionWindow::load() {
+  QueryWindow::load();
+  records_.load(files::kStock, FieldCount<SR>());
+}
+
+void StockConditionWindow::check1Click() { Label13->setText(Check1->isChecked() ? QStringLiteral("1") : QString()); }
+
+QString StockConditionWindow::reportMode() const { return Label13->text(); }
+
+bool StockConditionWindow::begin() const {
+  writeRangeNote();
+  return !records_.empty();
+}
+
+void StockConditionWindow::walk(int testedQuantity, TotalsLookup& lookup,
+                                const std::function<void(const Listed&)>& visit, const RecordTest& also) const {
+  const FilterRun passes = StockFilter(testedQuantity).on(*this);
+  const ProductNames names;
+  WalkReportTable(records_, [&](const RecordView& r) {
+    if (!passes(r) || (also && !also(r, names))) return;
+    const std::string loss = lookup.quantity(r[SR::ProductCode], r[SR::Warehouse]);
+    visit(Listed{r, names.name(r[SR::ProductCode]), loss});
+  });
+}
+
+void StockConditionWindow::reportFigures(const QString& title, CategoryDriver* driver, const RecordTest& also) {
+  TwoWidthReport out;
+  out.head({title, 25, 36}, kStockFigures);
+  StockTotals totals;
+  walk(SR::Balance, forms::Get<ReportLossLookup>(), [&](const Listed& l) {
+    const Row row = kStockFigures.row(l.record, {l.name, l.loss});
+    if (driver) {
+      driver->add(l[SR::Category], row,
+                  {l.record.number(SR::Balance), l.record.number(SR::TotalOut), l.record.number(SR::TotalIn),
+                   ParseNumber(l.loss)});
+      return;
+    }
+    totals.add(l);
+    out.add(row);
+  }, also);
+  if (driver) return driver->finish(*this);
+  const QString total = U("合计：  ") + Tabs(3) + totals.balance.text() + Tabs(2) + totals.out.text() + Tabs(2) +
+                        totals.in.text();
+  out.totals({27, 51, 27, 79}, total + Tabs(1) + totals.loss.text() + Tabs(1),
+             total + Tabs(2) + totals.loss.text() + Tabs(2) + QLatin1Char('*'));
+  out.show(*this);
+}
+
+void StockConditionWindow::twoSumTotals(TwoWidthReport& out, const QString& first, const QString& second) {
+  out.totals({27, 51, 51, 45}, U("合计：  ") + Tabs(5) + first + Tabs(2) + second + Tabs(1) + QLatin1Char('*'),
+             U("合计：  ") + Tabs(6) + first + Tabs(2) + second + Tabs(2) + QLatin1Char('*'));
+}
+
+}  // namespace wv

@@ -1,0 +1,111 @@
+#pragma once
+// The condition window of the reports over the stock records (Stackdata.lgr):
+// the stock report, the total stock-in report and the stock-limit reports
+// are each this window with a report of its own.
+//
+// Six condition boxes: the code range (Text1, Text2), the warehouse
+// (Text3), the quantity range (Text4, Text5) and the category (Text15);
+// "所有类别统计" (Check1) sets the mode label (Label13): "" the plain
+// report, "1" by category; the stock report also knows "2", the total
+// stock-out report.  The window reads the stock file when it opens.
+//
+//   void MyReport::start() {
+//     if (!begin()) return;                    // the range note; no record: nothing more
+//     TwoWidthReport out;
+//     out.head({"库存报表", 25, 36}, kStockFigures);
+//     walk(StockRecord::Balance, forms::Get<ReportLossLookup>(), [&](const Listed& l) {
+//       out.add(kStockFigures.row(l.record, {l.name, l.loss}));
+//     });
+//     ...
+//   }
+//
+// The walk visits each stock record once, in file order.  A record is
+// listed when the filled boxes let it through (StockFilter): the quantity
+// range tests the report's own quantity, as numbers.  Each listed record
+// comes with its product's name and the lost (or returned) quantity of its
+// product and warehouse, both through indexes.
+#include <functional>
+#include <string_view>
+
+#include "datafiles/recordtable.h"
+#include "datafiles/stockrecord.h"
+#include "reports/framework/categorydriver.h"
+#include "reports/framework/reportkit.h"
+
+namespace wv {
+
+class TotalsLookup;
+
+// Which stock records the filled boxes list: the sixteen combinations of
+// code range, warehouse, quantity range (on the given field) and category,
+// as one table.
+Filter StockFilter(int testedQuantity);
+
+// A listed stock record with what the report looks up for it.
+struct Listed {
+  const RecordView& record;
+  std::string_view name;  // the product's name; empty for an unknown code
+  std::string_view loss;  // the lost or returned quantity, "0" when none
+  std::string_view operator[](int field) const { return record[field]; }
+};
+
+// Running totals of the listed records: balance, issued, received and the
+// lost or returned quantity.
+struct StockTotals {
+  RunningTotal balance, out, in, loss;
+  void add(const Listed& l);
+};
+
+// Code, name, warehouse, balance, issued, received and loss, and the
+// category in the landscape copy: the stock report's and the stock-limit
+// reports' lines.
+extern const Columns kStockFigures;
+
+class StockConditionWindow : public QueryWindow {
+  Q_OBJECT
+ public:
+  // quantityTo: the word between the quantity boxes ("到" or "至").
+  StockConditionWindow(const QString& formName, const char* caption, const char* quantityTo);
+  void load() override;  // reads the stock file
+
+  TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text15;
+  CheckBox* Check1;  // 所有类别统计
+  Label* Label13;    // the mode
+  CommandButton *Command1, *Command2;
+
+  void check1Click();
+  QString reportMode() const;
+  bool byCategory() const { return reportMode() == QLatin1String("1"); }
+
+ protected:
+  // Writes the range note; false when the stock file holds no record, and
+  // then nothing more happens and the window stays.
+  bool begin() const;
+
+  // Whether a record that the boxes let through belongs in the report,
+  // with the product catalog at hand.
+  using RecordTest = std::function<bool(const RecordView&, const ProductNames&)>;
+  // Each stock record that the boxes let through (and `also`, when given)
+  // in file order, with its name and its quantity from the lookup.
+  void walk(int testedQuantity, TotalsLookup& lookup, const std::function<void(const Listed&)>& visit,
+            const RecordTest& also = {}) const;
+
+  // The report of stock figures (kStockFigures) under the title: plain, the
+  // lines and the total lines; by category, the driver's sections.
+  void reportFigures(const QString& title, CategoryDriver* byCategory, const RecordTest& also = {});
+  template <class Driver>
+  void reportFigures(const QString& title, const RecordTest& also = {}) {
+    if (!this->byCategory()) return reportFigures(title, nullptr, also);
+    Driver driver;
+    reportFigures(title, &driver, also);
+  }
+
+  // The closing lines of a report of two sums (the total stock-out and the
+  // total stock-in report).
+  static void twoSumTotals(TwoWidthReport& out, const QString& first, const QString& second);
+
+ private:
+  RecordTable records_;  // the stock file as it was when the window opened
+};
+
+}  // namespace wv

@@ -1,0 +1,118 @@
+#pragma once
+// What the tests of the reports over the stock records share: a report run
+// from its menu as a user makes it (boxes typed, "所有类别统计" ticked,
+// 确定), with the preview's two copies and the range note read while the
+// preview shows, and the portrait copy exported to a file.
+#include <QDir>
+#include <array>
+#include <string>
+
+#include "datafiles/encoding.h"
+#include "reports/framework/framework_testing.h"
+#include "reports/framework/reportexport.h"
+#include "reports/framework/reportkit.h"
+#include "reports/framework/reportmenu.h"
+#include "reports/stock/stockconditions.h"
+#include "support/records.h"
+
+namespace wv::testing {
+
+// The six condition boxes: code from, to, warehouse, quantity from, to, category.
+using Boxes = std::array<const char*, 6>;
+inline constexpr Boxes kNoBoxes{"", "", "", "", "", ""};
+
+inline const QString kCompany = Q("澄岚库存管理系统");
+
+// A loss or return totals line of a product in a warehouse.
+inline std::string Loss(const std::string& code, const std::string& warehouse, const std::string& quantity) {
+  return LossReturnLine(code, warehouse, quantity);
+}
+
+// A stock line with every figure given: code, warehouse, balance, issued,
+// received, serial, department, category.
+inline std::string StockOf(const std::string& code, const std::string& warehouse, const std::string& balance,
+                           const std::string& out, const std::string& in, const std::string& category = "C1",
+                           const std::string& serial = "1001") {
+  return StockLine(code, warehouse, balance, "04-01-05", out, in, serial, "D1", category);
+}
+
+// The way to a report window: a button of 库存查询 (or of 库存警报).
+struct Way {
+  int entry;               // the menu's button, from 1
+  const char* form;        // the window it opens
+  bool alarmMenu = false;  // 库存警报 rather than 库存查询
+};
+inline constexpr Way kStock{1, "Form45"}, kTotalOut{2, "Form45"}, kTotalIn{3, "Form60"}, kAnalysis{4, "Form45"};
+
+class StockReportTest : public ReportTest {
+ protected:
+  struct Outcome {
+    bool shown = false;
+    QString note;
+    QStringList portrait, landscape;
+    std::string exported;  // the portrait copy as exported, UTF-8
+  };
+
+  // Opens the window from its menu, types the boxes, ticks the check box
+  // when byCategory, and presses 确定.  The preview, when it shows, is read,
+  // exported when asked, and closed back to the report menu; without a
+  // preview the window is left by its cancel button.
+  Outcome run(const Way& way, const Boxes& boxes = kNoBoxes, bool byCategory = false, bool exportIt = false) {
+    Outcome out;
+    desk_.onModal(way.alarmMenu ? "Form72" : "Form58",
+                  [&](Window& menu) { Click(static_cast<ReportMenuWindow&>(menu).button(way.entry)); });
+    desk_.onModal(way.form, [&](Window& w) {
+      auto& r = static_cast<StockConditionWindow&>(w);
+      TextBox* texts[] = {r.Text1, r.Text2, r.Text3, r.Text4, r.Text5, r.Text15};
+      for (size_t i = 0; i < 6; ++i) Type(texts[i], Q(boxes[i]));
+      if (byCategory) Click(r.Check1);
+      Click(r.Command1);
+      if (r.isClosed()) {  // the preview shows in its place
+        desk_.onModal("Form35", [&](Window& shown) { readPreview(static_cast<ReportPreview&>(shown), out, exportIt); });
+        return;
+      }
+      out.note = RangeNote();
+      Click(r.Command2);
+    });
+    desk_.onModal("Form31", [](Window& w) { w.close(); });
+    if (way.alarmMenu)
+      forms::Get<StockAlarmMenu>().showModal();
+    else
+      forms::Get<StockQueryMenu>().showModal();
+    return out;
+  }
+
+  // The product codes of the listed records: the lines between the head
+  // and the three closing lines of a plain report.
+  static QStringList Listed(const Outcome& o) {
+    QStringList codes;
+    for (int i = 7; i + 3 < o.portrait.size(); ++i) codes << o.portrait[i].section('\t', 0, 0);
+    return codes;
+  }
+
+ private:
+  void readPreview(ReportPreview& p, Outcome& out, bool exportIt) {
+    out.shown = true;
+    out.note = RangeNote();
+    out.portrait = LinesOf(p.List1);
+    out.landscape = LinesOf(p.List2);
+    if (exportIt) exportCopy(p, out);
+    Click(p.Command3);
+  }
+  void exportCopy(ReportPreview& p, Outcome& out) {
+    const QString folder = dir_.path() + "/export/";
+    QDir().mkpath(folder);
+    desk_.onModal("Form36", [&](Window& w) {
+      auto& e = static_cast<ReportExport&>(w);
+      e.Text1->selectAll();
+      Type(e.Text1, folder);
+      Click(e.Command1);
+    });
+    Click(p.Command2);
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    if (files.size() == 1) out.exported = readText("export/" + files[0].toStdString());
+    for (const QString& f : files) QFile::remove(folder + f);
+  }
+};
+
+}  // namespace wv::testing
