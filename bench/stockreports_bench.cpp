@@ -1,0 +1,121 @@
+// The stock report by category over 100,000 stock records, 100,000 products and a 100,000-line loss
+// file in 50 categories: from the click on 确定 to the shown preview, beside
+// a plain read() of the files the report reads (x_read).  Every run starts
+// with no window loaded, so the product and loss files are read in it too.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "benchapp.h"
+#include "benchfiles.h"
+#include "datafiles/datafolder.h"
+#include "datafiles/productrecord.h"
+#include "datafiles/record.h"
+#include "desktop/application.h"
+#include "desktop/scripteddesktop.h"
+#include "reports/framework/reportpreview.h"
+#include "reports/stock/stockreport.h"
+
+namespace {
+
+constexpr int kRecords = 100'000;
+constexpr int kCategories = 50;
+
+using Clock = std::chrono::steady_clock;
+wv::ScriptedDesktop* desk = nullptr;
+double readSeconds = 0;
+
+std::string Category(int k) { return "C" + std::to_string(10 + k); }
+std::string Code(int i) { return "P" + std::to_string(100000 + i); }
+
+// One stock record per product, in one of two warehouses.
+std::vector<std::string> StockFields(int i) {
+  return {Code(i), i % 2 ? "01" : "02", std::to_string(i % 40), "04-01-05", std::to_string(i % 7),
+          std::to_string(i % 40 + i % 7), std::to_string(1000 + i), "D1", Category(i % kCategories)};
+}
+
+std::vector<std::string> ProductFields(int i) {
+  wv::ProductRecord p;
+  p.productCode = Code(i);
+  p.productName = "螺丝" + std::to_string(i);
+  p.minStock = "20";
+  p.maxStock = "30";
+  p.category = Category(i % kCategories);
+  return wv::ToFields(p);
+}
+
+std::vector<std::string> LossFields(int i) {
+  return {Code(i), i % 2 ? "01" : "02", std::to_string(1 + i % 3), "04-01-05", "0", "10", std::to_string(3000 + i),
+          "D1", Category(i % kCategories), "04-03-01", "7"};
+}
+
+std::vector<std::string> ClassFields(int k) { return {Category(k), "类别" + std::to_string(k)}; }
+
+const std::string& Folder() {
+  static const std::string folder = [] {
+    wv::bench::EnsureApplication();
+    static wv::bench::BenchFolder made("stockreports");
+    desk = new wv::ScriptedDesktop;
+    wv::SetUpApplication(desk, QString::fromStdString(made.path()));
+    wv::bench::WriteRecords("Classes.lgr", kCategories, ClassFields);
+    wv::bench::WriteRecords("Stackdata.lgr", kRecords, StockFields);
+    wv::bench::WriteRecords("Stockpile.lgr", kRecords, ProductFields);
+    wv::bench::WriteRecords("Waste.lgr", kRecords, LossFields);
+    readSeconds = wv::bench::BestOf(5, [] {
+      for (const char* f : {"Stackdata.lgr", "Stockpile.lgr", "Waste.lgr"}) wv::bench::PlainRead(f);
+    });
+    std::printf("Stock, product and loss files: %d lines each; a plain read() of the three takes %.2f ms.\n"
+                "x_read = the report's time divided by that.\n",
+                kRecords, readSeconds * 1e3);
+    return made.path();
+  }();
+  return folder;
+}
+
+// Opens the report window by category, clicks 确定 and times it to the
+// shown preview; the lines of its portrait copy.
+template <class W>
+int TimedReport(double& seconds) {
+  int lines = 0;
+  W& w = wv::forms::Get<W>();
+  Clock::time_point start;
+  desk->onModal(w.objectName(), [&](wv::Window&) {
+    w.Check1->click();
+    start = Clock::now();
+    w.Command1->click();
+  });
+  desk->onModal("Form35", [&](wv::Window& p) {
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    lines = static_cast<wv::ReportPreview&>(p).List1->listCount();
+    p.close();
+  });
+  w.showModal();
+  wv::forms::UnloadAll();
+  return lines;
+}
+
+template <class W>
+void BM_ByCategory(benchmark::State& state) {
+  const std::string before = wv::DataFolder();
+  wv::SetDataFolder(Folder());
+  int lines = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    double once = 0;
+    lines = TimedReport<W>(once);
+    state.SetIterationTime(once);
+    seconds += once;
+  }
+  if (lines < 8) state.SkipWithError("the preview was not filled");
+  state.counters["preview_lines"] = lines;
+  state.counters["x_read"] = seconds / static_cast<double>(state.iterations()) / readSeconds;
+  wv::SetDataFolder(before);
+}
+
+void BM_StockReportByCategory100000(benchmark::State& state) { BM_ByCategory<wv::StockReport>(state); }
+
+BENCHMARK(BM_StockReportByCategory100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+}  // namespace
