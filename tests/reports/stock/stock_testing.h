@@ -14,6 +14,7 @@
 #include "reports/framework/reportmenu.h"
 #include "reports/stock/stockconditions.h"
 #include "support/records.h"
+#include "support/windowtexts.h"
 
 namespace wv::testing {
 
@@ -43,6 +44,18 @@ struct Way {
   bool alarmMenu = false;  // 库存警报 rather than 库存查询
 };
 inline constexpr Way kStock{1, "Form45"}, kTotalOut{2, "Form45"}, kTotalIn{3, "Form60"}, kAnalysis{4, "Form45"};
+
+// The texts of the stock condition window as it opens: the word between
+// the quantity boxes is "到" or "至" (toWord true: "到").
+inline std::vector<ControlText> StockConditionTexts(bool toWord) {
+  static const std::string blanks(29, ' '), code = "编号：" + blanks + "至", to = "数量：" + blanks + "到",
+                           zhi = "数量：" + blanks + "至";
+  return {{"Label1", code.c_str()}, {"Text1", ""},    {"Text2", ""},
+          {"Label2", "仓库： "},    {"Text3", ""},    {"Label3", toWord ? to.c_str() : zhi.c_str()},
+          {"Text4", ""},            {"Text5", ""},    {"Label7", "类别："},
+          {"Text15", ""},           {"Check1", "所有类别统计"}, {"Command1", "确定(&E)"},
+          {"Command2", "取消(&C)"}, {"Label13", ""}};
+}
 
 class StockReportTest : public ReportTest {
  protected:
