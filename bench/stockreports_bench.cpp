@@ -1,4 +1,5 @@
-// The stock report by category over 100,000 stock records, 100,000 products and a 100,000-line loss
+// The stock report by category and the below-minimum report by category
+// over 100,000 stock records, 100,000 products and a 100,000-line loss
 // file in 50 categories: from the click on 确定 to the shown preview, beside
 // a plain read() of the files the report reads (x_read).  Every run starts
 // with no window loaded, so the product and loss files are read in it too.
@@ -16,6 +17,7 @@
 #include "desktop/application.h"
 #include "desktop/scripteddesktop.h"
 #include "reports/framework/reportpreview.h"
+#include "reports/limits/stocklimitreport.h"
 #include "reports/stock/stockreport.h"
 
 namespace {
@@ -115,7 +117,9 @@ void BM_ByCategory(benchmark::State& state) {
 }
 
 void BM_StockReportByCategory100000(benchmark::State& state) { BM_ByCategory<wv::StockReport>(state); }
+void BM_BelowMinByCategory100000(benchmark::State& state) { BM_ByCategory<wv::BelowMinReport>(state); }
 
 BENCHMARK(BM_StockReportByCategory100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_BelowMinByCategory100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(ReportMenuTest, TheSubMenusLeadToTheirReportsAndBackToTheHub) {
                              {"Form45", "Form45", "Form60", "Form45", "Form31"}});
   CheckMenu<StockAlarmMenu>(desk_,
                             {"Form72", "库存警报", {"最低库存", "最高库存", "退出"},
-                             {"notyet:Form73", "notyet:Form75", "Form31"}});
+                             {"Form73", "Form75", "Form31"}});
 }
 
 TEST_F(ReportMenuTest, TheModuleMenuHandsOverToTheReportMenu) {
