@@ -19,7 +19,10 @@ Columns::Columns(std::initializer_list<Column> columns) : columns_(columns) {
 
 std::string Columns::heading(Copy copy) const {
   std::string out;
-  for (const Piece& p : pieces(copy)) out.append(p.lead).append(columns_[p.column].heading);
+  for (const Piece& p : pieces(copy)) {
+    const Column& c = columns_[p.column];
+    out.append(c.headingLead ? std::string_view(c.headingLead) : p.lead).append(c.heading);
+  }
   return out;
 }
 

@@ -66,6 +66,10 @@ struct Column {
   // line: string literals, or kNotShown.
   const char* portrait;
   const char* landscape = kNotShown;
+  // What stands before the heading in both copies, when it is not what
+  // stands before the value (a heading that does not line up tab for tab
+  // with its rows); nullptr: the same.
+  const char* headingLead = nullptr;
 };
 
 enum class Copy { Portrait, Landscape };

@@ -69,11 +69,13 @@ FilterRun Filter::on(const std::function<std::string(const char* box)>& textOf) 
   return run;
 }
 
+std::string BoxText(const Window& window, const char* box) {
+  const TextBox* b = window.control<TextBox>(QString::fromLatin1(box));
+  return b ? b->text().toStdString() : std::string();
+}
+
 FilterRun Filter::on(const Window& window) const {
-  return on([&window](const char* box) {
-    const TextBox* b = window.control<TextBox>(QString::fromLatin1(box));
-    return b ? b->text().toStdString() : std::string();
-  });
+  return on([&window](const char* box) { return BoxText(window, box); });
 }
 
 bool FilterRun::operator()(const RecordView& r) const {

@@ -39,6 +39,9 @@ namespace wv {
 
 class Window;
 
+// The text of a box of the window (empty when it has none).
+std::string BoxText(const Window& window, const char* box);
+
 struct Condition {
   enum class Kind { Equal, TextRange, NumberRange };
   Kind kind;

@@ -11,6 +11,9 @@
 //                 conditions on record fields, and the table of which filled
 //                 boxes apply which (never()/allow() patterns).  on(window)
 //                 reads the boxes once; the result tests a record.
+//   casetable.h   CaseTable: for boxes that decide the tests case by case
+//                 (a marked text such as "0000" told apart from others),
+//                 the table of cases as data; on(window) as a filter's.
 //   columns.h     Columns: heading, value and what stands before it in the
 //                 portrait and landscape lines; a value is a field, a text
 //                 the report gives with the row (Given(k)), or the Amount.

@@ -40,6 +40,20 @@ TEST(ReportColumnsTest, OneDescriptionGivesBothLinesAndBothHeadings) {
   EXPECT_EQ(*row.amount(), 6);
 }
 
+TEST(ReportColumnsTest, AHeadingMayStandOtherwiseThanItsValues) {
+  const Columns columns{
+      {"编号", L::ProductCode, "", ""},
+      {"数量", L::Quantity, "\t", "\t\t", "\t\t\t"},
+      {"仓库", L::Warehouse, "\t", kNotShown, "  "},
+  };
+  EXPECT_EQ(columns.heading(Copy::Portrait), "编号\t\t\t数量  仓库");
+  EXPECT_EQ(columns.heading(Copy::Landscape), "编号\t\t\t数量");
+  const IssueLine line("P1", "3", "2");
+  const Row row = columns.row(line.view());
+  EXPECT_EQ(columns.line(row, Copy::Portrait), "P1\t3\tA");
+  EXPECT_EQ(columns.line(row, Copy::Landscape), "P1\t\t3");
+}
+
 TEST(ReportColumnsTest, AmountsAreMoneyTextsAndNothingForTextsThatAreNoNumbers) {
   struct Case {
     const char *quantity, *price, *amount;
