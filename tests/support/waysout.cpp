@@ -77,6 +77,8 @@ const std::map<QString, WayOut>& WaysOut() {
       {"Form52", {Way::Click, "Command2"}},    // print dialog: "取消(&C)"
       {"Form36", {Way::Click, "Command2"}},    // export: "取消(&C)"
       {"Form20", {Way::Timer, "Timer1"}},      // printing notice: gone when its timer runs out
+      {"Form38", {Way::Click, "Command4"}},    // master-data listings: "退出", on to the report menu
+      {"Form39", {Way::Esc, "Text1"}},         // product listing: Esc in the first box, on to the report menu
   };
   return ways;
 }
