@@ -34,14 +34,7 @@ std::vector<std::string> Passing(const std::map<std::string, std::string>& boxes
   static const std::vector<Fields> records = {{"1000", "01", "A"}, {"10000", "02", "", "B"}, {"1500", "01"},
                                               {"2000", "02", "B"}, {"2001", "01"},          {"999", "01", "C", "A"},
                                               {"00", "01 "}};
-  const CaseRun run = kCases.on([&](const char* box) {
-    auto it = boxes.find(box);
-    return it == boxes.end() ? std::string() : it->second;
-  });
-  std::vector<std::string> out;
-  for (const Fields& f : records)
-    if (run(f.view())) out.emplace_back(f.view()[1]);
-  return out;
+  return testing::FirstFieldsPassing(kCases.on(testing::BoxTexts(boxes)), records);
 }
 
 TEST(ReportCaseTableTest, TheCasesThatFitTheBoxesDecideWhichRecordsPass) {

@@ -27,14 +27,7 @@ const Filter kFilter = Filter{TextRange(1, "A", "B"), NumberRange(2, "Q1", "Q2")
 
 std::vector<std::string> Passing(const Filter& filter, const std::map<std::string, std::string>& boxes,
                                  const std::vector<Fields>& records) {
-  const FilterRun run = filter.on([&](const char* box) {
-    auto it = boxes.find(box);
-    return it == boxes.end() ? std::string() : it->second;
-  });
-  std::vector<std::string> out;
-  for (const Fields& f : records)
-    if (run(f.view())) out.emplace_back(f.view()[1]);
-  return out;
+  return testing::FirstFieldsPassing(filter.on(testing::BoxTexts(boxes)), records);
 }
 
 const std::vector<Fields> kRecords = {{"A1", "5", "01"}, {"AZ", "10", "02"}, {"B", "100", "01"},

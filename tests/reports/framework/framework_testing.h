@@ -1,6 +1,8 @@
 #pragma once
 // What the report-framework tests share: a window test with a printer and a
 // signed-in operator, and the preview filled with lines.
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,24 @@ class ViewOf {
   std::vector<uint32_t> ends_;
   int count_;
 };
+
+// The boxes of a condition window as a filter reads them: the texts of the
+// map, the others empty.
+inline std::function<std::string(const char*)> BoxTexts(const std::map<std::string, std::string>& boxes) {
+  return [&boxes](const char* box) {
+    auto it = boxes.find(box);
+    return it == boxes.end() ? std::string() : it->second;
+  };
+}
+
+// The first field of each record that the run passes, in order.
+template <class Run, class Records>
+std::vector<std::string> FirstFieldsPassing(const Run& run, const Records& records) {
+  std::vector<std::string> out;
+  for (const auto& r : records)
+    if (run(r.view())) out.emplace_back(r.view()[1]);
+  return out;
+}
 
 inline QStringList LinesOf(const LineList* list) {
   QStringList out;
