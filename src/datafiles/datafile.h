@@ -81,6 +81,11 @@ RewriteStatus ReplaceKeyedRecordSet(const std::string& fileName, int fieldCount,
 RewriteStatus ReplaceIfPresent(const std::string& fileName, int fieldCount, const RecordKey& key,
                                const std::vector<std::string>& fields);
 
+// Every record of the key, in file order: the lines the keyed rewrites above
+// would take for it, read under the shared lock without a rewrite.  Lines
+// that are not records of fieldCount fields are passed over in silence.
+std::vector<TextRecord> ReadKeyedRecords(const std::string& fileName, int fieldCount, const RecordKey& key);
+
 // What a read-modify-write does with the record of a key once it has seen it.
 struct RecordChange {
   enum class Kind { Nothing, Write, Remove };

@@ -7,19 +7,14 @@
 #include "datafiles/datafolder.h"
 #include "datafiles/numberdigits.h"
 #include "datafiles/numbers.h"
-#include "datafiles/recordtable.h"
 
 namespace wv {
 
 std::vector<PurchaseLineRecord> FindPendingLines(const std::string& linesFile, const std::string& productCode,
                                                  const std::string& warehouse) {
   std::vector<PurchaseLineRecord> out;
-  WalkRecords(
-      linesFile, kPurchaseLineFields,
-      [&](const RecordView& r) {
-        if (r[1] == productCode && r[2] == warehouse) out.push_back(r.typed<PurchaseLineRecord>());
-      },
-      {.reportBadLines = false});
+  for (const TextRecord& r : ReadKeyedRecords(linesFile, kPurchaseLineFields, {{1, productCode}, {2, warehouse}}))
+    out.push_back(FromRecord<PurchaseLineRecord>(r));
   return out;
 }
 

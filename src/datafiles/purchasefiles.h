@@ -64,9 +64,9 @@ static_assert(PurchaseNoteRecord::Remark == FieldCount<PurchaseNoteRecord>());
 inline constexpr const char* kPurchaseNotesFile = files::kOrderNotes;
 
 // The pending lines of one product in one warehouse (compared as two
-// separate fields, exactly), in file order, found by the record walk
-// without keeping the other lines; lines that are no record are passed
-// over in silence.
+// separate fields, exactly), in file order: the lines a merge's rewrite
+// takes for that pair, found as it finds them (ReadKeyedRecords); lines
+// that are no record are passed over in silence.
 std::vector<PurchaseLineRecord> FindPendingLines(const std::string& linesFile, const std::string& productCode,
                                                  const std::string& warehouse);
 

@@ -319,6 +319,19 @@ void KeepLines(std::string_view data, size_t from, size_t to, NewContent& out) {
   }
 }
 
+// Calls visit(line, lineWithEnd) for the line of data that starts at
+// start; returns where the next line starts.
+template <class Visit>
+size_t VisitLineAt(std::string_view data, size_t start, Visit visit) {
+  const void* feed = std::memchr(data.data() + start, '\n', data.size() - start);
+  const size_t end = feed ? static_cast<size_t>(static_cast<const char*>(feed) - data.data()) : data.size();
+  const size_t next = feed ? end + 1 : end;
+  std::string_view line = data.substr(start, end - start);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  visit(line, data.substr(start, next - start));
+  return next;
+}
+
 // Calls visit(line, lineWithEnd) for each line that holds a needle and
 // keeps the others.
 template <class Visit>
@@ -326,13 +339,7 @@ void VisitLinesHolding(std::string_view data, const std::vector<std::string>& ne
   size_t pos = 0;
   for (size_t start : LinesHolding(data, needles)) {
     KeepLines(data, pos, start, out);
-    const void* feed = std::memchr(data.data() + start, '\n', data.size() - start);
-    const size_t end = feed ? static_cast<size_t>(static_cast<const char*>(feed) - data.data()) : data.size();
-    const size_t next = feed ? end + 1 : end;
-    std::string_view line = data.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    visit(line, data.substr(start, next - start));
-    pos = next;
+    pos = VisitLineAt(data, start, visit);
   }
   KeepLines(data, pos, data.size(), out);
 }
@@ -452,6 +459,25 @@ RewriteStatus ModifyRecord(const std::string& fileName, int fieldCount, const Re
   return ModifyRecords(fileName, fieldCount, {key}, [&](const std::vector<std::optional<TextRecord>>& current) {
     return std::vector<RecordChange>{change(current[0])};
   });
+}
+
+std::vector<TextRecord> ReadKeyedRecords(const std::string& fileName, int fieldCount, const RecordKey& key) {
+  std::vector<TextRecord> out;
+  ReadBuffer buffer;
+  bool ok = true;
+  if (!ReadForWalk(fileName, buffer.data, ok)) return out;
+  const std::string_view data = buffer.data;
+  const std::vector<RecordKey> keys{key};
+  KeyMatcher matcher(fieldCount, keys);
+  auto visit = [&](std::string_view line, std::string_view) {
+    if (matcher.match(line) >= 0) out.push_back(matcher.record());
+  };
+  if (const auto needles = Needles(keys)) {
+    for (size_t start : LinesHolding(data, *needles)) VisitLineAt(data, start, visit);
+  } else {
+    ForEachLine(data, [&](int, std::string_view line, std::string_view withEnd) { visit(line, withEnd); });
+  }
+  return out;
 }
 
 RewriteStatus ReplaceIfPresent(const std::string& fileName, int fieldCount, const RecordKey& key,

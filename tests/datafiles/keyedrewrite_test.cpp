@@ -170,6 +170,45 @@ TEST_F(KeyedRewriteTest, LineThatIsNotCodePage936IsKeptEvenWhenItsKeyMatches) {
   EXPECT_EQ(readBytes("Units.lgr"), bad);
 }
 
+// The keyed read finds, in file order, exactly the lines the keyed rewrite
+// of the same key takes away: whole fields compared on their own, case
+// counting, spaces around a field, never a line that is no record.
+TEST_F(KeyedRewriteTest, AKeyedReadFindsTheLinesTheRewriteOfTheKeyTakes) {
+  const Lines file = {
+      R"("A1","201","1")",
+      R"("A12","01","2")",
+      R"("a1","201","3")",
+      R"(  "A1" ,"201","4" )",
+      R"("A1","201","5","extra")",  // four fields: no record
+      R"("A1","201,"6")",           // a stray quote: no record
+      R"("甲","一仓","7")",
+      R"("B","1","8")",
+      R"("B","12","9")",
+      R"("A1","201","10")",
+  };
+  const struct {
+    RecordKey key;
+    Lines found;  // the third fields of the records read
+  } cases[] = {
+      {{{1, "A1"}, {2, "201"}}, {"1", "4", "10"}},
+      {{{1, "A12"}, {2, "01"}}, {"2"}},
+      {{{1, "a1"}, {2, "201"}}, {"3"}},
+      {{{1, "A"}, {2, "1201"}}, {}},
+      {{{1, "甲"}, {2, "一仓"}}, {"7"}},  // no ASCII text to look for: every line is looked at
+      {{{1, "B"}, {2, "1"}}, {"8"}},      // nor in texts of one letter
+  };
+  for (const auto& c : cases) {
+    writeLines("Keys.lgr", file);
+    Lines found;
+    for (const TextRecord& r : ReadKeyedRecords("Keys.lgr", 3, c.key)) found.push_back(r[3]);
+    EXPECT_EQ(found, c.found) << c.key[0].second;
+    EXPECT_TRUE(problems_.empty()) << "lines that are no record pass in silence";
+    ASSERT_EQ(RemoveKeyedLines("Keys.lgr", 3, c.key), RewriteStatus::Ok);
+    EXPECT_EQ(file.size() - readLines("Keys.lgr").size(), c.found.size()) << c.key[0].second;
+  }
+  EXPECT_TRUE(ReadKeyedRecords("Missing.lgr", 3, {{1, "A1"}}).empty());
+}
+
 TEST_F(KeyedRewriteTest, DataFolderThatIsNotAFolderGivesTheTemporaryPathMessage) {
   const std::string notAFolder = path("plain-file");
   writeBytes("plain-file", "keep me");
