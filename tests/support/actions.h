@@ -15,6 +15,12 @@ inline void Enter(QLineEdit* box, const QString& text) {
   Press(box, Qt::Key_Return);
 }
 
+// Clears the box and types the text into it.
+inline void Retype(QLineEdit* box, const char* text) {
+  box->clear();
+  Type(box, QString::fromUtf8(text));
+}
+
 inline QPoint RowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 
 // A mouse click on one row of a list.

@@ -42,7 +42,7 @@ DatedRun RunDated(ScriptedDesktop& desk, const DatedBoxes& boxes, bool byKey = f
     out.note = RangeNote();
     if (!r.isClosed()) r.close();
   });
-  desk.onModal(mode.isEmpty() ? "Form35" : "Form40", [&out](Window& w) {
+  desk.onModal(mode == "1" ? "Form40" : "Form35", [&out](Window& w) {
     out.shown = w.objectName();
     if (auto* p = dynamic_cast<ReportPreview*>(&w)) {
       out.portrait = LinesOf(p->List1);

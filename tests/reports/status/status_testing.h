@@ -7,6 +7,7 @@
 #include "datafiles/record.h"
 #include "reports/framework/framework_testing.h"
 #include "reports/framework/reportkit.h"
+#include "support/actions.h"
 #include "support/fixture.h"
 
 namespace wv::testing {
@@ -85,11 +86,5 @@ class StatusReportTest : public ReportTest {
     return firsts;
   }
 };
-
-// Clears a box and types the text into it.
-inline void Retype(TextBox* box, const char* text) {
-  box->clear();
-  Type(box, Q(text));
-}
 
 }  // namespace wv::testing
