@@ -20,6 +20,7 @@
 #include "signin/exitwindow.h"
 #include "signin/logviewer.h"
 #include "signin/modulemenu.h"
+#include "reports/purchase/expensereport.h"
 
 namespace wv {
 namespace {
@@ -221,9 +222,8 @@ void MainWindow::tm8Click() {
 }
 
 void MainWindow::tm10Click() {
-  const SharedState& s = Shared();
-  if (!Allowed(s.level() == "A" && s.traineeFlag() == "N")) return;
-  NotYetAvailable("Form78");
+  // The reader checks the right and the notes itself.
+  if (Window* reader = StartProposalReader()) reader->showModal();
 }
 
 void MainWindow::tm11Click() { StartHelp(); }

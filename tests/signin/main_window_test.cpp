@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "desktop/notyet.h"
 #include "desktop/settings.h"
 #include "purchasing/linesearch.h"
 #include "session/sharedstate.h"
@@ -32,14 +31,6 @@ class MainWindowTest : public WindowTest {
     writeBytes(name, "#!/bin/sh\n");
     QFile::setPermissions(QString::fromStdString(path(name)), QFile::ReadOwner | QFile::ExeOwner);
   }
-  // The window named by the last message when it is the not-yet notice, or "".
-  QString notYet() const {
-    if (desk_.messages().empty()) return {};
-    const QString text = desk_.messages().back().text;
-    int open = text.indexOf(Q("（")), close = text.indexOf(Q("）"));
-    const QString name = open >= 0 && close > open ? text.mid(open + 1, close - open - 1) : QString();
-    return text == NotYetText(name) ? name : QString();
-  }
   void showActive(MainWindow& w) {
     w.showModeless();
     QApplication::setActiveWindow(&w);
@@ -48,6 +39,7 @@ class MainWindowTest : public WindowTest {
 };
 
 const char* const kRefusal = "       对不起！您没有权利查询此功能！！             ";
+const char* const kNoNotes = "       对不起！这还没有正确的数据，增加后再查询！           ";
 
 TEST_F(MainWindowTest, PracticeSwitchFollowsTheTraineeFlagExactly) {
   struct Case {
@@ -100,7 +92,8 @@ TEST_F(MainWindowTest, AccessKeysAndShortcutsWorkFromTheKeyboard) {
   EXPECT_EQ(desk_.modalShown().back(), "Form2");
   SetRights("A", "Y", "N");
   Press(&w, Qt::Key_L, Qt::ControlModifier);
-  EXPECT_EQ(notYet(), "Form78");
+  ASSERT_FALSE(desk_.messages().empty());
+  EXPECT_EQ(desk_.messages().back().text, Q(kNoNotes)) << "the proposal reader, with no notes yet";
   LeaveThrough(desk_, {"Form88", "Form47", "Form2"});
   Press(&w, Qt::Key_T, Qt::ControlModifier);
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form51", "Form31", "Form2", "Form88", "Form47", "Form2"}));
@@ -125,11 +118,11 @@ TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
       QAction* entry;
       bool allowed;
       const char* shown;    // the modal window it opens
-      const char* notYet;   // or the window named by the not-yet notice
+      const char* notice;   // or the warning it gives instead
       QStringList wayOut;   // and the windows it leads on to
     } entries[] = {{w.tm13, c.backup, "Form88", "", {"Form88", "Form47", "Form2"}},
                    {w.tm8, c.logViewer, "Form50", "", {"Form50"}},
-                   {w.tm10, c.proposals, "", "Form78", {}}};
+                   {w.tm10, c.proposals, "", kNoNotes, {}}};
     for (const auto& e : entries) {
       desk_.clearRecords();
       if (e.allowed) LeaveThrough(desk_, e.wayOut);
@@ -140,12 +133,13 @@ TEST_F(MainWindowTest, ToolEntriesAreGuardedByTheRights) {
           EXPECT_EQ(desk_.modalShown()[0], e.shown);
           EXPECT_TRUE(desk_.messages().empty()) << e.shown;
         } else {
-          EXPECT_TRUE(desk_.modalShown().empty()) << e.notYet;
-          EXPECT_EQ(notYet(), e.notYet);
+          EXPECT_TRUE(desk_.modalShown().empty()) << e.notice;
+          ASSERT_EQ(desk_.messages().size(), 1u) << e.notice;
+          EXPECT_EQ(desk_.messages()[0].text, Q(e.notice));
         }
       } else {
-        EXPECT_TRUE(desk_.modalShown().empty()) << e.shown << e.notYet;
-        ASSERT_EQ(desk_.messages().size(), 1u) << e.shown << e.notYet;
+        EXPECT_TRUE(desk_.modalShown().empty()) << e.shown << e.notice;
+        ASSERT_EQ(desk_.messages().size(), 1u) << e.shown << e.notice;
         EXPECT_EQ(desk_.messages()[0].text, Q(kRefusal));
         EXPECT_EQ(desk_.messages()[0].title, Q("警告："));
         EXPECT_EQ(desk_.messages()[0].icon, Icon::Exclamation);

@@ -70,6 +70,10 @@ const std::map<QString, WayOut>& WaysOut() {
       {"Form34", {Way::CloseBox, nullptr}},    // stock-out report conditions, by the close box that leads nowhere
       {"Form53", {Way::CloseBox, nullptr}},    // classified stock-out report conditions, likewise
       {"Form22", {Way::CloseBox, nullptr}},    // pending purchase report conditions, likewise
+      {"Form41", {Way::Click, "Command7"}},    // purchase report menu: "退出", on to the report menu
+      {"Form42", {Way::CloseBox, nullptr}},    // purchase report conditions, likewise
+      {"Form78", {Way::CloseBox, nullptr}},    // purchase expense report conditions, likewise
+      {"Form79", {Way::Click, "Command2"}},    // proposal reader: "取消(&C)"
       {"Form43", {Way::CloseBox, nullptr}},    // purchase edit report conditions, likewise
       {"Form44", {Way::CloseBox, nullptr}},    // stock-in report conditions, likewise
       {"Form35", {Way::CloseBox, nullptr}},    // report preview, by its close box that leads nowhere

@@ -58,8 +58,8 @@ TEST_F(ReportMenuTest, TheReportMenuLeadsToEveryReportAndBackToTheModuleMenu) {
       {"Form31", "打印报表",
        {"出库报表", "采购报表", "入库报表", "库存报表", "处理报表", "库存警报", "编辑报表", "费用报表", "账单报表",
         "名称项目", "进货参考", "退出"},
-       {"Form37", "notyet:Form41", "Form44", "Form58", "Form71", "Form72", "Form43",
-        "notyet:Form78", "Form77", "Form38", "Form2", "Form2"}});
+       {"Form37", "Form41", "Form44", "Form58", "Form71", "Form72", "Form43",
+        "Form78", "Form77", "Form38", "Form2", "Form2"}});
   ReportMenu& m = forms::Get<ReportMenu>();
   EXPECT_EQ(m.Label1->text(), "1     2     3     4     5     6");
   EXPECT_LT(m.Label1->x(), m.button(1)->x());
@@ -73,7 +73,7 @@ TEST_F(ReportMenuTest, TheSubMenusLeadToTheirReportsAndBackToTheHub) {
                            {"Form77", "账单查询",
                             {"出库报表", "采购报表", "入库报表", "库存报表", "处理报表", "警报报表", "编辑报表",
                              "项目报表", "退出"},
-                            {"Form37", "notyet:Form41", "Form44", "Form58", "Form71", "Form72",
+                            {"Form37", "Form41", "Form44", "Form58", "Form71", "Form72",
                              "Form43", "Form38", "Form31"}});
   CheckMenu<StockQueryMenu>(desk_,
                             {"Form58", "库存查询",

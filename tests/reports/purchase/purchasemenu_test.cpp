@@ -1,0 +1,161 @@
+// The purchase report menu: its buttons and numbers, where each leads (the
+// purchase report with its mode set, the pending purchase report), the order
+// listing in both copies, the proposal reader with its rights and its notes,
+// and the report menu and the bill query menu leading here.
+#include "purchase_testing.h"
+#include "reports/purchase/expensereport.h"
+#include "reports/purchase/purchasemenu.h"
+#include "reports/purchase/purchasereport.h"
+
+namespace wv::testing {
+namespace {
+
+constexpr const char* kRefusal = "       对不起！您没有权利查询此功能！！             ";
+constexpr const char* kNoNotes = "       对不起！这还没有正确的数据，增加后再查询！           ";
+
+class PurchaseMenuTest : public PurchaseReportTest {
+ protected:
+  // Shows the menu and clicks button `number`.
+  void clickInMenu(int number) {
+    desk_.onModal("Form41", [number](Window& w) {
+      Click(static_cast<PurchaseReportMenu&>(w).button(number));
+      EXPECT_TRUE(static_cast<Window&>(w).isClosed());
+    });
+  }
+  static QStringList OrderHead(const char* heading) {
+    return {"", "", QString(34, ' ') + Q("澄岚库存管理系统采购单编号报表"), "", QString(106, '-'), Q(heading),
+            QString(106, '-')};
+  }
+};
+
+TEST_F(PurchaseMenuTest, TheMenuShowsItsSevenButtonsWithSixNumbers) {
+  desk_.onModal("Form31", [](Window& w) { w.close(); });  // where 退出 leads
+  runThenLeave<PurchaseReportMenu>([](PurchaseReportMenu& m) {
+    EXPECT_EQ(m.windowTitle(), Q("采购管理"));
+    for (int i = 2; i <= 7; ++i) {
+      EXPECT_EQ(m.button(i)->x(), m.button(1)->x()) << i;
+      EXPECT_GT(m.button(i)->y(), m.button(i - 1)->y()) << i;
+    }
+    EXPECT_LT(m.Label1->geometry().right(), m.button(1)->x());
+  });
+}
+
+TEST_F(PurchaseMenuTest, EachButtonClosesTheMenuAndOpensItsWindowInItsMode) {
+  struct Case {
+    int button;
+    const char* next;
+    const char* mode;  // the purchase report's mode label as it shows
+  };
+  // The summary after the detail: each opening starts afresh.
+  for (Case c : {Case{3, "Form42", "1"}, Case{1, "Form42", ""}, Case{5, "Form42", "2"}, Case{2, "Form22", ""},
+                 Case{7, "Form31", nullptr}}) {
+    SCOPED_TRACE(c.button);
+    desk_.clearRecords();
+    clickInMenu(c.button);
+    desk_.onModal(c.next, [c](Window& w) {
+      if (auto* r = dynamic_cast<DatedQueryWindow*>(&w)) {
+        EXPECT_EQ(r->mode(), c.mode);
+        EXPECT_EQ(r->Text1->text(), "04-03-01");
+      }
+      w.close();
+    });
+    forms::Get<PurchaseReportMenu>().showModal();
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form41", c.next}));
+    EXPECT_TRUE(messageTexts().empty()) << "no \"not yet\" notice";
+    forms::UnloadAll();
+  }
+}
+
+TEST_F(PurchaseMenuTest, TheOrderListingListsEveryHeaderInBothCopies) {
+  constexpr const char* kPortrait = "采购单号\t\t采购人员\t建立日期\t\t建立时间\t建立人员";
+  constexpr const char* kLandscape = "采购单号\t采购人员\t建立日期\t\t建立时间\t建立人员";
+  for (bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "no file" : "three headers");
+    QStringList rows;
+    if (!empty) {
+      writeLines("StockCode.lgr", {QuotedLine({"2001", "101", "05-01-15", "08:00", "甲"}),
+                                   QuotedLine({"", "", "", "", ""}),
+                                   QuotedLine({"2001", "101", "05-01-15", "08:00", "甲"})});
+      rows = QStringList{Q("2001\t\t101\t\t05-01-15\t\t08:00\t\t甲"), QString(8, '\t'),
+                         Q("2001\t\t101\t\t05-01-15\t\t08:00\t\t甲")};
+    }
+    SetRangeNote("earlier");
+    desk_.clearRecords();
+    clickInMenu(4);
+    QStringList portrait, landscape;
+    desk_.onModal("Form35", [&](Window& w) {
+      portrait = LinesOf(static_cast<ReportPreview&>(w).List1);
+      landscape = LinesOf(static_cast<ReportPreview&>(w).List2);
+      w.close();
+    });
+    forms::Get<PurchaseReportMenu>().showModal();
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form41", "Form35"}));
+    EXPECT_EQ(portrait, OrderHead(kPortrait) << rows << QString(106, '-'));
+    EXPECT_EQ(landscape, OrderHead(kLandscape) << rows << QString(106, '-'));
+    EXPECT_EQ(RangeNote(), "earlier");
+    EXPECT_TRUE(exists("StockCode.lgr"));
+    forms::UnloadAll();
+  }
+}
+
+TEST_F(PurchaseMenuTest, TheProposalButtonChecksTheRightAndTheNotesThenShowsTheReader) {
+  struct Case {
+    const char *level, *trainee;
+    bool notes;
+    const char* message;  // the warning, or nullptr: the reader shows
+  };
+  const Case cases[] = {{"S", "N", true, kRefusal},
+                        {"A", "Y", true, kRefusal},
+                        {"A", "N", false, kNoNotes},
+                        {"A", "N", true, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.level) + c.trainee + (c.notes ? " notes" : " none"));
+    SetRights(c.level, "N", c.trainee);
+    writeLines("Append.lgr", c.notes ? std::vector<std::string>{Note("2001", "101", "05-01-15", "8", "汽运", "合并")}
+                                     : std::vector<std::string>{});
+    desk_.clearRecords();
+    clickInMenu(6);
+    QString text;
+    if (!c.message) {
+      desk_.onModal("Form79", [&text](Window& w) {
+        text = static_cast<ProposalReader&>(w).Text1->text();
+        Click(static_cast<ProposalReader&>(w).Command2);
+      });
+    }
+    forms::Get<PurchaseReportMenu>().showModal();
+    if (c.message) {
+      EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form41"}));
+      EXPECT_EQ(messageTexts(), (std::vector<QString>{Q(c.message)}));
+    } else {
+      EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form41", "Form79"}));
+      EXPECT_TRUE(messageTexts().empty());
+      EXPECT_TRUE(text.contains(Q("合并")));
+    }
+    EXPECT_FALSE(forms::Loaded<ExpenseReport>()) << "no report window is left behind";
+    forms::UnloadAll();
+  }
+}
+
+TEST_F(PurchaseMenuTest, TheReportAndBillQueryMenusLeadHereAndTheMenuLeadsBack) {
+  for (const QString& from : {QString("Form31"), QString("Form77")}) {
+    SCOPED_TRACE(from.toStdString());
+    desk_.clearRecords();
+    Window* menu = from == "Form31" ? static_cast<Window*>(&forms::Get<ReportMenu>())
+                                    : static_cast<Window*>(&forms::Get<BillQueryMenu>());
+    desk_.onModal(from, [](Window& w) {
+      CommandButton* second = static_cast<ReportMenuWindow&>(w).button(2);
+      EXPECT_EQ(second->text(), Q("采购报表"));
+      Click(second);
+    });
+    clickInMenu(1);
+    desk_.onModal("Form42", [](Window& w) { Press(static_cast<PurchaseReport&>(w).Text1, Qt::Key_Escape); });
+    desk_.onModal("Form31", [](Window& w) { w.close(); });
+    menu->showModal();
+    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{from, "Form41", "Form42", "Form31"}));
+    EXPECT_TRUE(messageTexts().empty()) << "no \"not yet\" notice";
+    forms::UnloadAll();
+  }
+}
+
+}  // namespace
+}  // namespace wv::testing
