@@ -59,6 +59,24 @@ std::string RecordLines(int lines, Fields fields) {
   return bytes;
 }
 
+// Line i of an accepted-purchase history (Stofull layout: order, purchaser,
+// order date, code, name, warehouse, quantity, unit, price, operator,
+// serial, time, accepted on, at, supplier, category): twelve months of
+// dates, 100,000 products, 20 categories C0 to C19.
+inline std::vector<std::string> AcceptedFields(int i) {
+  static const char* const names[] = {"螺丝", "垫片", "扳手", "电钻", "胶带", "手套", "灯泡", "插座"};
+  char date[16], accepted[16], warehouse[8], supplier[16], category[16];
+  std::snprintf(date, sizeof date, "04-%02d-%02d", 1 + i % 12, 1 + i % 28);
+  std::snprintf(accepted, sizeof accepted, "04-%02d-%02d", 1 + (i + 1) % 12, 1 + (i + 3) % 28);
+  std::snprintf(warehouse, sizeof warehouse, "%02d", 1 + i % 3);
+  std::snprintf(supplier, sizeof supplier, "S%d", i % 300);
+  std::snprintf(category, sizeof category, "C%d", i % 20);
+  return {std::to_string(2000 + i / 20), "101", date, std::to_string(100000 + i % 100000),
+          std::string(names[i % 8]) + std::to_string(i % 1000), warehouse,
+          std::to_string(1 + i % 50), "个", std::to_string(i % 90) + ".5", "操作员", std::to_string(1000 + i), "09:05",
+          accepted, "16:40", supplier, category};
+}
+
 // Writes bytes as the data file `name`.
 inline void WriteBytes(const std::string& name, const std::string& bytes) {
   int fd = ::open(DataPath(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -26,7 +26,6 @@ namespace {
 
 constexpr int kLines = 1'000'000;
 const char* const kHistory = "Stofull.lgr";
-const char* const kNames[] = {"螺丝", "垫片", "扳手", "电钻", "胶带", "手套", "灯泡", "插座"};
 
 using Clock = std::chrono::steady_clock;
 double readSeconds = 0;
@@ -38,29 +37,13 @@ double ThreadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Stofull layout: order, purchaser, order date, code, name, warehouse,
-// quantity, unit, price, operator, serial, time, accepted on, at, supplier,
-// category.
-std::vector<std::string> AcceptedFields(int i) {
-  char date[16], accepted[16], warehouse[8], supplier[16], category[16];
-  std::snprintf(date, sizeof date, "04-%02d-%02d", 1 + i % 12, 1 + i % 28);
-  std::snprintf(accepted, sizeof accepted, "04-%02d-%02d", 1 + (i + 1) % 12, 1 + (i + 3) % 28);
-  std::snprintf(warehouse, sizeof warehouse, "%02d", 1 + i % 3);
-  std::snprintf(supplier, sizeof supplier, "S%d", i % 300);
-  std::snprintf(category, sizeof category, "C%d", i % 20);
-  return {std::to_string(2000 + i / 20), "101", date, std::to_string(100000 + i % 100000),
-          std::string(kNames[i % 8]) + std::to_string(i % 1000), warehouse,
-          std::to_string(1 + i % 50), "个", std::to_string(i % 90) + ".5", "操作员", std::to_string(1000 + i), "09:05",
-          accepted, "16:40", supplier, category};
-}
-
 const std::string& Folder() {
   static const std::string folder = [] {
     wv::bench::EnsureApplication();
     static wv::bench::BenchFolder made("status");
     desk = new wv::ScriptedDesktop;
     wv::SetUpApplication(desk, QString::fromStdString(made.path()));
-    wv::bench::WriteRecords(kHistory, kLines, AcceptedFields);
+    wv::bench::WriteRecords(kHistory, kLines, wv::bench::AcceptedFields);
     readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kHistory); });
     std::printf("Accepted-purchase history: %d lines; a plain read() takes %.2f ms.\n", kLines, readSeconds * 1e3);
     return made.path();
