@@ -29,8 +29,10 @@ DocumentFiles PurchaseDocumentFiles(const FileSet& set);
 // Stackfull and ShiLined, or their "Y" twins.
 DocumentFiles IssueDocumentFiles(const FileSet& set);
 
-// A header line: number, person, date ("yy-mm-dd"), time ("hh:mm"), operator.
+// A header line: number, person, date ("yy-mm-dd"), time ("hh:mm"), operator;
+// the same positions in an order header and in a voucher header.
 inline constexpr int kHeaderFields = 5;
+enum HeaderField : int { HeaderNumber = 1, HeaderPerson, HeaderDate, HeaderTime, HeaderOperator };
 
 // The number a new document takes: the counter's last value plus one ("" when
 // the counter cannot be read, the user told).  The counter file is created

@@ -35,7 +35,9 @@ std::optional<StockRecord> Lowered(const StockRecord& record, LossOrReturn kind,
   return r;
 }
 
-RecordKey TotalsKey(const std::string& code, const std::string& warehouse) { return {{1, code}, {2, warehouse}}; }
+RecordKey TotalsKey(const std::string& code, const std::string& warehouse) {
+  return {{LossReturnRecord::ProductCode, code}, {LossReturnRecord::Warehouse, warehouse}};
+}
 
 // Puts the totals file back as it was before the booking's line.
 void TakeBackTotals(const char* file, const std::string& code, const std::string& warehouse,
@@ -95,7 +97,7 @@ BookingResult BookLossReturn(const LossReturnBooking& b) {
   const RewriteStatus status = ModifyRecord(
       totals, kLossReturnFields, TotalsKey(b.productCode, b.warehouse), [&](const std::optional<TextRecord>& stored) {
         before = stored;
-        const std::string storedTotal = stored ? (*stored)[3] : std::string();
+        const std::string storedTotal = stored ? (*stored)[LossReturnRecord::AccumulatedQuantity] : std::string();
         // A stored total that is no number is kept as it is: adding to it
         // would count it as 0 and overwrite it.
         if (!storedTotal.empty() && !IsNumber(storedTotal)) {
@@ -128,7 +130,7 @@ BookingResult BookLossReturn(const LossReturnBooking& b) {
   if (!ReplaceStockRecord(kStockFile, *lowered)) {
     TakeBackTotals(totals, b.productCode, b.warehouse, before);
     RemoveKeyedLines(HistoryFile(b.kind), kLossReturnFields,
-                     {{1, b.productCode}, {2, b.warehouse}, {7, line.serial}});
+                     {{LossReturnRecord::ProductCode, b.productCode}, {LossReturnRecord::Warehouse, b.warehouse}, {LossReturnRecord::Serial, line.serial}});
     return result;
   }
   result.stock = *lowered;

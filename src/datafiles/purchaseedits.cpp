@@ -10,7 +10,7 @@
 namespace wv {
 namespace {
 
-RecordKey SerialKey(const std::string& serial) { return {{11, serial}}; }
+RecordKey SerialKey(const std::string& serial) { return {{PurchaseLineRecord::Serial, serial}}; }
 
 // Draws the next edit serial and writes it back; nullopt when the counter
 // could not be read or written (the user has been told).

@@ -72,7 +72,7 @@ LineCommit CommitPurchaseLine(const FileSet& set, PurchaseLineRecord line) {
   const std::vector<std::string> fields = ToFields(line);
   bool written = result.merged
                      ? ReplaceKeyedRecords(set.pendingLines, kPurchaseLineFields,
-                                           {{{1, line.productCode}, {2, line.warehouse}}},
+                                           {{{PurchaseLineRecord::ProductCode, line.productCode}, {PurchaseLineRecord::Warehouse, line.warehouse}}},
                                            fields) == RewriteStatus::Ok
                      : AppendRecord(set.pendingLines, fields);
   if (!written) return result;

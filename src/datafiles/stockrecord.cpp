@@ -11,7 +11,7 @@
 namespace wv {
 
 RecordKey StockKey(const std::string& productCode, const std::string& warehouse) {
-  return {{1, productCode}, {2, warehouse}};
+  return {{StockRecord::ProductCode, productCode}, {StockRecord::Warehouse, warehouse}};
 }
 
 std::vector<StockRecord> LoadStockRecords(const std::string& stockFile) { return LoadTyped<StockRecord>(stockFile); }

@@ -5,6 +5,7 @@
 #include "datafiles/counters.h"
 #include "datafiles/dates.h"
 #include "datafiles/productcatalog.h"
+#include "datafiles/productrecord.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
 #include "desktop/texts.h"
@@ -345,11 +346,11 @@ bool EntryWindow::KeyTakesProduct(const QString& key, int row) {
 }
 
 void EntryWindow::fillEntryRow(const TextRecord& p) {
-  Text4->setText(QString::fromStdString(p[1]));
-  Text5->setText(QString::fromStdString(p[2]));
-  Text6->setText(QString::fromStdString(p[17]));
-  Text8->setText(QString::fromStdString(p[5]));
-  Text9->setText(QString::fromStdString(p[4]));
+  Text4->setText(QString::fromStdString(p[ProductRecord::ProductCode]));
+  Text5->setText(QString::fromStdString(p[ProductRecord::ProductName]));
+  Text6->setText(QString::fromStdString(p[ProductRecord::Location1]));
+  Text8->setText(QString::fromStdString(p[ProductRecord::PurchasePrice]));
+  Text9->setText(QString::fromStdString(p[ProductRecord::Unit]));
 }
 
 }  // namespace wv

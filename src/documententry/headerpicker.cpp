@@ -8,7 +8,8 @@
 namespace wv {
 
 QString HeaderRow(const TextRecord& h) {
-  return U(h[1]) + "\t\t" + U(h[2]) + "\t" + U(h[3]) + "\t" + U(h[4]) + "\t" + U(h[5]);
+  return U(h[HeaderNumber]) + "\t\t" + U(h[HeaderPerson]) + "\t" + U(h[HeaderDate]) + "\t" + U(h[HeaderTime]) + "\t" +
+         U(h[HeaderOperator]);
 }
 
 HeaderPicker::HeaderPicker(Design design) : Window(design.formName), design_(std::move(design)) {
@@ -39,7 +40,7 @@ void HeaderPicker::load() {
   numbers.reserve(static_cast<qsizetype>(rows_.size()));
   for (const TextRecord& h : rows_) {
     entries << HeaderRow(h);
-    numbers << U(h[1]);
+    numbers << U(h[HeaderNumber]);
   }
   listNames->addItems(entries);
   List1->addItems(numbers);
@@ -67,8 +68,8 @@ void HeaderPicker::listNamesClick() { List1->setListIndex(listNames->listIndex()
 void HeaderPicker::list1Click() {
   const std::string number = List1->itemText(List1->listIndex()).toStdString();
   for (const TextRecord& h : rows_)
-    if (h[1] == number)
-      for (int k = 0; k < 5; ++k) Text[static_cast<size_t>(k)]->setText(U(h[k + 1]));
+    if (h[HeaderNumber] == number)
+      for (int k = 0; k < kHeaderFields; ++k) Text[static_cast<size_t>(k)]->setText(U(h[HeaderNumber + k]));
 }
 
 void HeaderPicker::command4Click() {

@@ -38,7 +38,7 @@ std::optional<size_t> KeyedTable::search(std::string_view text) const {
   return index_->last({table_.field(hit, keys_[0]), table_.field(hit, keys_[1])});
 }
 
-StockLookup::StockLookup(const std::string& stockFile) : table_(stockFile, kStockFields, {1, 2}) {}
+StockLookup::StockLookup(const std::string& stockFile) : table_(stockFile, kStockFields, {StockRecord::ProductCode, StockRecord::Warehouse}) {}
 
 std::optional<StockRecord> StockLookup::find(std::string_view productCode, std::string_view warehouse) const {
   auto row = table_.find({productCode, warehouse});

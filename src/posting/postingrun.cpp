@@ -237,7 +237,7 @@ bool PostingRun::finish(const PostingJournal& journal) {
   if (!pending) return false;
   for (const PurchaseLineRecord& line : *pending) orders.erase(line.orderNumber);
   std::vector<RecordKey> closed;
-  for (const std::string& order : orders) closed.push_back({{1, order}});
+  for (const std::string& order : orders) closed.push_back({{PurchaseOrderRecord::OrderNumber, order}});
   if (!closed.empty()) {
     std::sort(closed.begin(), closed.end());
     if (ReplaceKeyedRecordSet(files_.openOrders, kHeaderFields, closed, {}) != RewriteStatus::Ok) return false;

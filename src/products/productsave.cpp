@@ -104,7 +104,7 @@ void ProductTable::cmdDeleteClick() {
   }
   for (int place = 1; place <= kPlaceCount; ++place) placeBox(place)->setText({});
   if (!AskYes(ProductDeleteQuestion(Text2->text())) || !dispatchPlaces()) return;
-  if (RemoveKeyedLines(kProductFile, kProductFields, {{1, S(Text1->text())}}) != RewriteStatus::Ok) return;
+  if (RemoveKeyedLines(kProductFile, kProductFields, {{ProductRecord::ProductCode, S(Text1->text())}}) != RewriteStatus::Ok) return;
   logChange("删除基本设置商品:");
   resetWindow();
 }
@@ -136,7 +136,7 @@ bool ProductTable::dispatchPlaces() {
 bool ProductTable::writeProductLine() {
   std::vector<std::string> fields;
   for (int k = 1; k <= kProductFields; ++k) fields.push_back(S(field(k)->text()));
-  return ReplaceKeyedRecord(kProductFile, kProductFields, {{1, fields[0]}}, fields) == RewriteStatus::Ok;
+  return ReplaceKeyedRecord(kProductFile, kProductFields, {{ProductRecord::ProductCode, fields[0]}}, fields) == RewriteStatus::Ok;
 }
 
 void ProductTable::logChange(const char* action) {

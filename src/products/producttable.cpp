@@ -127,7 +127,7 @@ void ProductTable::productSelect(int row) {
   Label6[4]->setText(Text12->text());
   Label6[5]->setText(Text15->text());
   Label2->clear();
-  shownCode_ = r[1];
+  shownCode_ = r[ProductRecord::ProductCode];
 }
 
 void ProductTable::productLookup(const QString& key) {

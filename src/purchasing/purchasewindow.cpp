@@ -130,7 +130,7 @@ void PurchaseEntry::lookUpProduct(const QString& key) {
   }
   const TextRecord& p = forms::Get<ProductTable>().catalog().row(row);
   fillEntryRow(p);
-  Label13->setText(U(p[14]));
+  Label13->setText(U(p[ProductRecord::MaxStock]));
   Label11->clear();
   Label12->clear();
   Text7->setFocus();
@@ -189,8 +189,8 @@ void PurchaseEntry::quantityEnter() {
   line.entryTime = TimeText(Now());
   if (productRow >= 0) {
     const TextRecord& p = forms::Get<ProductTable>().catalog().row(productRow);
-    line.supplierCode = p[16];
-    line.category = p[15];
+    line.supplierCode = p[ProductRecord::SupplierCode];
+    line.category = p[ProductRecord::Category];
   }
   const LineCommit done = CommitPurchaseLine(set(), line);
   if (done.status == LineCommit::PendingNotNumber) {

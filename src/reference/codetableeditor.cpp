@@ -50,12 +50,13 @@ void CodeTableEditor::load() {
 }
 
 QString CodeTableEditor::rowText(const TextRecord& rec) const {
-  return CodeRow(QString::fromStdString(rec[1]), QString::fromStdString(rec[2]), kCodeTableSpaces);
+  return CodeRow(QString::fromStdString(rec[CodeRecord::Code]), QString::fromStdString(rec[CodeRecord::DisplayName]),
+                 kCodeTableSpaces);
 }
 
 void CodeTableEditor::showRecord(const TextRecord& rec) {
-  Text1->setText(QString::fromStdString(rec[1]));
-  Text2->setText(QString::fromStdString(rec[2]));
+  Text1->setText(QString::fromStdString(rec[CodeRecord::Code]));
+  Text2->setText(QString::fromStdString(rec[CodeRecord::DisplayName]));
 }
 
 bool CodeTableEditor::text1Key(QKeyEvent* event) {

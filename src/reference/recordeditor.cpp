@@ -17,7 +17,7 @@ void RecordEditor::setParts(ListBox* list, Label* mode, std::vector<TextBox*> bo
   afterLast_ = afterLast;
 }
 
-QString RecordEditor::rowText(const TextRecord& rec) const { return QString::fromStdString(rec[1]); }
+QString RecordEditor::rowText(const TextRecord& rec) const { return QString::fromStdString(rec[kEditorKeyField]); }
 
 void RecordEditor::emptyBoxes(bool keepKey) {
   for (size_t i = keepKey ? 1 : 0; i < boxes_.size(); ++i) boxes_[i]->setText({});
@@ -45,7 +45,7 @@ void RecordEditor::keyBoxEnter() {
   if (RefuseEntry(key)) return;
   std::vector<std::string> keys, rows;
   for (const TextRecord& rec : records_) {
-    keys.push_back(rec[1]);
+    keys.push_back(rec[kEditorKeyField]);
     rows.push_back(rowText(rec).toStdString());
   }
   int found = FindRow(keys, rows, key->text().toStdString());
@@ -89,12 +89,12 @@ std::vector<std::string> RecordEditor::boxFields() const {
 bool RecordEditor::saveRecord(const QString& questionName, const std::vector<std::string>& fields) {
   if (RefuseAnyEntry(boxes_)) return false;
   if (!AskYes(SaveQuestion(questionName))) return false;
-  return ReplaceKeyedRecord(fileName_, fieldCount_, {{1, fields.front()}}, fields) == RewriteStatus::Ok;
+  return ReplaceKeyedRecord(fileName_, fieldCount_, {{kEditorKeyField, fields.front()}}, fields) == RewriteStatus::Ok;
 }
 
 bool RecordEditor::deleteRecord(const QString& questionName, const std::string& key) {
   if (!AskYes(DeleteQuestion(questionName))) return false;
-  return RemoveKeyedLines(fileName_, fieldCount_, {{1, key}}) == RewriteStatus::Ok;
+  return RemoveKeyedLines(fileName_, fieldCount_, {{kEditorKeyField, key}}) == RewriteStatus::Ok;
 }
 
 void RecordEditor::reloadAll() {

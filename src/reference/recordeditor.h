@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/coderecord.h"
 #include "datafiles/datafile.h"
+#include "datafiles/employee.h"
+#include "datafiles/supplierrecord.h"
 #include "desktop/controls.h"
 #include "desktop/questions.h"
 #include "desktop/window.h"
@@ -14,6 +17,11 @@
 namespace wv {
 
 inline constexpr const char* kNewRecordNote = "增加新记录...";
+// Where the key stands in every record these editors keep: a code, a
+// supplier code, an employee number.
+inline constexpr int kEditorKeyField = 1;
+static_assert(CodeRecord::Code == kEditorKeyField && SupplierRecord::SupplierCode == kEditorKeyField &&
+              EmployeeRecord::EmployeeNumber == kEditorKeyField);
 
 class RecordEditor : public Window {
   Q_OBJECT

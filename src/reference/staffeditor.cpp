@@ -83,7 +83,7 @@ void StaffEditor::showRecord(const TextRecord& rec) {
   // The password box never shows a stored field.
   for (size_t i = 0; i < boxes_.size(); ++i)
     boxes_[i]->setText(boxes_[i] == Text6 ? QString() : QString::fromStdString(rec[static_cast<int>(i) + 1]));
-  held_ = rec[6];
+  held_ = rec[EmployeeRecord::Password];
 }
 
 void StaffEditor::emptyBoxes(bool keepKey) {

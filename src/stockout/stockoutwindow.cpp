@@ -2,6 +2,7 @@
 // line, on the entry-window base that pages the grid and keeps the keys.
 #include "stockout/stockoutwindow.h"
 
+#include "datafiles/productrecord.h"
 #include "datafiles/dates.h"
 #include "datafiles/issuecommit.h"
 #include "datafiles/numberdigits.h"
@@ -16,6 +17,8 @@
 
 namespace wv {
 namespace {
+
+using P = ProductRecord;
 
 bool OpensPicker(const QString& text) { return text.isEmpty() || text == "?" || text == "L"; }
 
@@ -108,7 +111,7 @@ void StockOutEntry::lookUpProduct(const QString& key) {
   }
   const TextRecord& p = forms::Get<ProductTable>().catalog().row(row);
   fillEntryRow(p);
-  Text7->setText(U(p[9]));  // the product's default issue quantity
+  Text7->setText(U(p[ProductRecord::IssueQuantity]));  // the product's default issue quantity
   Text7->setFocus();
   if (!Text7->text().isEmpty()) commitIssueLine();
 }
@@ -134,10 +137,12 @@ void StockOutEntry::commitIssueLine() {
 
   // The line's own product decides its places, limits and codes.
   const TextRecord product = lineProduct().value_or(TextRecord{});
-  const bool otherPlaces = !product[18].empty() || !product[19].empty() || !product[20].empty();
+  const bool otherPlaces =
+      !product[P::Location2].empty() || !product[P::Location3].empty() || !product[P::Location4].empty();
   if (otherPlaces) {
     auto& picker = forms::Get<StockOutWarehousePicker>();
-    picker.prepare(Text6, {U(product[17]), U(product[18]), U(product[19]), U(product[20])});
+    picker.prepare(Text6, {U(product[P::Location1]), U(product[P::Location2]), U(product[P::Location3]),
+                           U(product[P::Location4])});
     picker.showModal();
   } else {
     for (TextBox* b : {Text1, Text2, Text3, Text4, Text5, Text6, Text8, Text7, Text9})
@@ -163,10 +168,10 @@ void StockOutEntry::commitIssueLine() {
   line.unitPrice = S(Text8->text());
   line.operatorName = S(Shared().employeeName());
   line.entryTime = TimeText(Now());
-  line.grade = product[10];
-  line.department = product[12];
-  line.category = product[15];
-  const IssueCommit c = CommitIssueLine(set(), line, product[13]);
+  line.grade = product[P::Grade];
+  line.department = product[P::Department];
+  line.category = product[P::Category];
+  const IssueCommit c = CommitIssueLine(set(), line, product[P::MinStock]);
   switch (c.outcome) {
     case IssueCommit::Outcome::NotInStock:
       notInStock();

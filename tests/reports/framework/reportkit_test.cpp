@@ -1,5 +1,6 @@
 // The report kit: number texts and running totals, the range note, the
 // writers of the two previews, the walk, and product names by code.
+#include "datafiles/issuerecords.h"
 #include "datafiles/numbers.h"
 #include "reports/framework/categorydriver.h"
 #include "reports/framework/reportkit.h"
@@ -69,10 +70,12 @@ class StockOutByCategory : public Window {
     StockOutCategoryDriver driver;
     RunningTotal all;
     WalkReportFile("Stackfull.lgr", 15, [&](const RecordView& r) {
-      const std::string amount = AmountText(r[7], r[9]);
+      using L = IssueLineRecord;
+      const std::string amount = AmountText(r[L::Quantity], r[L::UnitPrice]);
       all.add(amount);
-      const QString line = Text(r[1]) + '\t' + Text(r[5]) + '\t' + Text(r[7]) + '\t' + Text(amount);
-      driver.add(r[15], line, line + '\t' + Text(r[3]), {r[7], amount});
+      const QString line =
+          Text(r[L::ProductCode]) + '\t' + Text(r[L::ProductName]) + '\t' + Text(r[L::Quantity]) + '\t' + Text(amount);
+      driver.add(r[L::Category], line, line + '\t' + Text(r[L::IssueDate]), {r[L::Quantity], amount});
     });
     driver.finish(*this);
     total = all.moneyText();
