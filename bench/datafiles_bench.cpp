@@ -26,6 +26,7 @@
 #include "datafiles/encoding.h"
 #include "datafiles/lookup.h"
 #include "datafiles/recordtable.h"
+#include "datafiles/stockrecord.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void BM_WalkSumOneColumn(benchmark::State& state) {
     double sum = 0;
     size_t records = 0;
     wv::WalkRecords(kFile, kStockFields, [&](const wv::RecordView& r) {
-      if (auto q = r.number(3)) sum += *q;
+      if (auto q = r.number(wv::StockRecord::Balance)) sum += *q;
       ++records;
     });
     if (records != static_cast<size_t>(kLines)) state.SkipWithError("lines lost");
@@ -260,7 +261,7 @@ void BM_IndexLookups10000(benchmark::State& state) {
 
 void BM_HiddenLookupSearch(benchmark::State& state) {
   wv::HiddenLookup lookup;
-  lookup.Load(Rows(), [](const wv::TextRecord& r) { return r[1]; });
+  lookup.Load(Rows(), [](const wv::TextRecord& r) { return r[wv::StockRecord::ProductCode]; });
   const auto lines = LookupLines();
   size_t next = 0;
   BesideRead beside(state);

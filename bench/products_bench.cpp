@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +56,15 @@ ProductFolder& Folder() {
   return folder;
 }
 
+// A plain read() of the product file, for the figures beside it (x_read).
+double ReadSeconds() {
+  static const double seconds = [] {
+    ProductFolder::Enter in(Folder());
+    return wv::bench::BestOf(5, [] { wv::bench::PlainRead(wv::kProductFile); });
+  }();
+  return seconds;
+}
+
 using wv::bench::EnsureApplication;
 
 std::vector<std::string> LookupCodes() {
@@ -97,12 +107,18 @@ void BM_ProductWindowLookups100000(benchmark::State& state) {
 
 void BM_CatalogLoad100000(benchmark::State& state) {
   ProductFolder::Enter in(Folder());
+  const double read = ReadSeconds();
+  double seconds = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     wv::ProductCatalog catalog;
     catalog.Load();
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (catalog.size() != kProducts) state.SkipWithError("products lost");
     benchmark::DoNotOptimize(catalog);
   }
+  state.counters["read_ms"] = read * 1e3;
+  state.counters["x_read"] = seconds / static_cast<double>(state.iterations()) / read;
 }
 
 void BM_CatalogLookups100000(benchmark::State& state) {

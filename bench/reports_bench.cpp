@@ -2,7 +2,10 @@
 // in 50 categories: from the click on its start button to the shown
 // preview, beside a plain read() of the same file (x_read), and the opening
 // of its window, which reads the file.  And the preview opening with those
-// million lines.
+// million lines.  And the loss report over a Waste.lgr of a million totals,
+// with product names from a product file of 100,000 products: from 确定 to
+// the filled preview (its window reads the file when it opens: timed apart,
+// opening_ms).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,36 +18,58 @@
 
 #include "benchapp.h"
 #include "benchfiles.h"
+#include "corrections/lossreturnreport.h"
 #include "datafiles/datafolder.h"
 #include "desktop/application.h"
 #include "desktop/scripteddesktop.h"
 #include "reports/framework/reportpreview.h"
 #include "reports/stockout/classifiedstockout.h"
+#include "session/sharedstate.h"
 
 namespace {
 
 constexpr int kLines = 1'000'000;
 constexpr int kCategories = 50;
+constexpr int kProducts = 100'000;
 const char* const kIssueFile = "Stackfull.lgr";
+const char* const kLossFile = "Waste.lgr";
 const char* const kNames[] = {"螺丝", "垫片", "扳手", "电钻", "胶带", "手套", "灯泡", "插座"};
 
 using Clock = std::chrono::steady_clock;
-double readSeconds = 0;
+double readSeconds = 0, lossReadSeconds = 0;
 
 std::string Category(int k) { return "C" + std::to_string(10 + k); }
+
+std::string Date(int i) {
+  char date[16];
+  std::snprintf(date, sizeof date, "04-%02d-%02d", 1 + i % 12, 1 + i % 28);
+  return date;
+}
 
 // Stackfull layout: product code, warehouse, date, voucher, name, clerk,
 // quantity, unit, price, operator, serial, time, grade, department, category.
 std::vector<std::string> IssueFields(int i) {
-  char date[16];
-  std::snprintf(date, sizeof date, "04-%02d-%02d", 1 + i % 12, 1 + i % 28);
-  return {std::to_string(100000 + i % 100000), "A", date, std::to_string(5000 + i / 10),
+  return {std::to_string(100000 + i % 100000), "A", Date(i), std::to_string(5000 + i / 10),
           std::string(kNames[i % 8]) + std::to_string(i % 1000), "7", std::to_string(1 + i % 9), "个",
           std::to_string(i % 50) + ".5", "张三", std::to_string(3000 + i), "09:00", "G", "五金部",
           Category(i % kCategories)};
 }
 
 std::vector<std::string> ClassFields(int k) { return {Category(k), "类别" + std::to_string(k)}; }
+
+// Waste layout: code, warehouse, quantity, last in, out, in, serial,
+// department, category, event date, operator.
+std::vector<std::string> LossFields(int i) {
+  return {std::to_string(100000 + i % kProducts), i % 2 ? "A" : "B", std::to_string(1 + i % 50) + ".5", Date(i),
+          "0", "100", std::to_string(3001 + i), "五金部", Category(i % kCategories), Date(i + 3), "7"};
+}
+
+std::vector<std::string> ProductFields(int i) {
+  const std::string n = std::to_string(i);
+  return {std::to_string(100000 + i), std::string(kNames[i % 8]) + n, "69" + std::to_string(10000000 + i), "01",
+          "12.00", "02", "3", "01", "1", "G", "S", "五金部", "5", "50", Category(i % kCategories),
+          "S" + std::to_string(i % 300), "A", "", "B", "", "4.00"};
+}
 
 // The desktop the benchmarks script: the report window's start is clicked
 // in its modal step, and the preview's step stops the clock.
@@ -60,10 +85,13 @@ const std::string& Folder() {
     wv::SetUpApplication(desk, QString::fromStdString(made.path()));
     wv::bench::WriteRecords("Classes.lgr", kCategories, ClassFields);
     wv::bench::WriteRecords(kIssueFile, kLines, IssueFields);
+    wv::bench::WriteRecords(kLossFile, kLines, LossFields);
+    wv::bench::WriteRecords("Stockpile.lgr", kProducts, ProductFields);
     readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kIssueFile); });
-    std::printf("Stock-out file: %d lines in %d categories; a plain read() takes %.2f ms.\n"
-                "x_read = the report's time divided by that.\n",
-                kLines, kCategories, readSeconds * 1e3);
+    lossReadSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kLossFile); });
+    std::printf("Stock-out file: %d lines in %d categories, a plain read() %.2f ms; loss file: %d lines, %.2f ms;\n"
+                "%d products.  x_read = the report's time divided by its file's plain read.\n",
+                kLines, kCategories, readSeconds * 1e3, kLines, lossReadSeconds * 1e3, kProducts);
     return made.path();
   }();
   return folder;
@@ -110,6 +138,45 @@ void BM_ClassifiedReport1M(benchmark::State& state) {
   state.counters["opening_ms"] = opening / n * 1e3;
 }
 
+// The loss report: its window opened (the file read) outside the clock,
+// every box emptied, so that every total is listed with its product's name,
+// and the clock runs from the click on 确定 to the shown preview.
+void BM_LossReport1M(benchmark::State& state) {
+  Enter();
+  int lines = 0;
+  double seconds = 0, opening = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    wv::Shared().Label26->setText(kLossFile);
+    const auto opened = Clock::now();
+    wv::LossReturnReport& report = wv::forms::Get<wv::LossReturnReport>();
+    opening += std::chrono::duration<double>(Clock::now() - opened).count();
+    Clock::time_point start, shown;
+    desk->onModal("Form65", [&](wv::Window& w) {
+      auto& r = static_cast<wv::LossReturnReport&>(w);
+      for (wv::TextBox* box : {r.Text1, r.Text2, r.Text3, r.Text4, r.Text5, r.Text6}) box->clear();
+      start = Clock::now();
+      r.Command1->click();
+    });
+    desk->onModal("Form35", [&](wv::Window& w) {
+      shown = Clock::now();
+      lines = static_cast<wv::ReportPreview&>(w).List1->listCount();
+      w.close();
+    });
+    state.ResumeTiming();
+    report.showModal();
+    state.PauseTiming();
+    seconds += std::chrono::duration<double>(shown - start).count();
+    wv::forms::UnloadAll();
+    state.ResumeTiming();
+  }
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["preview_lines"] = lines;
+  state.counters["click_to_preview_ms"] = seconds / n * 1e3;
+  state.counters["x_read"] = seconds / n / lossReadSeconds;
+  state.counters["opening_ms"] = opening / n * 1e3;
+}
+
 void BM_PreviewOpen1M(benchmark::State& state) {
   Enter();
   wv::ReportPreview& preview = wv::forms::Get<wv::ReportPreview>();
@@ -127,6 +194,7 @@ void BM_PreviewOpen1M(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ClassifiedReport1M)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LossReport1M)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PreviewOpen1M)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
