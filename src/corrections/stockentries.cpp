@@ -1,5 +1,6 @@
 #include "corrections/stockentries.h"
 
+#include "desktop/texts.h"
 #include "products/producttable.h"
 
 namespace wv {
@@ -11,7 +12,7 @@ QString StockEntryText(const StockRecord& r) {
 QString ProductNameByCode(const std::string& code) {
   const ProductCatalog& catalog = forms::Get<ProductTable>().catalog();
   const int row = catalog.FirstRowWithCode(code);
-  return row < 0 ? QString() : QString::fromStdString(catalog.name(row));
+  return row < 0 ? QString() : U(catalog.name(row));
 }
 
 }  // namespace wv

@@ -1,56 +1,94 @@
 #include "datafiles/productcatalog.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "datafiles/datafile.h"
 #include "datafiles/lookup.h"
 #include "datafiles/productrecord.h"
+#include "datafiles/recordtable.h"
 
 namespace wv {
 
-void ProductCatalog::Clear() {
-  rows_.clear();
-  firstCode_.clear();
-  firstName_.clear();
-  firstBarcode_.clear();
-  lastCode_.clear();
-}
+// The rows in one table, and indexes into it that copy no field.
+struct ProductCatalog::Tables {
+  RecordTable rows;
+  ExactIndex lastCode;                                    // exact code -> its last row
+  FoldedFieldIndex firstCode, firstName, firstBarcode;  // letters without case -> the first row
+
+  explicit Tables(RecordTable table)
+      : rows(std::move(table)),
+        lastCode(rows, {ProductRecord::ProductCode}),
+        firstCode(rows, ProductRecord::ProductCode),
+        firstName(rows, ProductRecord::ProductName),
+        firstBarcode(rows, ProductRecord::BarcodeNumber) {}
+
+  // The first row whose field equals the text; -1 when none, and for an
+  // empty text, which equals no entry.
+  static int firstEqual(const FoldedFieldIndex& index, std::string_view text) {
+    if (text.empty()) return -1;
+    const auto row = index.first(text);
+    return row ? static_cast<int>(*row) : -1;
+  }
+};
+
+ProductCatalog::ProductCatalog() = default;
+ProductCatalog::~ProductCatalog() = default;
+ProductCatalog::ProductCatalog(ProductCatalog&&) noexcept = default;
+ProductCatalog& ProductCatalog::operator=(ProductCatalog&&) noexcept = default;
+
+void ProductCatalog::Clear() { tables_.reset(); }
 
 void ProductCatalog::Load() {
   Clear();
-  rows_ = LoadRecords(kProductFile, kProductFields);
-  const size_t n = rows_.size();
-  for (FoldedIndex* index : {&firstCode_, &firstName_, &firstBarcode_}) index->reserve(n);
-  lastCode_.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
-    const int row = static_cast<int>(i);
-    const TextRecord& r = rows_[i];
-    lastCode_.insert_or_assign(r[1], row);
-    firstCode_.add(r[1], row);
-    firstName_.add(r[2], row);
-    firstBarcode_.add(r[3], row);
-  }
+  RecordTable table;
+  table.load(kProductFile, kProductFields);  // a file that cannot be read leaves it empty (the user told)
+  tables_ = std::make_unique<Tables>(std::move(table));
+}
+
+int ProductCatalog::size() const { return tables_ ? static_cast<int>(tables_->rows.size()) : 0; }
+
+std::string_view ProductCatalog::field(int i, int position) const {
+  if (i < 0 || i >= size()) throw std::out_of_range("ProductCatalog: no such row");
+  return tables_->rows.field(static_cast<size_t>(i), position);
+}
+
+TextRecord ProductCatalog::row(int i) const {
+  if (i < 0 || i >= size()) throw std::out_of_range("ProductCatalog: no such row");
+  return tables_->rows.record(static_cast<size_t>(i));
 }
 
 int ProductCatalog::LookupRow(std::string_view key) const {
-  int equal = firstCode_.find(key);
+  if (!tables_) return -1;
+  int equal = Tables::firstEqual(tables_->firstCode, key);
   if (equal < 0) {
-    const int byName = firstName_.find(key), byBarcode = firstBarcode_.find(key);
+    const int byName = Tables::firstEqual(tables_->firstName, key);
+    const int byBarcode = Tables::firstEqual(tables_->firstBarcode, key);
     equal = byName < 0 ? byBarcode : byBarcode < 0 ? byName : std::min(byName, byBarcode);
   }
-  return SearchEntries(equal, rows_.size(), [&](size_t i) {
-    const TextRecord& r = rows_[i];
-    return TextContains(r[1], key) || TextContains(r[2], key) || TextContains(r[3], key);
+  const RecordTable& rows = tables_->rows;
+  return SearchEntries(equal, rows.size(), [&](size_t i) {
+    const RecordView r = rows.view(i);
+    return TextContains(r[ProductRecord::ProductCode], key) || TextContains(r[ProductRecord::ProductName], key) ||
+           TextContains(r[ProductRecord::BarcodeNumber], key);
   });
 }
 
 int ProductCatalog::CodeRow(std::string_view text) const {
-  return SearchEntries(firstCode_.find(text), rows_.size(), [&](size_t i) { return TextContains(rows_[i][1], text); });
+  if (!tables_) return -1;
+  const RecordTable& rows = tables_->rows;
+  return SearchEntries(Tables::firstEqual(tables_->firstCode, text), rows.size(),
+                       [&](size_t i) { return TextContains(rows.field(i, ProductRecord::ProductCode), text); });
 }
 
-int ProductCatalog::LastRowWithCode(const std::string& code) const {
-  auto it = lastCode_.find(code);
-  return it == lastCode_.end() ? -1 : it->second;
+int ProductCatalog::FirstRowWithCode(std::string_view code) const {
+  return tables_ ? Tables::firstEqual(tables_->firstCode, code) : -1;
+}
+
+int ProductCatalog::LastRowWithCode(std::string_view code) const {
+  if (!tables_) return -1;
+  const auto row = tables_->lastCode.last({code});
+  return row ? static_cast<int>(*row) : -1;
 }
 
 int ProductCatalog::BarcodeRow(std::string_view barcode, std::string_view exceptCode) const {

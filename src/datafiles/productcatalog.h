@@ -1,13 +1,13 @@
 #pragma once
 // The products of Stockpile.lgr in memory, in file order, with the indexes
 // that answer a lookup by a whole code, name or barcode without a pass over
-// the table.  The product window holds one; it has no Qt in it.
+// the table.  The product window holds one; it has no Qt in it.  The rows
+// are kept as a record table (recordtable.h): the fields of every product
+// in a few blocks, and indexes that point into them.
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
-#include "datafiles/lookup.h"
 #include "datafiles/record.h"
 
 namespace wv {
@@ -18,11 +18,20 @@ class ProductCatalog {
   void Load();
   void Clear();
 
-  int size() const { return static_cast<int>(rows_.size()); }
-  const TextRecord& row(int i) const { return rows_.at(static_cast<size_t>(i)); }
-  const std::string& code(int i) const { return row(i)[1]; }
-  const std::string& name(int i) const { return row(i)[2]; }
-  const std::string& barcode(int i) const { return row(i)[3]; }
+  ProductCatalog();
+  ~ProductCatalog();
+  ProductCatalog(ProductCatalog&&) noexcept;
+  ProductCatalog& operator=(ProductCatalog&&) noexcept;
+
+  int size() const;
+  // The product of a row as a record of its own (std::out_of_range for a
+  // row the catalog does not have).
+  TextRecord row(int i) const;
+  // A field of a row, UTF-8, as long as the catalog is not loaded again.
+  std::string_view field(int i, int position) const;
+  std::string_view code(int i) const { return field(i, 1); }
+  std::string_view name(int i) const { return field(i, 2); }
+  std::string_view barcode(int i) const { return field(i, 3); }
 
   // The row a lookup by key selects, -1 when none: the search by text of
   // lookup.h over the products, each showing its code, name and barcode,
@@ -37,18 +46,17 @@ class ProductCatalog {
   int CodeRow(std::string_view text) const;
   // The first row whose code equals the code (letters without case); -1 when
   // none, and for an empty code, which equals no code.
-  int FirstRowWithCode(std::string_view code) const { return firstCode_.find(code); }
+  int FirstRowWithCode(std::string_view code) const;
   // The last row whose code equals the code exactly (case counts); -1 when none.
-  int LastRowWithCode(const std::string& code) const;
-  bool HasCode(const std::string& code) const { return LastRowWithCode(code) >= 0; }
+  int LastRowWithCode(std::string_view code) const;
+  bool HasCode(std::string_view code) const { return LastRowWithCode(code) >= 0; }
   // The first row whose barcode equals the barcode (letters without case),
   // leaving out the product whose code is exceptCode; -1 when none.
   int BarcodeRow(std::string_view barcode, std::string_view exceptCode) const;
 
  private:
-  std::vector<TextRecord> rows_;
-  FoldedIndex firstCode_, firstName_, firstBarcode_;
-  std::unordered_map<std::string, int> lastCode_;  // exact code -> last row
+  struct Tables;
+  std::unique_ptr<Tables> tables_;  // the rows and their indexes, once loaded
 };
 
 }  // namespace wv

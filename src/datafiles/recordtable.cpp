@@ -266,6 +266,53 @@ std::vector<size_t> ExactIndex::all(std::initializer_list<std::string_view> valu
   return rows;
 }
 
+namespace {
+
+unsigned char FoldByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b - 'A' + 'a') : b;
+}
+
+bool EqualFolded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldByte(a[i]) != FoldByte(b[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+FoldedFieldIndex::FoldedFieldIndex(const RecordTable& table, int position) : table_(table), position_(position) {
+  if (position_ < 1 || position_ > table_.fieldCount()) position_ = 0;  // an index that finds nothing
+  size_t slots = 16;
+  while (slots < table_.size() * 2) slots *= 2;
+  mask_ = slots - 1;
+  first_.assign(slots, 0);
+  if (position_ == 0) return;
+  for (size_t row = 0; row < table_.size(); ++row) {
+    const std::string_view text = table_.field(row, position_);
+    size_t s = static_cast<size_t>(hashOf(text)) & mask_;
+    while (first_[s] != 0 && !EqualFolded(table_.field(first_[s] - 1, position_), text)) s = (s + 1) & mask_;
+    if (first_[s] == 0) first_[s] = static_cast<uint32_t>(row + 1);
+  }
+}
+
+uint64_t FoldedFieldIndex::hashOf(std::string_view text) {
+  uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a over the folded bytes
+  for (char c : text) h = (h ^ FoldByte(c)) * 0x100000001b3ull;
+  return h ^ (h >> 29);
+}
+
+std::optional<size_t> FoldedFieldIndex::first(std::string_view text) const {
+  if (position_ == 0) return std::nullopt;
+  size_t s = static_cast<size_t>(hashOf(text)) & mask_;
+  while (first_[s] != 0) {
+    if (EqualFolded(table_.field(first_[s] - 1, position_), text)) return first_[s] - 1;
+    s = (s + 1) & mask_;
+  }
+  return std::nullopt;
+}
+
 bool KeyMatches(const TextRecord& record, const RecordKey& key) {
   if (key.empty()) return false;
   for (const auto& [pos, value] : key)

@@ -140,6 +140,24 @@ class ExactIndex {
   size_t mask_ = 0;
 };
 
+// The first row whose field equals a text with letters compared without
+// case (A-Z as a-z, every other byte as it is), built in one pass over the
+// table without a copy of any field.  The table must outlive the index and
+// stay unchanged.
+class FoldedFieldIndex {
+ public:
+  FoldedFieldIndex(const RecordTable& table, int position);
+  // The first row, or nullopt; an empty text finds the first empty field.
+  std::optional<size_t> first(std::string_view text) const;
+
+ private:
+  static uint64_t hashOf(std::string_view text);
+  const RecordTable& table_;
+  int position_;
+  std::vector<uint32_t> first_;  // per slot: a key's first row, plus 1 (0 = empty)
+  size_t mask_ = 0;
+};
+
 // The first, the last or every record of a key, compared field by field,
 // read through the walk.
 std::optional<TextRecord> FirstRecordOf(const std::string& fileName, int fieldCount, const RecordKey& key);

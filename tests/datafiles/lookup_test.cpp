@@ -1,5 +1,7 @@
 // Searching by text: an entry equal to the text (ignoring case) first, else
 // the first that contains it; hidden lookups copy the last row of the key.
+#include <stdexcept>
+
 #include "datafiles/datafile.h"
 #include "datafiles/lookup.h"
 #include "datafiles/productcatalog.h"
@@ -140,6 +142,34 @@ TEST_F(ProductCatalogSearchTest, ACodeNamesTheFirstProductWithThatWholeCode) {
       {"", -1},     // an empty code equals no code, not even an empty one
   };
   for (const auto& c : cases) EXPECT_EQ(catalog.FirstRowWithCode(c.code), c.row) << '"' << c.code << '"';
+}
+
+// The rows as the product file holds them, and the last of a code by its
+// exact text for the windows that book a product.
+TEST_F(ProductCatalogSearchTest, RowsAreTheFileInOrderAndTheLastRowOfACodeCountsCase) {
+  writeLines("Stockpile.lgr", {ProductLine(P("A1", "螺丝", "690")), ProductLine(P("a1", "垫片")),
+                               ProductLine(P("A1", "扳手", "691"))});
+  ProductCatalog catalog;
+  EXPECT_EQ(catalog.size(), 0);
+  EXPECT_EQ(catalog.LastRowWithCode("A1"), -1) << "nothing before the catalog is loaded";
+  catalog.Load();
+  ASSERT_EQ(catalog.size(), 3);
+  EXPECT_EQ(catalog.row(2)[1], "A1");
+  EXPECT_EQ(catalog.row(2)[2], "扳手");
+  EXPECT_EQ(catalog.name(1), "垫片");
+  EXPECT_EQ(catalog.barcode(0), "690");
+  EXPECT_EQ(catalog.LastRowWithCode("A1"), 2);
+  EXPECT_EQ(catalog.LastRowWithCode("a1"), 1);
+  EXPECT_EQ(catalog.LastRowWithCode("A"), -1);
+  EXPECT_EQ(catalog.LookupRow("691"), 2) << "a barcode equal to the key";
+  EXPECT_EQ(catalog.LookupRow("垫"), 1) << "a name that holds the key";
+  EXPECT_THROW(catalog.row(3), std::out_of_range);
+
+  writeLines("Stockpile.lgr", {ProductLine(P("B2", "胶带"))});
+  catalog.Load();
+  ASSERT_EQ(catalog.size(), 1);
+  EXPECT_EQ(catalog.LastRowWithCode("A1"), -1) << "a new load forgets the old rows";
+  EXPECT_EQ(catalog.FirstRowWithCode("b2"), 0);
 }
 
 class LookupAfterSaveTest : public DataFolderTest {};

@@ -1,6 +1,8 @@
 // The record walk, the compact table and the exact index: the same records
 // and the same report of bad lines as LoadRecords, keys compared field by
 // field, and every record visited once in file order.
+#include <optional>
+
 #include "datafiles/datafile.h"
 #include "datafiles/recordtable.h"
 #include "support/fixture.h"
@@ -103,6 +105,41 @@ TEST_F(RecordTableTest, TheIndexFindsFirstLastAndEveryRecordOfAKeyFieldByField) 
   EXPECT_FALSE(code.first({""}));
   ExactIndex outside(table, {4});
   EXPECT_FALSE(outside.first({""}));
+}
+
+TEST_F(RecordTableTest, TheFoldedIndexFindsTheFirstRowWhoseFieldEqualsTheTextLettersWithoutCase) {
+  writeLines("S.lgr", {
+                          R"("","x")",
+                          R"("Ab1","y")",
+                          R"("aB1","z")",
+                          R"("五金A","w")",
+                          R"("ab","v")",
+                      });
+  RecordTable table;
+  ASSERT_TRUE(table.load("S.lgr", 2));
+  FoldedFieldIndex code(table, 1);
+  const struct {
+    const char* text;
+    std::optional<size_t> row;
+  } cases[] = {
+      {"AB1", 1},          // the first of the two that fold alike
+      {"ab1", 1},
+      {"五金a", 3},         // other bytes as they are, letters folded
+      {"五金", std::nullopt},
+      {"ab", 4},
+      {"ab1 ", std::nullopt},
+      {"", 0},             // an empty field is a text like any other
+  };
+  for (const auto& c : cases) EXPECT_EQ(code.first(c.text), c.row) << '"' << c.text << '"';
+  EXPECT_FALSE(FoldedFieldIndex(table, 3).first("")) << "a position outside the records finds nothing";
+
+  Lines many;
+  for (int i = 0; i < 3000; ++i) many.push_back(QuotedLine({"C" + std::to_string(i % 1000), std::to_string(i)}));
+  writeLines("M.lgr", many);
+  RecordTable large;
+  ASSERT_TRUE(large.load("M.lgr", 2));
+  FoldedFieldIndex first(large, 1);
+  for (int c = 0; c < 1000; ++c) EXPECT_EQ(first.first("c" + std::to_string(c)), static_cast<size_t>(c));
 }
 
 TEST_F(RecordTableTest, TheIndexKeepsEveryRowOfALargeTable) {
