@@ -17,10 +17,10 @@ using P = ProductRecord;
 bool Reached(const RecordView& r, const ProductNames& products, StockLimitReport::Limit limit) {
   const int k = products.catalog().FirstRowWithCode(r[SR::ProductCode]);
   if (k < 0) return false;
-  const TextRecord& product = products.catalog().row(k);
-  if (product[P::ProductCode] != r[SR::ProductCode]) return false;
+  const ProductCatalog& catalog = products.catalog();
+  if (catalog.field(k, P::ProductCode) != r[SR::ProductCode]) return false;
   const bool minimum = limit == StockLimitReport::Limit::Minimum;
-  const auto order = CompareNumbers(r[SR::Balance], product[minimum ? P::MinStock : P::MaxStock]);
+  const auto order = CompareNumbers(r[SR::Balance], catalog.field(k, minimum ? P::MinStock : P::MaxStock));
   return order && (minimum ? *order <= 0 : *order >= 0);
 }
 
