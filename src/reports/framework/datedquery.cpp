@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 #include "desktop/texts.h"
+#include "reports/framework/categorydriver.h"
 #include "reports/framework/reportkit.h"
 
 namespace wv {
@@ -79,6 +80,31 @@ void DatedQueryWindow::begin(const char* noteTail) {
 
 void DatedQueryWindow::walk(const std::function<void(const RecordView&)>& visit) const {
   WalkReportTable(records_, visit);
+}
+
+void DatedQueryWindow::listDetail(const Filter& filter, const char* title, int titleSpaces, int rule,
+                                   const Columns& columns) {
+  const FilterRun passes = filter.on(*this);
+  DetailReport out;
+  out.head(U(title), titleSpaces, rule, columns);
+  walk([&](const RecordView& r) {
+    if (passes(r)) out.add(columns.row(r));
+  });
+  out.rule(rule);
+  out.show(*this);
+}
+
+void DatedQueryWindow::listByCategory(const Filter& filter, const Head& head, const Columns& columns,
+                                      CategoryDriver& driver, int categoryField, int quantityField) {
+  const FilterRun passes = filter.on(*this);
+  TwoWidthReport out;
+  out.head(head, columns);
+  walk([&](const RecordView& r) {
+    if (!passes(r)) return;
+    const Row row = columns.row(r);
+    driver.add(r[categoryField], row, {r.number(quantityField), row.amount()});
+  });
+  driver.finish(*this);
 }
 
 }  // namespace wv

@@ -40,6 +40,10 @@
 //       out.show(*this);
 //     }
 //   };
+//   // A detail listing or a classified report is one call:
+//   listDetail(kFilter, "采购入库明细报表", 45, kDetailRule, kDetailColumns);
+//   PurchaseCategoryDriver driver;
+//   listByCategory(kFilter, {U("采购分类报表"), 20, 32}, kCategoryColumns, driver, A::Category, A::Quantity);
 //   // The menu sets the mode before it shows the window:
 //   forms::Get<PurchaseReport>().Label8->setText("1");
 #include <QString>
@@ -50,6 +54,10 @@
 #include "reports/framework/filter.h"
 
 namespace wv {
+
+class CategoryDriver;
+class Columns;
+struct Head;
 
 struct DatedQuerySpec {
   const char* caption = "";
@@ -92,6 +100,15 @@ class DatedQueryWindow : public QueryWindow {
   virtual void report() = 0;
   // Each record read when the window opened, once, in file order.
   void walk(const std::function<void(const RecordView&)>& visit) const;
+  // The detail listing: the title and the headings of the columns, the
+  // portrait line of each record that passes, the closing rule; then the
+  // detail preview in place of this window.
+  void listDetail(const Filter& filter, const char* title, int titleSpaces, int rule, const Columns& columns);
+  // The classified walk: the head, each record that passes filed by the
+  // driver under its category with its quantity and its amount (the
+  // columns' amount), then the sections and the preview.
+  void listByCategory(const Filter& filter, const Head& head, const Columns& columns, CategoryDriver& driver,
+                      int categoryField, int quantityField);
 
  private:
   void begin(const char* noteTail);

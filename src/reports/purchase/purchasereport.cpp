@@ -84,12 +84,14 @@ void PurchaseReport::command4Click() {
 
 void PurchaseReport::report() {
   const QString m = mode();
-  if (m == "1")
-    detail();
-  else if (m == "2")
-    byCategory();
-  else
+  if (m == "1") {
+    listDetail(kFilter, "采购入库明细报表", 45, kDetailRule, kDetailColumns);
+  } else if (m == "2") {
+    PurchaseCategoryDriver driver;
+    listByCategory(kFilter, {U("采购分类报表"), 20, 32}, kCategoryColumns, driver, A::Category, A::Quantity);
+  } else {
     summary();
+  }
 }
 
 void PurchaseReport::summary() {
@@ -102,30 +104,6 @@ void PurchaseReport::summary() {
   });
   out.rule();
   out.show(*this);
-}
-
-void PurchaseReport::detail() {
-  const FilterRun passes = kFilter.on(*this);
-  DetailReport out;
-  out.head(U("采购入库明细报表"), 45, kDetailRule, kDetailColumns);
-  walk([&](const RecordView& r) {
-    if (passes(r)) out.add(kDetailColumns.row(r));
-  });
-  out.rule(kDetailRule);
-  out.show(*this);
-}
-
-void PurchaseReport::byCategory() {
-  const FilterRun passes = kFilter.on(*this);
-  TwoWidthReport out;
-  out.head({U("采购分类报表"), 20, 32}, kCategoryColumns);
-  PurchaseCategoryDriver driver;
-  walk([&](const RecordView& r) {
-    if (!passes(r)) return;
-    const Row row = kCategoryColumns.row(r);
-    driver.add(r[A::Category], row, {r.number(A::Quantity), row.amount()});
-  });
-  driver.finish(*this);
 }
 
 }  // namespace wv

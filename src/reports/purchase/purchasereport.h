@@ -24,8 +24,6 @@ class PurchaseReport : public DatedQueryWindow {
 
  private:
   void summary();
-  void detail();
-  void byCategory();
 };
 
 }  // namespace wv

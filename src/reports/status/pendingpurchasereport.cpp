@@ -96,12 +96,14 @@ void PendingPurchaseReport::command4Click() {
 
 void PendingPurchaseReport::report() {
   const QString m = mode();
-  if (m == "1")
-    detail();
-  else if (m == "2")
-    byCategory();
-  else
+  if (m == "1") {
+    listDetail(kFilter, "采购未入库明细报表", 41, kDetailRule, kDetailColumns);
+  } else if (m == "2") {
+    PendingCategoryDriver driver;
+    listByCategory(kFilter, {U("采购未入库分类报表"), 20, 32}, kCategoryColumns, driver, P::Category, P::Quantity);
+  } else {
     summary();
+  }
 }
 
 void PendingPurchaseReport::summary() {
@@ -119,30 +121,6 @@ void PendingPurchaseReport::summary() {
   out.totals({43, 35, 54, 52}, U("合计：") + Spaces(41) + quantity.text() + U("\t\t   ") + amount.openedMoneyText(),
              U("合计：") + Spaces(57) + quantity.text() + Spaces(24) + amount.openedMoneyText());
   out.show(*this);
-}
-
-void PendingPurchaseReport::detail() {
-  const FilterRun passes = kFilter.on(*this);
-  DetailReport out;
-  out.head(U("采购未入库明细报表"), 41, kDetailRule, kDetailColumns);
-  walk([&](const RecordView& r) {
-    if (passes(r)) out.add(kDetailColumns.row(r));
-  });
-  out.rule(kDetailRule);
-  out.show(*this);
-}
-
-void PendingPurchaseReport::byCategory() {
-  const FilterRun passes = kFilter.on(*this);
-  TwoWidthReport out;
-  out.head({U("采购未入库分类报表"), 20, 32}, kCategoryColumns);
-  PendingCategoryDriver driver;
-  walk([&](const RecordView& r) {
-    if (!passes(r)) return;
-    const Row row = kCategoryColumns.row(r);
-    driver.add(r[P::Category], row, {r.number(P::Quantity), row.amount()});
-  });
-  driver.finish(*this);
 }
 
 }  // namespace wv

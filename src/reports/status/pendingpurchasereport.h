@@ -27,8 +27,6 @@ class PendingPurchaseReport : public DatedQueryWindow {
 
  private:
   void summary();
-  void detail();
-  void byCategory();
 };
 
 }  // namespace wv

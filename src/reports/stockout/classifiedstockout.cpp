@@ -22,17 +22,10 @@ const DatedQuerySpec kSpec{.caption = "分类查询",
 ClassifiedStockOutReport::ClassifiedStockOutReport() : DatedQueryWindow("Form53", kSpec) {}
 
 void ClassifiedStockOutReport::report() {
-  const FilterRun passes = stockout::Conditions().on(*this);
-  const Columns& columns = stockout::SummaryColumns();
-  TwoWidthReport out;
-  out.head({U(stockout::kTitle), stockout::kPortraitTitleSpaces, stockout::kLandscapeTitleSpaces}, columns);
   StockOutCategoryDriver driver;
-  walk([&](const RecordView& r) {
-    if (!passes(r)) return;
-    const Row row = columns.row(r);
-    driver.add(r[L::Category], row, {r.number(L::Quantity), row.amount()});
-  });
-  driver.finish(*this);
+  listByCategory(stockout::Conditions(),
+                 {U(stockout::kTitle), stockout::kPortraitTitleSpaces, stockout::kLandscapeTitleSpaces},
+                 stockout::SummaryColumns(), driver, L::Category, L::Quantity);
 }
 
 }  // namespace wv

@@ -35,7 +35,7 @@ void StockOutReport::report() {
   if (mode().isEmpty())
     summary();
   else
-    detail();
+    listDetail(stockout::Conditions(), "出库明细报表", kDetailTitleSpaces, kDetailRule, kDetail);
 }
 
 void StockOutReport::summary() {
@@ -55,17 +55,6 @@ void StockOutReport::summary() {
   const QString amountText = amount.openedMoneyText();
   out.totals({43, 35, 43, 63}, U("出库合计：") + Spaces(41) + quantity.text() + Spaces(17) + amountText,
              U("出库合计：") + Spaces(57) + quantity.text() + Spaces(29) + amountText);
-  out.show(*this);
-}
-
-void StockOutReport::detail() {
-  const FilterRun passes = stockout::Conditions().on(*this);
-  DetailReport out;
-  out.head(U("出库明细报表"), kDetailTitleSpaces, kDetailRule, kDetail);
-  walk([&](const RecordView& r) {
-    if (passes(r)) out.add(kDetail.row(r));
-  });
-  out.rule(kDetailRule);
   out.show(*this);
 }
 

@@ -19,7 +19,6 @@ class StockOutReport : public DatedQueryWindow {
 
  private:
   void summary();
-  void detail();
 };
 
 }  // namespace wv
