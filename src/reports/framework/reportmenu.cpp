@@ -11,21 +11,23 @@ constexpr int kTop = 180, kStep = 540, kButtonHeight = 495, kButtonWidth = 1800,
 
 using Entry = ReportMenuWindow::Entry;
 
-template <class F>
-Entry To(const char* caption, const char* name) {
-  return {caption, []() -> Window* { return &forms::Get<F>(); }, name};
-}
-
 // The module menu lies above the reports: it is reached through the openings.
 Entry ToModuleMenu(const char* caption) {
   return {caption, []() -> Window* { return &ModuleMenuWindow(); }, "Form2"};
 }
 
-Entry ToReport(const char* caption, const char* target) {
-  return {caption, [target] { return ReportWindow(QString::fromLatin1(target)); }, target};
-}
+using M = ReportMenuWindow;
 
 }  // namespace
+
+Entry ReportMenuWindow::ToReport(const char* caption, const char* targetName) {
+  return {caption, [targetName] { return ReportWindow(QString::fromLatin1(targetName)); }, targetName};
+}
+
+// The click is replaced by the menu's own handler; the target is never asked.
+Entry ReportMenuWindow::Own(const char* caption, const char* targetName) {
+  return {caption, []() -> Window* { return nullptr; }, targetName};
+}
 
 ReportMenuWindow::ReportMenuWindow(const QString& name, const char* caption, std::vector<Entry> entries,
                                    int perColumn, int left)
@@ -66,11 +68,11 @@ void ReportMenuWindow::commandClick(int number) {
 
 ReportMenu::ReportMenu()
     : ReportMenuWindow("Form31", "打印报表",
-                       {ToReport("出库报表", "Form37"), ToReport("采购报表", "Form41"), ToReport("入库报表", "Form44"),
-                        To<StockQueryMenu>("库存报表", "Form58"), ToReport("处理报表", "Form71"),
-                        To<StockAlarmMenu>("库存警报", "Form72"), ToReport("编辑报表", "Form43"),
-                        ToReport("费用报表", "Form78"), To<BillQueryMenu>("账单报表", "Form77"),
-                        ToReport("名称项目", "Form38"), ToModuleMenu("进货参考"),
+                       {M::ToReport("出库报表", "Form37"), M::ToReport("采购报表", "Form41"), M::ToReport("入库报表", "Form44"),
+                        M::To<StockQueryMenu>("库存报表", "Form58"), M::ToReport("处理报表", "Form71"),
+                        M::To<StockAlarmMenu>("库存警报", "Form72"), M::ToReport("编辑报表", "Form43"),
+                        M::ToReport("费用报表", "Form78"), M::To<BillQueryMenu>("账单报表", "Form77"),
+                        M::ToReport("名称项目", "Form38"), ToModuleMenu("进货参考"),
                         ToModuleMenu("退出")},
                        6, 420) {
   Label1 = addButtonNumbers("1     2     3     4     5     6", 6);
@@ -78,21 +80,21 @@ ReportMenu::ReportMenu()
 
 BillQueryMenu::BillQueryMenu()
     : ReportMenuWindow("Form77", "账单查询",
-                       {ToReport("出库报表", "Form37"), ToReport("采购报表", "Form41"), ToReport("入库报表", "Form44"),
-                        To<StockQueryMenu>("库存报表", "Form58"), ToReport("处理报表", "Form71"),
-                        To<StockAlarmMenu>("警报报表", "Form72"), ToReport("编辑报表", "Form43"),
-                        ToReport("项目报表", "Form38"), To<ReportMenu>("退出", "Form31")},
+                       {M::ToReport("出库报表", "Form37"), M::ToReport("采购报表", "Form41"), M::ToReport("入库报表", "Form44"),
+                        M::To<StockQueryMenu>("库存报表", "Form58"), M::ToReport("处理报表", "Form71"),
+                        M::To<StockAlarmMenu>("警报报表", "Form72"), M::ToReport("编辑报表", "Form43"),
+                        M::ToReport("项目报表", "Form38"), M::To<ReportMenu>("退出", "Form31")},
                        9) {}
 
 StockQueryMenu::StockQueryMenu()
     : ReportMenuWindow("Form58", "库存查询",
-                       {ToReport("库存报表", "Form45"), ToReport("总出库", "Form45:2"), ToReport("总入库", "Form60"),
-                        ToReport("库存分析", "Form45"), To<ReportMenu>("退出", "Form31")},
+                       {M::ToReport("库存报表", "Form45"), M::ToReport("总出库", "Form45:2"), M::ToReport("总入库", "Form60"),
+                        M::ToReport("库存分析", "Form45"), M::To<ReportMenu>("退出", "Form31")},
                        5) {}
 
 StockAlarmMenu::StockAlarmMenu()
     : ReportMenuWindow("Form72", "库存警报",
-                       {ToReport("最低库存", "Form73"), ToReport("最高库存", "Form75"), To<ReportMenu>("退出", "Form31")},
+                       {M::ToReport("最低库存", "Form73"), M::ToReport("最高库存", "Form75"), M::To<ReportMenu>("退出", "Form31")},
                        3) {}
 
 }  // namespace wv

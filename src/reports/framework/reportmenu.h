@@ -30,6 +30,27 @@ class ReportMenuWindow : public Window {
     std::function<Window*()> target;  // loads the target; nullptr when not built yet
     const char* targetName;
   };
+  // The entries the menus are made of: the window of type F; the report
+  // window registered under a name (reportwindows.h); F with its mode label
+  // (Label8, as in the dated query windows) set to `mode` before it shows;
+  // a button whose click the menu handles itself.
+  template <class F>
+  static Entry To(const char* caption, const char* targetName) {
+    return {caption, []() -> Window* { return &forms::Get<F>(); }, targetName};
+  }
+  static Entry ToReport(const char* caption, const char* targetName);
+  template <class F>
+  static Entry ToMode(const char* caption, const char* mode, const char* targetName) {
+    return {caption,
+            [mode]() -> Window* {
+              F& window = forms::Get<F>();
+              window.Label8->setText(QString::fromLatin1(mode));
+              return &window;
+            },
+            targetName};
+  }
+  static Entry Own(const char* caption, const char* targetName);
+
   // left: where the first column starts, in twips.
   ReportMenuWindow(const QString& name, const char* caption, std::vector<Entry> entries, int perColumn,
                    int left = 240);

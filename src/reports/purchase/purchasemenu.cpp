@@ -17,20 +17,7 @@ const HeaderListing kOrders{.title = "采购单编号报表",
                             .file = files::kOrderHeaders,
                             .fieldCount = FieldCount<PurchaseOrderRecord>()};
 
-using Entry = ReportMenuWindow::Entry;
-
-// The purchase report in the mode the button chooses.
-Window* Report(const char* mode) {
-  PurchaseReport& report = forms::Get<PurchaseReport>();
-  report.Label8->setText(QString::fromLatin1(mode));
-  return &report;
-}
-Window* Summary() { return &forms::Get<PurchaseReport>(); }
-Window* Detail() { return Report("1"); }
-Window* ByCategory() { return Report("2"); }
-Window* Pending() { return ReportWindow("Form22"); }
-Window* Menu() { return &forms::Get<ReportMenu>(); }
-Window* NoWindow() { return nullptr; }  // the listing and the reader are the menu's own
+using M = ReportMenuWindow;
 
 const ReportEntry kMenu{"Form41", Opens<PurchaseReportMenu>};
 
@@ -38,10 +25,11 @@ const ReportEntry kMenu{"Form41", Opens<PurchaseReportMenu>};
 
 PurchaseReportMenu::PurchaseReportMenu()
     : ReportMenuWindow("Form41", "采购管理",
-                       {Entry{"采购报表", Summary, "Form42"}, Entry{"未验货品", Pending, "Form22"},
-                        Entry{"采购明细", Detail, "Form42"}, Entry{"采购单", NoWindow, "Form35"},
-                        Entry{"分类报表", ByCategory, "Form42"}, Entry{"建议书", NoWindow, "Form79"},
-                        Entry{"退出", Menu, "Form31"}},
+                       // The listing and the reader are the menu's own.
+                       {M::To<PurchaseReport>("采购报表", "Form42"), M::ToReport("未验货品", "Form22"),
+                        M::ToMode<PurchaseReport>("采购明细", "1", "Form42"), M::Own("采购单", "Form35"),
+                        M::ToMode<PurchaseReport>("分类报表", "2", "Form42"), M::Own("建议书", "Form79"),
+                        M::To<ReportMenu>("退出", "Form31")},
                        7, 420) {
   Label1 = addButtonNumbers("1     2     3     4     5     6", 6);
   button(4)->onClick = [this] { command4Click(); };

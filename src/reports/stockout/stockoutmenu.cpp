@@ -17,17 +17,7 @@ const HeaderListing kVouchers{.title = "出库单编号报表",
                               .file = files::kVoucherHeaders,
                               .fieldCount = FieldCount<IssueVoucherRecord>()};
 
-using Entry = ReportMenuWindow::Entry;
-
-Window* Summary() { return &forms::Get<StockOutReport>(); }
-Window* Detail() {
-  StockOutReport& report = forms::Get<StockOutReport>();
-  report.Label8->setText("1");
-  return &report;
-}
-Window* Classified() { return &forms::Get<ClassifiedStockOutReport>(); }
-Window* Menu() { return &forms::Get<ReportMenu>(); }
-Window* NoWindow() { return nullptr; }  // the listing is the menu's own (command3Click)
+using M = ReportMenuWindow;
 
 const ReportEntry kMenu{"Form37", Opens<StockOutReportMenu>};
 
@@ -35,9 +25,10 @@ const ReportEntry kMenu{"Form37", Opens<StockOutReportMenu>};
 
 StockOutReportMenu::StockOutReportMenu()
     : ReportMenuWindow("Form37", "出库单据管理",
-                       {Entry{"出库报表", Summary, "Form34"}, Entry{"明细报表", Detail, "Form34"},
-                        Entry{"出库单", NoWindow, "Form35"}, Entry{"分类报表", Classified, "Form53"},
-                        Entry{"退出", Menu, "Form31"}},
+                       // The listing is the menu's own (command3Click).
+                       {M::To<StockOutReport>("出库报表", "Form34"), M::ToMode<StockOutReport>("明细报表", "1", "Form34"),
+                        M::Own("出库单", "Form35"), M::To<ClassifiedStockOutReport>("分类报表", "Form53"),
+                        M::To<ReportMenu>("退出", "Form31")},
                        5, 420) {
   Label1 = addButtonNumbers("1     2     3    4    5", 5);
   button(3)->onClick = [this] { command3Click(); };
