@@ -34,6 +34,13 @@ class ReportTest : public WindowTest {
     for (const QString& l : lines) p.List1->addItem(l);
     return p;
   }
+  // The seven head lines of a copy of a report: two empty lines, the
+  // company name and `title` after `spaces` spaces, an empty line, then
+  // `heading` between two rules of `rule` dashes.
+  static QStringList Head(int spaces, const char* title, int rule, const char* heading) {
+    return {"", "", QString(spaces, ' ') + Q("澄岚库存管理系统") + Q(title), "", QString(rule, '-'), Q(heading),
+            QString(rule, '-')};
+  }
   const PrintRecord& lastJob() const { return desk_.printJobs().back(); }
   // The texts a job printed, in order.
   static QStringList Texts(const PrintRecord& job) {

@@ -33,11 +33,6 @@ class PurchaseReportTest : public ReportTest {
   DatedRun run(const DatedBoxes& boxes, bool byKey = false, const QString& mode = {}) {
     return RunDated<W>(desk_, boxes, byKey, mode);
   }
-  // The seven head lines of a copy.
-  static QStringList Head(int spaces, const char* title, int rule, const char* heading) {
-    return {"", "", QString(spaces, ' ') + Q("澄岚库存管理系统") + Q(title), "", QString(rule, '-'), Q(heading),
-            QString(rule, '-')};
-  }
 };
 
 }  // namespace wv::testing

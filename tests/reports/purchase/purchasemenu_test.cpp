@@ -5,6 +5,7 @@
 #include "purchase_testing.h"
 #include "reports/purchase/expensereport.h"
 #include "reports/purchase/purchasemenu.h"
+#include "reports/framework/reportmenu_testing.h"
 #include "reports/purchase/purchasereport.h"
 
 namespace wv::testing {
@@ -16,16 +17,7 @@ constexpr const char* kNoNotes = "       对不起！这还没有正确的数据
 class PurchaseMenuTest : public PurchaseReportTest {
  protected:
   // Shows the menu and clicks button `number`.
-  void clickInMenu(int number) {
-    desk_.onModal("Form41", [number](Window& w) {
-      Click(static_cast<PurchaseReportMenu&>(w).button(number));
-      EXPECT_TRUE(static_cast<Window&>(w).isClosed());
-    });
-  }
-  static QStringList OrderHead(const char* heading) {
-    return {"", "", QString(34, ' ') + Q("澄岚库存管理系统采购单编号报表"), "", QString(106, '-'), Q(heading),
-            QString(106, '-')};
-  }
+  void clickInMenu(int number) { ClickInMenu(desk_, "Form41", number); }
 };
 
 TEST_F(PurchaseMenuTest, TheMenuShowsItsSevenButtonsWithSixNumbers) {
@@ -80,18 +72,10 @@ TEST_F(PurchaseMenuTest, TheOrderListingListsEveryHeaderInBothCopies) {
                          Q("2001\t\t101\t\t05-01-15\t\t08:00\t\t甲")};
     }
     SetRangeNote("earlier");
-    desk_.clearRecords();
-    clickInMenu(4);
-    QStringList portrait, landscape;
-    desk_.onModal("Form35", [&](Window& w) {
-      portrait = LinesOf(static_cast<ReportPreview&>(w).List1);
-      landscape = LinesOf(static_cast<ReportPreview&>(w).List2);
-      w.close();
-    });
-    forms::Get<PurchaseReportMenu>().showModal();
-    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form41", "Form35"}));
-    EXPECT_EQ(portrait, OrderHead(kPortrait) << rows << QString(106, '-'));
-    EXPECT_EQ(landscape, OrderHead(kLandscape) << rows << QString(106, '-'));
+    const MenuListing o = ListFromMenu<PurchaseReportMenu>(desk_, "Form41", 4);
+    EXPECT_EQ(o.shown, (std::vector<QString>{"Form41", "Form35"}));
+    EXPECT_EQ(o.portrait, Head(34, "采购单编号报表", 106, kPortrait) << rows << QString(106, '-'));
+    EXPECT_EQ(o.landscape, Head(34, "采购单编号报表", 106, kLandscape) << rows << QString(106, '-'));
     EXPECT_EQ(RangeNote(), "earlier");
     EXPECT_TRUE(exists("StockCode.lgr"));
     forms::UnloadAll();
@@ -137,24 +121,7 @@ TEST_F(PurchaseMenuTest, TheProposalButtonChecksTheRightAndTheNotesThenShowsTheR
 }
 
 TEST_F(PurchaseMenuTest, TheReportAndBillQueryMenusLeadHereAndTheMenuLeadsBack) {
-  for (const QString& from : {QString("Form31"), QString("Form77")}) {
-    SCOPED_TRACE(from.toStdString());
-    desk_.clearRecords();
-    Window* menu = from == "Form31" ? static_cast<Window*>(&forms::Get<ReportMenu>())
-                                    : static_cast<Window*>(&forms::Get<BillQueryMenu>());
-    desk_.onModal(from, [](Window& w) {
-      CommandButton* second = static_cast<ReportMenuWindow&>(w).button(2);
-      EXPECT_EQ(second->text(), Q("采购报表"));
-      Click(second);
-    });
-    clickInMenu(1);
-    desk_.onModal("Form42", [](Window& w) { Press(static_cast<PurchaseReport&>(w).Text1, Qt::Key_Escape); });
-    desk_.onModal("Form31", [](Window& w) { w.close(); });
-    menu->showModal();
-    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{from, "Form41", "Form42", "Form31"}));
-    EXPECT_TRUE(messageTexts().empty()) << "no \"not yet\" notice";
-    forms::UnloadAll();
-  }
+  ExpectReachedFromTheReportMenus(desk_, 2, "采购报表", "Form41", "Form42");
 }
 
 }  // namespace

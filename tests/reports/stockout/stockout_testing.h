@@ -25,12 +25,6 @@ class StockOutReportTest : public ReportTest {
   Outcome run(const Boxes& boxes, bool byKey = false, const QString& mode = {}) {
     return RunDated<W>(desk_, boxes, byKey, mode);
   }
-
-  // The seven head lines of a copy.
-  static QStringList Head(int spaces, const char* title, int rule, const char* heading) {
-    return {"", "", QString(spaces, ' ') + Q("澄岚库存管理系统") + Q(title), "", QString(rule, '-'), Q(heading),
-            QString(rule, '-')};
-  }
   static constexpr const char* kPortraitHeading = "编号\t名称\t\t仓库\t出库日期\t数量\t单价\t   合计";
   static constexpr const char* kLandscapeHeading = "编号\t名称\t\t\t仓库\t出库日期\t\t数量\t\t单价\t\t合计";
 };

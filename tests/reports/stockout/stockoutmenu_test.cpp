@@ -1,6 +1,7 @@
 // The stock-out report menu: its buttons and numbers, where each leads (the
 // detail with its mode set), the voucher listing in both copies, and the
 // report menu and the bill query menu leading to it and back.
+#include "reports/framework/reportmenu_testing.h"
 #include "reports/stockout/classifiedstockout.h"
 #include "reports/stockout/stockoutmenu.h"
 #include "reports/stockout/stockoutreport.h"
@@ -12,16 +13,8 @@ namespace {
 class StockOutMenuTest : public StockOutReportTest {
  protected:
   // Shows the menu and clicks button `number`.
-  void clickInMenu(int number) {
-    desk_.onModal("Form37", [number](Window& w) {
-      Click(static_cast<StockOutReportMenu&>(w).button(number));
-      EXPECT_TRUE(static_cast<Window&>(w).isClosed());
-    });
-  }
-  static QStringList VoucherHead(const char* heading) {
-    return {"", "", QString(34, ' ') + Q("澄岚库存管理系统出库单编号报表"), "", QString(106, '-'), Q(heading),
-            QString(106, '-')};
-  }
+  void clickInMenu(int number) { ClickInMenu(desk_, "Form37", number); }
+  static QStringList VoucherHead(const char* heading) { return Head(34, "出库单编号报表", 106, heading); }
   static constexpr const char* kPortrait = "出库单号\t\t采购人员\t建立日期\t\t建立时间\t建立人员";
   static constexpr const char* kLandscape = "出库单号\t采购人员\t建立日期\t\t建立时间\t建立人员";
 };
@@ -78,19 +71,11 @@ TEST_F(StockOutMenuTest, TheVoucherListingListsEveryHeaderInBothCopies) {
                          Q("5001\t\t12\t\t04-03-01\t\t09:30\t\t张三")};
     }
     SetRangeNote("earlier");
-    desk_.clearRecords();
-    clickInMenu(3);
-    QStringList portrait, landscape;
-    desk_.onModal("Form35", [&](Window& w) {
-      portrait = LinesOf(static_cast<ReportPreview&>(w).List1);
-      landscape = LinesOf(static_cast<ReportPreview&>(w).List2);
-      w.close();
-    });
-    forms::Get<StockOutReportMenu>().showModal();
-    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form37", "Form35"}));
-    EXPECT_EQ(portrait, VoucherHead(kPortrait) << rows << QString(106, '-'));
-    EXPECT_EQ(landscape, VoucherHead(kLandscape) << rows << QString(106, '-'));
-    EXPECT_EQ(portrait.size(), empty ? 8 : 11);
+    const MenuListing o = ListFromMenu<StockOutReportMenu>(desk_, "Form37", 3);
+    EXPECT_EQ(o.shown, (std::vector<QString>{"Form37", "Form35"}));
+    EXPECT_EQ(o.portrait, VoucherHead(kPortrait) << rows << QString(106, '-'));
+    EXPECT_EQ(o.landscape, VoucherHead(kLandscape) << rows << QString(106, '-'));
+    EXPECT_EQ(o.portrait.size(), empty ? 8 : 11);
     EXPECT_EQ(RangeNote(), "earlier");
     EXPECT_TRUE(exists("ShickCode.lgr"));
     forms::UnloadAll();
@@ -98,24 +83,7 @@ TEST_F(StockOutMenuTest, TheVoucherListingListsEveryHeaderInBothCopies) {
 }
 
 TEST_F(StockOutMenuTest, TheReportAndBillQueryMenusLeadHereAndTheReportLeadsBackToTheReportMenu) {
-  for (const QString& from : {QString("Form31"), QString("Form77")}) {
-    SCOPED_TRACE(from.toStdString());
-    desk_.clearRecords();
-    Window* menu = from == "Form31" ? static_cast<Window*>(&forms::Get<ReportMenu>())
-                                    : static_cast<Window*>(&forms::Get<BillQueryMenu>());
-    desk_.onModal(from, [](Window& w) {
-      CommandButton* first = static_cast<ReportMenuWindow&>(w).button(1);
-      EXPECT_EQ(first->text(), Q("出库报表"));
-      Click(first);
-    });
-    clickInMenu(1);
-    desk_.onModal("Form34", [](Window& w) { Press(static_cast<StockOutReport&>(w).Text1, Qt::Key_Escape); });
-    desk_.onModal("Form31", [](Window& w) { w.close(); });
-    menu->showModal();
-    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{from, "Form37", "Form34", "Form31"}));
-    EXPECT_TRUE(messageTexts().empty()) << "no \"not yet\" notice";
-    forms::UnloadAll();
-  }
+  ExpectReachedFromTheReportMenus(desk_, 1, "出库报表", "Form37", "Form34");
 }
 
 }  // namespace

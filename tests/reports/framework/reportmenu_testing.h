@@ -1,0 +1,73 @@
+#pragma once
+// What the tests of the report menus share, each step as a user makes it: a
+// click on a menu's numbered button, the number listing a menu shows in both
+// copies, and the way in from the report menu and the bill query menu with
+// the way back by Esc.
+#include <vector>
+
+#include "framework_testing.h"
+#include "reports/framework/datedquery.h"
+#include "reports/framework/reportmenu.h"
+#include "support/actions.h"
+
+namespace wv::testing {
+
+// The menu `form`'s next showing: its button `number` is clicked, which
+// closes the menu.
+inline void ClickInMenu(ScriptedDesktop& desk, const char* form, int number) {
+  desk.onModal(form, [number](Window& w) {
+    Click(static_cast<ReportMenuWindow&>(w).button(number));
+    EXPECT_TRUE(w.isClosed());
+  });
+}
+
+struct MenuListing {
+  std::vector<QString> shown;  // the windows shown, in order
+  QStringList portrait, landscape;
+};
+
+// Shows the menu M (named `form`), clicks its button `number` and reads both
+// copies of the preview that button shows.  The windows stay loaded, so the
+// shared state can still be read.
+template <class M>
+MenuListing ListFromMenu(ScriptedDesktop& desk, const char* form, int number) {
+  MenuListing out;
+  desk.clearRecords();
+  ClickInMenu(desk, form, number);
+  desk.onModal("Form35", [&out](Window& w) {
+    out.portrait = LinesOf(static_cast<ReportPreview&>(w).List1);
+    out.landscape = LinesOf(static_cast<ReportPreview&>(w).List2);
+    w.close();
+  });
+  forms::Get<M>().showModal();
+  out.shown = desk.modalShown();
+  return out;
+}
+
+// The menu `form` reached from the report menu and from the bill query menu
+// by their button `entry` (captioned `caption`); its first button opens the
+// dated report `report`, and Esc in that report's first box leads back to
+// the report menu, with no notice on the way.
+inline void ExpectReachedFromTheReportMenus(ScriptedDesktop& desk, int entry, const char* caption, const char* form,
+                                            const char* report) {
+  for (const QString& from : {QString("Form31"), QString("Form77")}) {
+    SCOPED_TRACE(from.toStdString());
+    desk.clearRecords();
+    Window* menu = from == "Form31" ? static_cast<Window*>(&forms::Get<ReportMenu>())
+                                    : static_cast<Window*>(&forms::Get<BillQueryMenu>());
+    desk.onModal(from, [entry, caption](Window& w) {
+      CommandButton* button = static_cast<ReportMenuWindow&>(w).button(entry);
+      EXPECT_EQ(button->text(), Q(caption));
+      Click(button);
+    });
+    ClickInMenu(desk, form, 1);
+    desk.onModal(report, [](Window& w) { Press(static_cast<DatedQueryWindow&>(w).Text1, Qt::Key_Escape); });
+    desk.onModal("Form31", [](Window& w) { w.close(); });
+    menu->showModal();
+    EXPECT_EQ(desk.modalShown(), (std::vector<QString>{from, form, report, "Form31"}));
+    EXPECT_TRUE(desk.messages().empty()) << "no \"not yet\" notice";
+    forms::UnloadAll();
+  }
+}
+
+}  // namespace wv::testing
