@@ -15,6 +15,7 @@
 
 #include "benchapp.h"
 #include "benchfiles.h"
+#include "benchpreview.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
 #include "datafiles/record.h"
@@ -38,10 +39,8 @@ std::vector<std::string> LineFields(int i) {
 
 const std::string& Folder() {
   static const std::string folder = [] {
-    wv::bench::EnsureApplication();
     static wv::bench::BenchFolder made("acceptance");
-    desk = new wv::ScriptedDesktop;
-    wv::SetUpApplication(desk, QString::fromStdString(made.path()));
+    desk = wv::bench::StartDesktop(made.path());
     wv::bench::WriteRecords("Stodata.lgr", kLines, LineFields);
     readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead("Stodata.lgr"); });
     std::printf("Pending-line file: %d lines; a plain read() takes %.2f ms.\n", kLines, readSeconds * 1e3);

@@ -118,6 +118,16 @@ double BestOf(int times, Fn fn) {
   return best;
 }
 
+// Writes an accepted-purchase history of `lines` lines (AcceptedFields) as
+// the data file `name`, tells its size and the time of a plain read of it,
+// and gives that time (the best of five), in seconds.
+inline double WriteAcceptedHistory(const std::string& name, int lines) {
+  WriteRecords(name, lines, AcceptedFields);
+  const double read = BestOf(5, [&name] { PlainRead(name); });
+  std::printf("Accepted-purchase history: %d lines; a plain read() takes %.2f ms.\n", lines, read * 1e3);
+  return read;
+}
+
 // What any whole rewrite of the data file costs at least: the file read,
 // written to a new file beside it, flushed, and the copy removed.
 inline void CopyWithFsync(const std::string& name) {

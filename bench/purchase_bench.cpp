@@ -12,6 +12,7 @@
 
 #include "benchapp.h"
 #include "benchfiles.h"
+#include "benchpreview.h"
 #include "datafiles/datafolder.h"
 #include "desktop/application.h"
 #include "desktop/desktop.h"
@@ -30,19 +31,15 @@ wv::ScriptedDesktop* desk = nullptr;
 
 const std::string& Folder() {
   static const std::string folder = [] {
-    wv::bench::EnsureApplication();
     static wv::bench::BenchFolder made("purchase");
-    desk = new wv::ScriptedDesktop;
-    wv::SetUpApplication(desk, QString::fromStdString(made.path()));
-    wv::bench::WriteRecords(kHistory, kLines, wv::bench::AcceptedFields);
+    desk = wv::bench::StartDesktop(made.path());
+    readSeconds = wv::bench::WriteAcceptedHistory(kHistory, kLines);
     wv::bench::WriteRecords("Classes.lgr", kCategories, [](int k) {
       std::string code = "C", name = "类";
       code += std::to_string(k);
       name += std::to_string(k);
       return std::vector<std::string>{code, name};
     });
-    readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kHistory); });
-    std::printf("Accepted-purchase history: %d lines; a plain read() takes %.2f ms.\n", kLines, readSeconds * 1e3);
     return made.path();
   }();
   return folder;
@@ -60,19 +57,13 @@ void BM_PurchaseByCategory1M(benchmark::State& state) {
     wv::PurchaseReport& w = wv::forms::Get<wv::PurchaseReport>();
     w.Label8->setText("2");
     opening += std::chrono::duration<double>(Clock::now() - opened).count();
-    Clock::time_point start;
-    desk->onModal("Form42", [&](wv::Window&) {
-      w.Text1->clear();  // every line
-      w.Text5->clear();
-      start = Clock::now();
-      w.Command2->click();
+    const wv::bench::PreviewTiming t = wv::bench::ClickToPreview(*desk, w, [](wv::PurchaseReport& r) {
+      r.Text1->clear();  // every line
+      r.Text5->clear();
+      return r.Command2;
     });
-    desk->onModal("Form35", [&](wv::Window& p) {
-      seconds += std::chrono::duration<double>(Clock::now() - start).count();
-      lines = static_cast<wv::ReportPreview&>(p).List1->listCount();
-      p.close();
-    });
-    w.showModal();
+    seconds += t.seconds;
+    lines = t.lines;
     state.PauseTiming();
     wv::forms::UnloadAll();
     wv::forms::FlushClosed();

@@ -18,6 +18,7 @@
 
 #include "benchapp.h"
 #include "benchfiles.h"
+#include "benchpreview.h"
 #include "corrections/lossreturnreport.h"
 #include "datafiles/datafolder.h"
 #include "desktop/application.h"
@@ -79,10 +80,8 @@ wv::ScriptedDesktop* desk = nullptr;
 // that the other benchmarks of the program do not pay for them.
 const std::string& Folder() {
   static const std::string folder = [] {
-    wv::bench::EnsureApplication();
     static wv::bench::BenchFolder made("reports");
-    desk = new wv::ScriptedDesktop;
-    wv::SetUpApplication(desk, QString::fromStdString(made.path()));
+    desk = wv::bench::StartDesktop(made.path());
     wv::bench::WriteRecords("Classes.lgr", kCategories, ClassFields);
     wv::bench::WriteRecords(kIssueFile, kLines, IssueFields);
     wv::bench::WriteRecords(kLossFile, kLines, LossFields);
@@ -111,23 +110,15 @@ void BM_ClassifiedReport1M(benchmark::State& state) {
     const auto opened = Clock::now();
     wv::ClassifiedStockOutReport& report = wv::forms::Get<wv::ClassifiedStockOutReport>();
     opening += std::chrono::duration<double>(Clock::now() - opened).count();
-    Clock::time_point start, shown;
-    desk->onModal("Form53", [&](wv::Window& w) {
-      auto& r = static_cast<wv::ClassifiedStockOutReport&>(w);
+    state.ResumeTiming();
+    const wv::bench::PreviewTiming t = wv::bench::ClickToPreview(*desk, report, [](wv::ClassifiedStockOutReport& r) {
       r.Text1->clear();
       r.Text5->clear();
-      start = Clock::now();
-      r.Command2->click();
+      return r.Command2;
     });
-    desk->onModal("Form35", [&](wv::Window& w) {
-      shown = Clock::now();
-      lines = static_cast<wv::ReportPreview&>(w).List1->listCount();
-      w.close();
-    });
-    state.ResumeTiming();
-    report.showModal();
     state.PauseTiming();
-    seconds += std::chrono::duration<double>(shown - start).count();
+    seconds += t.seconds;
+    lines = t.lines;
     wv::forms::UnloadAll();
     state.ResumeTiming();
   }
@@ -151,22 +142,14 @@ void BM_LossReport1M(benchmark::State& state) {
     const auto opened = Clock::now();
     wv::LossReturnReport& report = wv::forms::Get<wv::LossReturnReport>();
     opening += std::chrono::duration<double>(Clock::now() - opened).count();
-    Clock::time_point start, shown;
-    desk->onModal("Form65", [&](wv::Window& w) {
-      auto& r = static_cast<wv::LossReturnReport&>(w);
-      for (wv::TextBox* box : {r.Text1, r.Text2, r.Text3, r.Text4, r.Text5, r.Text6}) box->clear();
-      start = Clock::now();
-      r.Command1->click();
-    });
-    desk->onModal("Form35", [&](wv::Window& w) {
-      shown = Clock::now();
-      lines = static_cast<wv::ReportPreview&>(w).List1->listCount();
-      w.close();
-    });
     state.ResumeTiming();
-    report.showModal();
+    const wv::bench::PreviewTiming t = wv::bench::ClickToPreview(*desk, report, [](wv::LossReturnReport& r) {
+      for (wv::TextBox* box : {r.Text1, r.Text2, r.Text3, r.Text4, r.Text5, r.Text6}) box->clear();
+      return r.Command1;
+    });
     state.PauseTiming();
-    seconds += std::chrono::duration<double>(shown - start).count();
+    seconds += t.seconds;
+    lines = t.lines;
     wv::forms::UnloadAll();
     state.ResumeTiming();
   }

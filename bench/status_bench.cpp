@@ -15,6 +15,7 @@
 
 #include "benchapp.h"
 #include "benchfiles.h"
+#include "benchpreview.h"
 #include "datafiles/datafolder.h"
 #include "desktop/application.h"
 #include "desktop/desktop.h"
@@ -31,21 +32,11 @@ using Clock = std::chrono::steady_clock;
 double readSeconds = 0;
 wv::ScriptedDesktop* desk = nullptr;
 
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 const std::string& Folder() {
   static const std::string folder = [] {
-    wv::bench::EnsureApplication();
     static wv::bench::BenchFolder made("status");
-    desk = new wv::ScriptedDesktop;
-    wv::SetUpApplication(desk, QString::fromStdString(made.path()));
-    wv::bench::WriteRecords(kHistory, kLines, wv::bench::AcceptedFields);
-    readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kHistory); });
-    std::printf("Accepted-purchase history: %d lines; a plain read() takes %.2f ms.\n", kLines, readSeconds * 1e3);
+    desk = wv::bench::StartDesktop(made.path());
+    readSeconds = wv::bench::WriteAcceptedHistory(kHistory, kLines);
     return made.path();
   }();
   return folder;
@@ -62,22 +53,14 @@ void BM_StockInReport1M(benchmark::State& state) {
     const auto opened = Clock::now();
     wv::StockInReport& w = wv::forms::Get<wv::StockInReport>();
     opening += std::chrono::duration<double>(Clock::now() - opened).count();
-    Clock::time_point start;
-    double cpuStart = 0;
-    desk->onModal("Form44", [&](wv::Window&) {
-      w.Text1->clear();  // every line
-      w.Text2->clear();
-      start = Clock::now();
-      cpuStart = ThreadSeconds();
-      w.Command2->click();
+    const wv::bench::PreviewTiming t = wv::bench::ClickToPreview(*desk, w, [](wv::StockInReport& r) {
+      r.Text1->clear();  // every line
+      r.Text2->clear();
+      return r.Command2;
     });
-    desk->onModal("Form35", [&](wv::Window& p) {
-      seconds += std::chrono::duration<double>(Clock::now() - start).count();
-      cpu += ThreadSeconds() - cpuStart;
-      lines = static_cast<wv::ReportPreview&>(p).List1->listCount();
-      p.close();
-    });
-    w.showModal();
+    seconds += t.seconds;
+    cpu += t.cpu;
+    lines = t.lines;
     state.PauseTiming();
     wv::forms::UnloadAll();
     wv::forms::FlushClosed();

@@ -11,6 +11,7 @@
 
 #include "benchapp.h"
 #include "benchfiles.h"
+#include "benchpreview.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/productrecord.h"
 #include "datafiles/record.h"
@@ -57,10 +58,8 @@ std::vector<std::string> ClassFields(int k) { return {Category(k), "类别" + st
 
 const std::string& Folder() {
   static const std::string folder = [] {
-    wv::bench::EnsureApplication();
     static wv::bench::BenchFolder made("stockreports");
-    desk = new wv::ScriptedDesktop;
-    wv::SetUpApplication(desk, QString::fromStdString(made.path()));
+    desk = wv::bench::StartDesktop(made.path());
     wv::bench::WriteRecords("Classes.lgr", kCategories, ClassFields);
     wv::bench::WriteRecords("Stackdata.lgr", kRecords, StockFields);
     wv::bench::WriteRecords("Stockpile.lgr", kRecords, ProductFields);
@@ -80,22 +79,14 @@ const std::string& Folder() {
 // shown preview; the lines of its portrait copy.
 template <class W>
 int TimedReport(double& seconds) {
-  int lines = 0;
   W& w = wv::forms::Get<W>();
-  Clock::time_point start;
-  desk->onModal(w.objectName(), [&](wv::Window&) {
-    w.Check1->click();
-    start = Clock::now();
-    w.Command1->click();
+  const wv::bench::PreviewTiming t = wv::bench::ClickToPreview(*desk, w, [](W& r) {
+    r.Check1->click();
+    return r.Command1;
   });
-  desk->onModal("Form35", [&](wv::Window& p) {
-    seconds += std::chrono::duration<double>(Clock::now() - start).count();
-    lines = static_cast<wv::ReportPreview&>(p).List1->listCount();
-    p.close();
-  });
-  w.showModal();
+  seconds += t.seconds;
   wv::forms::UnloadAll();
-  return lines;
+  return t.lines;
 }
 
 template <class W>
