@@ -7,8 +7,23 @@
 #include "framework_testing.h"
 #include "reports/framework/datedquery.h"
 #include "reports/framework/reportkit.h"
+#include "support/windowtexts.h"
 
 namespace wv::testing {
+
+// The texts of a dated report window's condition boxes as it opens, the
+// dates on today: `clerk` and `fourth` are its own captions of Label2 and
+// Label4, `more` the controls of its own (a picker button, option buttons).
+inline std::vector<ControlText> DatedConditionTexts(const char* clerk, const char* fourth,
+                                                    const std::vector<ControlText>& more = {}) {
+  std::vector<ControlText> out = {{"Label1(0)", "日期："}, {"Text1", "04-03-01"}, {"Label5", "至"},
+                                  {"Text5", "04-03-01"},   {"Command1", ".."},    {"Label2", clerk},
+                                  {"Text2", ""},           {"Label3", "商品："},  {"Text3", ""},
+                                  {"Label4", fourth},      {"Text4", ""}};
+  out.insert(out.end(), more.begin(), more.end());
+  out.insert(out.end(), {{"Command2", "开始(&E)"}, {"Command3", "取消(&C)"}});
+  return out;
+}
 
 // From, to, Text2, Text3, Text4.
 using DatedBoxes = std::array<const char*, 5>;

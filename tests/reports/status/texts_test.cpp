@@ -1,6 +1,6 @@
 // The captions, labels and buttons of the purchase status report windows,
 // each to the character, as the user sees them when a window opens.
-#include "reports/framework/framework_testing.h"
+#include "reports/framework/datedquery_testing.h"
 #include "reports/status/editreport.h"
 #include "reports/status/pendingpurchasereport.h"
 #include "reports/status/stockinreport.h"
@@ -13,23 +13,11 @@ using StatusTextsTest = ReportTest;
 
 const WindowTextTable kPendingPurchase = {Open<PendingPurchaseReport>,
                                           "分类查询",
-                                          {{"Label1(0)", "日期："},
-                                           {"Text1", "04-03-01"},
-                                           {"Label5", "至"},
-                                           {"Text5", "04-03-01"},
-                                           {"Command1", ".."},
-                                           {"Label2", "采购员："},
-                                           {"Text2", ""},
-                                           {"Label3", "商品："},
-                                           {"Text3", ""},
-                                           {"Label4", "采购单："},
-                                           {"Text4", ""},
-                                           {"Command4", ".."},
-                                           {"Option1", "全部查询"},
-                                           {"Option2", "明细查询"},
-                                           {"Option3", "分类查询"},
-                                           {"Command2", "开始(&E)"},
-                                           {"Command3", "取消(&C)"}}};
+                                          DatedConditionTexts("采购员：", "采购单：",
+                                                              {{"Command4", ".."},
+                                                               {"Option1", "全部查询"},
+                                                               {"Option2", "明细查询"},
+                                                               {"Option3", "分类查询"}})};
 
 const WindowTextTable kEditReport = {Open<EditReport>,
                                      "编辑报表",

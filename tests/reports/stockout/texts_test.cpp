@@ -12,12 +12,7 @@ namespace {
 using StockOutTextsTest = StockOutReportTest;
 
 // The condition boxes of both report windows, the dates on today.
-const std::vector<ControlText> kConditions = {
-    {"Label1(0)", "日期："}, {"Text1", "04-03-01"}, {"Label5", "至"},     {"Text5", "04-03-01"},
-    {"Command1", ".."},      {"Label2", "出库员："}, {"Text2", ""},       {"Label3", "商品："},
-    {"Text3", ""},           {"Label4", "类别："},   {"Text4", ""},       {"Command2", "开始(&E)"},
-    {"Command3", "取消(&C)"},
-};
+const std::vector<ControlText> kConditions = DatedConditionTexts("出库员：", "类别：");
 
 TEST_F(StockOutTextsTest, EveryWindowShowsItsTexts) {
   const std::vector<WindowTextTable> windows = {
