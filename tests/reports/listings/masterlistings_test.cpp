@@ -51,14 +51,8 @@ TEST_F(MasterListingsTest, TheSupplierListingsHeadingHasTwoTabsBeforeTheAddressW
   SetRangeNote("earlier");
   Seen s = list(&MasterListings::Command1);
   ASSERT_TRUE(s.shown);
-  const QStringList expected = {"",
-                                "",
-                                QString(36, ' ') + kCompany + Q("供货商资料报表"),
-                                "",
-                                QString(106, '-'),
-                                Q("编号\t名称\t\t公司名称\t\t产品\t类型\t电话\t\t地址"),
-                                QString(106, '-'),
-                                Q("S01\t王五\t\t澄岚五金\t\t螺丝\tB\t0571-888\t北京路1号"),
+  const QStringList expected = Head(36, "供货商资料报表", 106, "编号\t名称\t\t公司名称\t\t产品\t类型\t电话\t\t地址") <<
+      QStringList{Q("S01\t王五\t\t澄岚五金\t\t螺丝\tB\t0571-888\t北京路1号"),
                                 Q("S02\t\t\t\t\t\tI\t\t"),
                                 Q("S01\t赵六\t\t另一家\t\t扳手\tI\t123\t南京路"),  // each record as itself
                                 QString(106, '-')};
@@ -78,14 +72,8 @@ TEST_F(MasterListingsTest, TheStaffListingHasNineColumnsAndNoPasswordInThePrevie
     printFrom(p);
   });
   ASSERT_TRUE(s.shown);
-  const QStringList expected = {"",
-                                "",
-                                QString(36, ' ') + kCompany + Q("员工资料报表"),
-                                "",
-                                QString(106, '-'),
-                                Q("编号\t姓名\t地址\t\t\t电话\t\t级别\t编辑\t打印\t验货\t修改"),
-                                QString(106, '-'),
-                                Q("1\t管理员\t\t\t000000\t\tA\tY\tN\tY\tY"),
+  const QStringList expected = Head(36, "员工资料报表", 106, "编号\t姓名\t地址\t\t\t电话\t\t级别\t编辑\t打印\t验货\t修改") <<
+      QStringList{Q("1\t管理员\t\t\t000000\t\tA\tY\tN\tY\tY"),
                                 Q("0042\t张三\t西湖路3号\t\t13800\t\tB\tN\tY\tN\tN"),
                                 QString(106, '-')};
   EXPECT_EQ(s.portrait, expected);

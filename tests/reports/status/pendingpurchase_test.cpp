@@ -67,15 +67,13 @@ TEST_F(PendingPurchaseTest, AStartAtOnceListsTodaysLinesInTheSummaryWithItsTotal
   const Outcome o = run<PendingPurchaseReport>([](PendingPurchaseReport& w) { Click(w.Command2); });
   EXPECT_EQ(o.note, Q("打印从：05-01-31至05-01-31记录!"));
   EXPECT_EQ(o.preview, "Form35");
-  EXPECT_EQ(o.portrait, (QStringList{"", "", QString(21, ' ') + Company() + Q("采购未入库报表"), "", QString(78, '-'),
-                                     Q("编号\t名称\t\t仓库\t采购日期\t数量\t单价\t   合计"), QString(78, '-'),
-                                     Q("A1\t螺丝\t\t01\t05-01-31\t3\t2\t   6.00"),
+  EXPECT_EQ(o.portrait, (Head(21, "采购未入库报表", 78, "编号\t名称\t\t仓库\t采购日期\t数量\t单价\t   合计") <<
+      QStringList{Q("A1\t螺丝\t\t01\t05-01-31\t3\t2\t   6.00"),
                                      Q("A2\t扳手\t\t01\t05-01-31\t3\t2.5\t   7.5"), QString(43, ' ') + QString(35, '-'),
                                      Q("合计：") + QString(41, ' ') + "6\t\t   13.5", QString(78, '-')}));
   EXPECT_EQ(o.landscape,
-            (QStringList{"", "", QString(36, ' ') + Company() + Q("采购未入库报表"), "", QString(106, '-'),
-                         Q("购号\t编号\t商品名称\t\t仓库\t采购日期\t数量\t单价\t\t合计\t  货商"), QString(106, '-'),
-                         Q("2001\tA1\t螺丝\t\t\t01\t05-01-31\t3\t2\t\t6.00\t  G7"),
+            (Head(36, "采购未入库报表", 106, "购号\t编号\t商品名称\t\t仓库\t采购日期\t数量\t单价\t\t合计\t  货商") <<
+                QStringList{Q("2001\tA1\t螺丝\t\t\t01\t05-01-31\t3\t2\t\t6.00\t  G7"),
                          Q("2002\tA2\t扳手\t\t\t01\t05-01-31\t3\t2.5\t\t7.5\t  G7"),
                          QString(54, ' ') + QString(52, '-'), Q("合计：") + QString(57, ' ') + "6" + QString(24, ' ') + "13.5",
                          QString(106, '-')}));

@@ -105,15 +105,13 @@ TEST_F(StockInTest, AStartAtOnceListsTodaysLinesWithTheirClosingLines) {
   });
   EXPECT_EQ(o.note, Q("打印从：05-01-31至05-01-31的记录!"));
   EXPECT_EQ(o.portrait,
-            (QStringList{"", "", QString(21, ' ') + Company() + Q("入库报表"), "", QString(78, '-'),
-                         Q("商品名称\t采购\t采购日期\t仓库\t数量\t单价\t   验收时间"), QString(78, '-'),
-                         Q("螺丝\t\t101\t05-01-02\t01\t3\t2.5\t   05-01-31"),
+            (Head(21, "入库报表", 78, "商品名称\t采购\t采购日期\t仓库\t数量\t单价\t   验收时间") <<
+                QStringList{Q("螺丝\t\t101\t05-01-02\t01\t3\t2.5\t   05-01-31"),
                          Q("扳手\t\t102\t05-01-05\t02\t2\t3\t   05-01-31"), QString(34, ' ') + QString(44, '-'),
                          QString(38, ' ') + Q("数量合计：5") + QString(8, ' ') + Q("总价合计：13.5"), QString(78, '-')}));
   EXPECT_EQ(o.landscape,
-            (QStringList{"", "", QString(36, ' ') + Company() + Q("入库报表"), "", QString(106, '-'),
-                         Q("商品名称\t采购\t\t采购日期\t仓库\t数量\t单价\t验收时间\t货商\t操作员"), QString(106, '-'),
-                         Q("螺丝\t\t101\t\t05-01-02\t01\t3\t2.5\t05-01-31\tG7\t王五"),
+            (Head(36, "入库报表", 106, "商品名称\t采购\t\t采购日期\t仓库\t数量\t单价\t验收时间\t货商\t操作员") <<
+                QStringList{Q("螺丝\t\t101\t\t05-01-02\t01\t3\t2.5\t05-01-31\tG7\t王五"),
                          Q("扳手\t\t102\t\t05-01-05\t02\t2\t3\t05-01-31\tG7\t赵六"), QString(55, ' ') + QString(51, '-'),
                          QString(60, ' ') + Q("数量合计：5") + QString(8, ' ') + Q("总价合计：13.5"), QString(106, '-')}));
 }
