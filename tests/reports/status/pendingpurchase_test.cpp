@@ -109,12 +109,7 @@ TEST_F(PendingPurchaseTest, TheFilledBoxesDecideTheLinesListedAndTheNote) {
       {{"", "", "", "A1", ""}, {}, all},                // the code is not the name
       {{"", "", " 101", "", ""}, {}, all},              // spaces count
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(QStringList({c.boxes[0], c.boxes[1], c.boxes[2], c.boxes[3], c.boxes[4]}).join('|').toStdString());
-    const Outcome o = report(c.boxes);
-    EXPECT_EQ(o.note, Q(c.note));
-    EXPECT_EQ(Listed(o), c.listed);
-  }
+  ExpectListed(cases, [this](const Boxes& boxes) { return report(boxes); });
 }
 
 TEST_F(PendingPurchaseTest, TheTotalLinesAddQuantitiesAndAmountsOfTheLinesListed) {

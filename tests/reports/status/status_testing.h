@@ -78,6 +78,19 @@ class StatusReportTest : public ReportTest {
     return out;
   }
   static QString Company() { return Q("澄岚库存管理系统"); }
+  // Runs the report on each case's boxes: the range note and the first
+  // fields of the lines listed are the case's (note, listed).
+  template <class Case, size_t N, class Report>
+  static void ExpectListed(const Case (&cases)[N], Report report) {
+    for (const Case& c : cases) {
+      QStringList boxes;
+      for (const char* b : c.boxes) boxes << Q(b);
+      SCOPED_TRACE(boxes.join('|').toStdString());
+      const Outcome o = report(c.boxes);
+      EXPECT_EQ(o.note, Q(c.note));
+      EXPECT_EQ(Listed(o), c.listed);
+    }
+  }
   // The first field of each line between the head and the closing lines
   // of a two-width report.
   static QStringList Listed(const Outcome& o) {

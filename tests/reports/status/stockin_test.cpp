@@ -140,12 +140,7 @@ TEST_F(StockInTest, EachFilledBoxSelectsOnItsOwn) {
       {{"05-01-31", "05-01-01", "", ""}, {}, "打印从：05-01-31至05-01-01的记录!"},
       {{"2005-01-01", "", "", ""}, {}, "打印从：2005-01-01至的记录!"},  // compared as text
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(QStringList({c.boxes[0], c.boxes[1], c.boxes[2], c.boxes[3]}).join('|').toStdString());
-    const Outcome o = report(c.boxes);
-    EXPECT_EQ(o.note, Q(c.note));
-    EXPECT_EQ(Listed(o), c.listed);
-  }
+  ExpectListed(cases, [this](const Boxes& boxes) { return report(boxes); });
 }
 
 TEST_F(StockInTest, TheClosingLinesAddTheQuantitiesAndAmountsListed) {
