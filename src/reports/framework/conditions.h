@@ -1,5 +1,5 @@
 #pragma once
-// The condition window of a report, from its spec: rows of labelled boxes
+// The condition window of a report, from its description (ConditionSpec): rows of labelled boxes
 // (a box, or a pair of boxes with "至" between), the start and cancel
 // buttons, the date boxes that open on today and the ".." button that puts
 // today back, the range note of the print trailer, and the Enter and Esc
@@ -135,7 +135,7 @@ class QueryWindow : public Window {
   virtual void cancel();
   // The date reset button.
   void resetDates();
-  // Sets PrintRangeNote by the spec's rule.
+  // Sets PrintRangeNote by the range note rule of the boxes described.
   void writeRangeNote() const;
 
  private:

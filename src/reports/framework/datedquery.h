@@ -20,7 +20,8 @@
 // and the tail of the click or of the key), and reports only when the file
 // had records; with none the window stays open.
 //
-// Deriving: give the spec, write report() (the headings, one walk, the end);
+// Deriving: describe the boxes in a DatedQuerySpec, write report() (the
+// headings, one walk, the end);
 // the filled boxes are read through a Filter (DatedFilter below: the dates
 // count only together, each text box is an exact test).
 //

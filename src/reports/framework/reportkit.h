@@ -1,5 +1,5 @@
 #pragma once
-// The report kit: a report is a condition spec, a filter and a column spec;
+// The report kit: a report is a condition description (ConditionSpec), a filter and its columns;
 // the kit does the rest in one walk of the report's file.
 //
 // The pieces (each header has its own notes and an example):

@@ -1,4 +1,4 @@
-// The column spec and the writers: the lines and headings of both copies
+// The column description and the writers: the lines and headings of both copies
 // from one description, amounts, given texts, the head and total lines, and
 // rows filed by a category driver.
 #include "datafiles/issuerecords.h"

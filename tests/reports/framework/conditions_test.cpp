@@ -1,4 +1,4 @@
-// The condition window built from its spec: boxes, captions and tab order,
+// The condition window built from its description: boxes, captions and tab order,
 // the date boxes and their reset, the range note rules, the Enter and Esc
 // keys of the key table, and the ways out.
 #include <map>
