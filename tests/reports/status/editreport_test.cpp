@@ -31,13 +31,7 @@ class EditReportTest : public StatusReportTest {
                               Edit("编辑后", "2003", "05-01-28", "钳子", "6", "05-01-30", "张三", "6")});
   }
   Outcome report(const Boxes& boxes, const char* preview = "Form40") {
-    return run<EditReport>(
-        [&](EditReport& w) {
-          TextBox* texts[] = {w.Text1, w.Text2, w.Text3};
-          for (size_t i = 0; i < boxes.size(); ++i) Retype(texts[i], boxes[i]);
-          Click(w.Command2);
-        },
-        preview);
+    return fillAndStart<EditReport, 3>({&EditReport::Text1, &EditReport::Text2, &EditReport::Text3}, boxes, preview);
   }
   // The order numbers of the rows of each section.
   static std::pair<QStringList, QStringList> Sections(const Outcome& o) {

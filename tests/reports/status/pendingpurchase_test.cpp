@@ -33,14 +33,10 @@ class PendingPurchaseTest : public StatusReportTest {
   // clicks the start button.
   Outcome report(const Boxes& boxes, OptionButton* PendingPurchaseReport::*option = nullptr,
                  const char* preview = "Form35") {
-    return run<PendingPurchaseReport>(
-        [&](PendingPurchaseReport& w) {
-          if (option) Click(w.*option);
-          TextBox* texts[] = {w.Text1, w.Text5, w.Text2, w.Text3, w.Text4};
-          for (size_t i = 0; i < boxes.size(); ++i) Retype(texts[i], boxes[i]);
-          Click(w.Command2);
-        },
-        preview);
+    using W = PendingPurchaseReport;
+    return fillAndStart<W, 5>({&W::Text1, &W::Text5, &W::Text2, &W::Text3, &W::Text4}, boxes, preview, [option](W& w) {
+      if (option) Click(w.*option);
+    });
   }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the purchase status report tests share: record lines of the three
 // files, and a run of a report window from its opening to its preview.
+#include <array>
 #include <functional>
 #include <string>
 
@@ -76,6 +77,20 @@ class StatusReportTest : public ReportTest {
     desk_.clearRecords();
     forms::UnloadAll();
     return out;
+  }
+  // Opens window F, runs `first` in it (a mode chosen), retypes its boxes
+  // (the members named, in order) with `texts` and clicks its start button;
+  // what the preview named shows.
+  template <class F, size_t N>
+  Outcome fillAndStart(const std::array<TextBox* F::*, N>& boxes, const std::array<const char*, N>& texts,
+                       const char* preview, const std::function<void(F&)>& first = {}) {
+    return run<F>(
+        [&](F& w) {
+          if (first) first(w);
+          for (size_t i = 0; i < N; ++i) Retype(w.*boxes[i], texts[i]);
+          Click(w.Command2);
+        },
+        preview);
   }
   static QString Company() { return Q("澄岚库存管理系统"); }
   // Runs the report on each case's boxes: the range note and the first

@@ -27,13 +27,8 @@ class StockInTest : public StatusReportTest {
                                Accepted("锤子", "103", "05-01-07", "02", "1", "10", "Wang", "05-01-10")});
   }
   Outcome report(const Boxes& boxes, const char* preview = "Form35") {
-    return run<StockInReport>(
-        [&](StockInReport& w) {
-          TextBox* texts[] = {w.Text1, w.Text2, w.Text3, w.Text4};
-          for (size_t i = 0; i < boxes.size(); ++i) Retype(texts[i], boxes[i]);
-          Click(w.Command2);
-        },
-        preview);
+    return fillAndStart<StockInReport, 4>(
+        {&StockInReport::Text1, &StockInReport::Text2, &StockInReport::Text3, &StockInReport::Text4}, boxes, preview);
   }
 };
 
