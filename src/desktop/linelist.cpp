@@ -148,6 +148,14 @@ void LineList::mouseDoubleClickEvent(QMouseEvent* event) {
   if (onDblClick) onDblClick();
 }
 
+void LineList::focusInEvent(QFocusEvent* event) {
+  const bool hadRow = currentIndex().isValid();
+  quiet_ = true;
+  QListView::focusInEvent(event);
+  if (!hadRow && currentIndex().isValid()) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  quiet_ = false;
+}
+
 void LineList::showEvent(QShowEvent* event) {
   model_.publish();
   QListView::showEvent(event);

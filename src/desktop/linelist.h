@@ -71,6 +71,9 @@ class LineList : public QListView {
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Taking the focus makes no row current: an arrow key then goes to the
+  // first row and selects it.
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   LineModel model_;

@@ -60,6 +60,7 @@ PurchaseLineSearch::PurchaseLineSearch() : Window("Form13") {
   Label7->setText("0");
   // Outside the visible area.
   List2 = add<LineList>("List2", 12000, 240, 1200, 1200);
+  List2->setFocusPolicy(Qt::NoFocus);
   Label4 = add<Label>("Label4", 12000, 1600, 600, 300);
 
   Text1->onKey = [this](QKeyEvent* e) { return text1Key(e); };

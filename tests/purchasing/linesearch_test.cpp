@@ -2,6 +2,7 @@
 // that lists the pending lines, the keys of its boxes and results, and the
 // rights that open the line editor.
 #include "lineedit_testing.h"
+#include "support/drawn.h"
 
 namespace wv::testing {
 namespace {
@@ -213,6 +214,40 @@ TEST_F(LineSearchTest, EscInTheResultsEmptiesTheListButKeepsTheCount) {
     Press(s.Text1, Qt::Key_Escape);
   });
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form13", "Form15"}));
+}
+
+TEST_F(LineSearchTest, TabReachesTheResultsWhereDownSelectsTheFirstLineAndEnterOpensIt) {
+  runInside<PurchaseLineSearch>([&](PurchaseLineSearch& s) {
+    // The window is the active one, so its controls hear of the focus.
+    s.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
+    search(s, "2004");
+    ASSERT_EQ(Lines(s.List1).size(), 1);
+    const QRect inside = s.rect();
+    for (int tabs = 0; tabs < 10 && s.focusWidget() != s.List1; ++tabs) {
+      QWidget* focus = s.focusWidget();
+      ASSERT_NE(focus, nullptr);
+      ASSERT_TRUE(inside.contains(BandOf(focus, &s))) << focus->objectName().toStdString() << " is out of sight";
+      Press(focus, Qt::Key_Tab);
+    }
+    ASSERT_EQ(s.focusWidget(), s.List1);
+    EXPECT_EQ(s.List1->listIndex(), -1) << "taking the focus selects nothing";
+    Press(s.List1, Qt::Key_Down);
+    EXPECT_EQ(s.List1->listIndex(), 0);
+    desk_.onModal("Form16", [](Window& w) {
+      auto& e = static_cast<PurchaseLineEditor&>(w);
+      e.timer1Tick();
+      EXPECT_EQ(e.Text11->text(), "1003");
+      Click(e.Command4);
+    });
+    Press(s.List1, Qt::Key_Return);
+    Press(s.List1, Qt::Key_Tab);
+    ASSERT_NE(s.focusWidget(), nullptr);
+    EXPECT_TRUE(inside.contains(BandOf(s.focusWidget(), &s)))
+        << "Tab from the results goes to " << s.focusWidget()->objectName().toStdString();
+    Press(s.Text1, Qt::Key_Escape);
+  });
+  EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form13", "Form15", "Form16"}));
 }
 
 TEST_F(LineSearchTest, OnlyTheEditRightWithoutTraineeFlagOpensTheEditor) {
