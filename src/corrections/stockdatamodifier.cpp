@@ -55,6 +55,10 @@ StockDataModifier::StockDataModifier() : Window("Form63") {
   List1->onDrop = [this](const QString& text) { list1Drop(text); };
   List1->onDblClick = [this] { list1DblClick(); };
   List1->onKey = [this](QKeyEvent* e) { return list1Key(e); };
+  UseHeadingColumns(List2, heading2, kStockEntryTabs);
+  ColumnTabs operationTabs = kStockEntryTabs;
+  operationTabs.push_back(1);  // the action word
+  UseHeadingColumns(List1, heading1, operationTabs);
   for (CommandButton* b : {Command1, Command3, Command4, Command5}) b->onClick = [this] { actionClick(); };
   Command2->onClick = [this] { command2Click(); };
   Command6->onClick = [this] { command6Click(); };

@@ -6,7 +6,9 @@
 namespace wv {
 
 QString StockEntryText(const StockRecord& r) {
-  return QString::fromStdString(r.productCode + "\t\t" + r.warehouse + "\t\t" + r.department + "\t" + r.category);
+  return JoinColumns({QString::fromStdString(r.productCode), QString::fromStdString(r.warehouse),
+                      QString::fromStdString(r.department), QString::fromStdString(r.category)},
+                     kStockEntryTabs);
 }
 
 QString ProductNameByCode(const std::string& code) {

@@ -6,11 +6,14 @@
 #include <string>
 
 #include "datafiles/stockrecord.h"
+#include "desktop/tabstops.h"
 
 namespace wv {
 
 // Product code, two tabs, warehouse, two tabs, department, a tab, category.
 QString StockEntryText(const StockRecord& record);
+// The tabs between those columns.
+inline const ColumnTabs kStockEntryTabs{2, 2, 1};
 
 // The name of the first product of the product table whose code equals the
 // code (letters without case); empty when no product has that code, so a

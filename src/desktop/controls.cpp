@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFrame>
 
 #include "desktop/desktop.h"
 #include "desktop/window.h"
@@ -24,6 +25,17 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 void TextBox::setText(const QString& text) {
   QLineEdit::setText(text);
   if (onChange) onChange();
+}
+
+int TextBox::textInset() const {
+  QStyleOptionFrame opt;
+  opt.initFrom(this);
+  opt.rect = rect();
+  opt.lineWidth = hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, this) : 0;
+  opt.midLineWidth = 0;
+  opt.state |= QStyle::State_Sunken;
+  // The line edit keeps two pixels between its contents' edge and its text.
+  return style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).left() + textMargins().left() + 2;
 }
 
 void TextBox::setPasswordMask() {

@@ -36,6 +36,8 @@ class TextBox : public QLineEdit {
   void selectAllText() { selectAll(); }
   // Shows "*" for every character typed.
   void setPasswordMask();
+  // How far right of the box's left edge its text starts.
+  int textInset() const;
 
   Handler onChange;
   KeyHandler onKey;

@@ -7,9 +7,13 @@
 #include "desktop/texts.h"
 
 namespace wv {
+namespace {
+// Number, name, phone.
+const ColumnTabs kEmployeeRowTabs{2, 2};
+}  // namespace
 
 QString EmployeeRow(const EmployeeRecord& e) {
-  return U(e.employeeNumber) + "\t\t" + U(e.employeeName) + "\t\t" + U(e.phone);
+  return JoinColumns({U(e.employeeNumber), U(e.employeeName), U(e.phone)}, kEmployeeRowTabs);
 }
 
 bool IsPurchaserLevel(const std::string& level) { return level == "S"; }
@@ -22,7 +26,7 @@ EmployeePicker::EmployeePicker(Design design) : Window(design.formName), design_
   Label1->setText(QString::fromUtf8("编号") + QString(25, ' ') + QString::fromUtf8("姓名") + QString(25, ' ') +
                   QString::fromUtf8("电话"));
   listNames = add<ListBox>("listNames", 120, 450, 5760, 3600);
-  UseTabStops(listNames);
+  UseHeadingColumns(listNames, Label1, kEmployeeRowTabs);
   Text1 = add<TextBox>("Text1", 6200, 120, 1200, 330);
   Label2 = add<Label>("Label2", 6200, 600, 600, 285);
   Command1 = addButton("Command1", QString::fromUtf8("确定(&E)"), 1200, 4200, 1500, 450);

@@ -8,6 +8,7 @@
 #include "datafiles/productrecord.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
+#include "desktop/tabstops.h"
 #include "desktop/texts.h"
 #include "documententry/headerpicker.h"
 #include "products/producttable.h"
@@ -16,15 +17,12 @@
 namespace wv {
 namespace {
 
-constexpr int kWidth = 11340, kHeight = 6600;
+constexpr int kWidth = 11340;
 constexpr int kHeaderLeft = 360, kBoxLeft = 2520, kBoxWidth = 1800, kRowHeight = 330;
 constexpr int kHeaderTops[3] = {240, 660, 1080};
-// The entry row's columns under the grid header.
-struct Column {
-  int left, width;
-};
-constexpr Column kProduct{240, 1860}, kName{2120, 3080}, kPlace{5220, 1560}, kQuantity{6800, 1000},
-    kUnit{7820, 860}, kPrice{8700, 1300};
+constexpr int kGridLeft = 220, kFooterGap = 12;
+// The grid's columns: code, name, warehouse, quantity, unit, price.
+const ColumnTabs kGridTabs{2, 3, 2, 1, 1};
 
 }  // namespace
 
@@ -33,7 +31,7 @@ bool IsBackspace(const QKeyEvent* event) { return event->key() == Qt::Key_Backsp
 EntryWindow::EntryWindow(const EntryTexts& texts, const FileSet& set, DocumentFiles files)
     : Window(texts.formName), texts_(texts), set_(set), files_(std::move(files)) {
   setWindowTitle(U(texts.caption));
-  setClientTwips(kWidth, kHeight);
+  setClientTwips(kWidth, kFirstRowTop + (kPageLines + 2) * kRowStep);
 
   for (int i = 0; i < 3; ++i) {
     Label1[static_cast<size_t>(i)] =
@@ -51,32 +49,33 @@ EntryWindow::EntryWindow(const EntryTexts& texts, const FileSet& set, DocumentFi
   bold.setBold(true);
   Label4->setFont(bold);
 
-  Label2 = add<Label>("Label2", kProduct.left, kFirstRowTop - 300, kWidth - 480, 285);
+  Label2 = add<Label>("Label2", kGridLeft, kFirstRowTop - 300, kWidth - 2 * kGridLeft, 285);
   Label2->setText(U(texts.gridHeader));
-  List1 = add<ListBox>("List1", kProduct.left - 20, kFirstRowTop - 20, kWidth - 440, kPageLines * kRowStep + 60);
+  List1 = add<ListBox>("List1", kGridLeft, kFirstRowTop, kWidth - 2 * kGridLeft, kPageLines * kRowStep);
   List1->setFocusPolicy(Qt::NoFocus);
 
-  productBox = add<TextBox>(texts.productBox, kProduct.left, kFirstRowTop, kProduct.width, kRowStep);
-  Text4 = add<TextBox>("Text4", kProduct.left, kFirstRowTop, kProduct.width, kRowStep);
+  productBox = add<TextBox>(texts.productBox, kGridLeft, kFirstRowTop, 1000, kRowStep);
+  Text4 = add<TextBox>("Text4", kGridLeft, kFirstRowTop, 1000, kRowStep);
   Text4->lower();  // behind the product box, in the same cell
   List1->lower();
-  Text5 = add<TextBox>("Text5", kName.left, kFirstRowTop, kName.width, kRowStep);
-  Text6 = add<TextBox>("Text6", kPlace.left, kFirstRowTop, kPlace.width, kRowStep);
-  Text7 = add<TextBox>("Text7", kQuantity.left, kFirstRowTop, kQuantity.width, kRowStep);
-  Text9 = add<TextBox>("Text9", kUnit.left, kFirstRowTop, kUnit.width, kRowStep);
-  Text8 = add<TextBox>("Text8", kPrice.left, kFirstRowTop, kPrice.width, kRowStep);
-  Text8->setText(".00");
+  Text5 = add<TextBox>("Text5", kGridLeft, kFirstRowTop, 1000, kRowStep);
+  Text6 = add<TextBox>("Text6", kGridLeft, kFirstRowTop, 1000, kRowStep);
+  Text7 = add<TextBox>("Text7", kGridLeft, kFirstRowTop, 1000, kRowStep);
+  Text9 = add<TextBox>("Text9", kGridLeft, kFirstRowTop, 1000, kRowStep);
+  Text8 = add<TextBox>("Text8", kGridLeft, kFirstRowTop, 1000, kRowStep);
 
   for (TextBox* box : {Text1, Text2, Text3, Text5, Text6, Text9, Text8}) box->setReadOnly(true);
 
-  Label6 = add<Label>("Label6", kHeaderLeft, kFirstRowTop + kPageLines * kRowStep + 240, 1500, 285);
+  Label6 = add<Label>("Label6", kHeaderLeft, 0, 1500, 285);
   Label6->setText(U("总共录入记录:"));
-  Label7 = add<Label>("Label7", kHeaderLeft + 1500, kFirstRowTop + kPageLines * kRowStep + 240, 1000, 285);
+  Label7 = add<Label>("Label7", kHeaderLeft + 1500, 0, 1000, 285);
   Label7->setText("0");
-  Label11 = add<Label>("Label11", 6000, kFirstRowTop + kPageLines * kRowStep + 240, 1800, 285);
+  Label11 = add<Label>("Label11", 6000, 0, 1800, 285);
   Label11->setText(U(texts.totalCaption));
-  Label12 = add<Label>("Label12", 7800, kFirstRowTop + kPageLines * kRowStep + 240, 1500, 285);
+  Label12 = add<Label>("Label12", 7800, 0, 1500, 285);
   Label12->setText("0");
+  layOutGrid();
+  Text8->setText(".00");
 
   // Working fields lie outside the visible area.
   Label5 = add<Label>("Label5", kWidth + 200, 240, 1000, 285);
@@ -293,10 +292,41 @@ void EntryWindow::emptyEntryRow() {
   for (TextBox* box : entryRow()) box->setText({});
 }
 
+void EntryWindow::layOutGrid() {
+  // The grid's rows are one pitch apart, the first where the design puts
+  // the first line; the grid holds a page of 15 rows.
+  rowPitch_ = ListRowPitch(List1->font());
+  const int frame = List1->frameWidth();
+  List1->setGeometry(List1->x(), Px(kFirstRowTop) - frame, List1->width(), kPageLines * rowPitch_ + 2 * frame);
+  // The columns under the header's words; the entry row's boxes show their
+  // text where the grid's lines show theirs.
+  const int inset = productBox->textInset();
+  UseHeadingColumns(List1, Label2, kGridTabs, inset);
+  const std::vector<int> starts = HeadingWordStarts(Label2, List1->parentWidget());
+  const std::array<std::vector<TextBox*>, 6> columns{{{productBox, Text4}, {Text5}, {Text6}, {Text7}, {Text9}, {Text8}}};
+  const int rowsRight = List1->x() + List1->width() - frame;
+  for (size_t k = 0; k < columns.size(); ++k) {
+    const int left = (k < starts.size() ? starts[k] : rowsRight) - inset;
+    const int right = k + 1 < starts.size() ? starts[k + 1] - inset : rowsRight;
+    for (TextBox* box : columns[k]) box->setGeometry(left, box->y(), std::max(right - left, 1), rowPitch_);
+  }
+  placeEntryRow(0);
+  // The count and the total below the grid; the window ends under them.
+  const int footer = List1->y() + List1->height() + kFooterGap;
+  for (Label* label : {Label6, Label7, Label11, Label12}) label->move(label->x(), footer);
+  setClientTwips(kWidth, (footer + Label6->height() + kFooterGap) * kTwipsPerPixel);
+}
+
+int EntryWindow::rowTop(int line) const { return List1->y() + List1->frameWidth() + line * rowPitch_; }
+
 void EntryWindow::placeEntryRow(int line) {
   rowLine_ = line;
-  const int top = Px(kFirstRowTop + line * kRowStep);
-  for (TextBox* box : entryRow()) box->move(box->x(), top);
+  for (TextBox* box : entryRow()) box->move(box->x(), rowTop(line));
+}
+
+void EntryWindow::addGridLine() {
+  List1->addItem(JoinColumns({Text4->text(), Text5->text(), Text6->text(), Text7->text(), Text9->text(), Text8->text()},
+                             kGridTabs));
 }
 
 void EntryWindow::restartGrid() {

@@ -5,11 +5,13 @@
 //   header    Text1 the document number (".." Command2 beside it), Text2 the
 //             person (".." Command1), Text3 the date; Label4 the note shown
 //             once a new number has been drawn
-//   grid      Label2 the column header over List1, at most 15 lines a page
+//   grid      Label2 the column header over List1, at most 15 lines a page;
+//             each column starts under its word of the header
 //   entry row the product box (Text14 or Text20) with Text4, the code found,
 //             behind it in the same cell; Text5 name, Text6 warehouse, Text7
 //             quantity, Text9 unit, Text8 price; it stands on the grid line
-//             below the last committed line
+//             below the last committed line, each box under its column and
+//             one line high, so 14 lines and the row fill the page
 //   footer    Label11/Label12 the total or balance caption and its number,
 //             Label6/Label7 the count of lines committed since opening
 //
@@ -51,7 +53,7 @@ class EntryWindow : public Window {
  public:
   static constexpr int kPageLines = 15;
   static constexpr int kFirstRowTop = 2220;  // twips from the window's top
-  static constexpr int kRowStep = 245;
+  static constexpr int kRowStep = 245;        // the least a line takes, in twips
 
   std::array<Label*, 3> Label1;  // "Label1(0)" .. "Label1(2)"
   TextBox *Text1, *Text2, *Text3;
@@ -73,6 +75,11 @@ class EntryWindow : public Window {
   std::array<TextBox*, 7> entryRow() const { return {productBox, Text4, Text5, Text6, Text7, Text9, Text8}; }
   // The grid line the entry row stands on (0 = first).
   int entryRowLine() const { return rowLine_; }
+  // Pixels from one grid line to the next: the grid's lines and the entry
+  // row's steps alike.
+  int rowPitch() const { return rowPitch_; }
+  // The top of a grid line, in the window.
+  int rowTop(int line) const;
 
   // Handlers of the shared keys; a window overrides what it does otherwise.
   virtual bool text1Key(QKeyEvent* event);
@@ -139,6 +146,9 @@ class EntryWindow : public Window {
   void advanceEntryRow();
   // Empties the grid and puts the row back on its first line.
   void restartGrid();
+  // Adds the entry row's line to the grid: code, name, warehouse, quantity
+  // (as the box holds it), unit and price.
+  void addGridLine();
   // Puts the focus in the box with its whole text selected.
   static void focusSelected(TextBox* box);
   QString today() const;
@@ -155,6 +165,9 @@ class EntryWindow : public Window {
   void fillEntryRow(const TextRecord& product);
 
  private:
+  // Places the grid, its columns and the entry row's boxes, and the count
+  // and total under the grid.
+  void layOutGrid();
   void placeEntryRow(int line);
 
   const EntryTexts& texts_;
@@ -163,6 +176,7 @@ class EntryWindow : public Window {
   QString drawn_;  // the number drawn last
   bool drawnSaved_ = false;
   int rowLine_ = 0;
+  int rowPitch_ = 0;
 };
 
 // True for the Backspace key, which empties a whole header box.

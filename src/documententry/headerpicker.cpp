@@ -6,10 +6,14 @@
 #include "desktop/texts.h"
 
 namespace wv {
+namespace {
+// Number, person, date, time, operator.
+const ColumnTabs kHeaderRowTabs{2, 1, 1, 1};
+}  // namespace
 
 QString HeaderRow(const TextRecord& h) {
-  return U(h[HeaderNumber]) + "\t\t" + U(h[HeaderPerson]) + "\t" + U(h[HeaderDate]) + "\t" + U(h[HeaderTime]) + "\t" +
-         U(h[HeaderOperator]);
+  return JoinColumns({U(h[HeaderNumber]), U(h[HeaderPerson]), U(h[HeaderDate]), U(h[HeaderTime]), U(h[HeaderOperator])},
+                     kHeaderRowTabs);
 }
 
 HeaderPicker::HeaderPicker(Design design) : Window(design.formName), design_(std::move(design)) {
@@ -18,7 +22,7 @@ HeaderPicker::HeaderPicker(Design design) : Window(design.formName), design_(std
   Label1 = add<Label>("Label1", 120, 120, 7560, 300);
   Label1->setText(QString::fromUtf8(design_.columnHeader));
   listNames = add<ListBox>("listNames", 120, 450, 7560, 4200);
-  UseTabStops(listNames);
+  UseHeadingColumns(listNames, Label1, kHeaderRowTabs);
   // Outside the visible area: the list that is not shown, and the chosen header.
   List1 = add<ListBox>("List1", 8000, 120, 1200, 1200);
   for (int i = 0; i < 5; ++i)

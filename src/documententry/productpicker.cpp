@@ -8,6 +8,10 @@
 #include "session/sharedstate.h"
 
 namespace wv {
+namespace {
+// Name, code, barcode (after six spaces).
+const ColumnTabs kProductRowTabs{3, 1};
+}  // namespace
 
 ProductPicker::ProductPicker(const char* formName, const char* caption) : Window(formName) {
   setWindowTitle(QString::fromUtf8(caption));
@@ -16,8 +20,7 @@ ProductPicker::ProductPicker(const char* formName, const char* caption) : Window
   Label1->setText(QString::fromUtf8("商品名称") + QString(35, ' ') + QString::fromUtf8("商品编号") + QString(8, ' ') +
                   QString::fromUtf8("商品条码"));
   listNames = add<ListBox>("listNames", 120, 450, 8160, 4500);
-  listNames->setUniformItemSizes(true);
-  UseTabStops(listNames);
+  UseHeadingColumns(listNames, Label1, kProductRowTabs);
   Command1 = addButton("Command1", QString::fromUtf8("上一页"), 1200, 5100, 1500, 450);
   Command2 = addButton("Command2", QString::fromUtf8("下一页"), 3450, 5100, 1500, 450);
   Command3 = addButton("Command3", QString::fromUtf8("取消(&C)"), 5700, 5100, 1500, 450);
@@ -33,7 +36,7 @@ void ProductPicker::load() {
   QStringList rows;
   rows.reserve(catalog.size());
   for (int i = 0; i < catalog.size(); ++i)
-    rows << U(catalog.name(i)) + "\t\t\t" + U(catalog.code(i)) + "\t      " + U(catalog.barcode(i));
+    rows << JoinColumns({U(catalog.name(i)), U(catalog.code(i)), "      " + U(catalog.barcode(i))}, kProductRowTabs);
   listNames->addItems(rows);
   listNames->setFocus();
 }

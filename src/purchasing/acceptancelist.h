@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstddef>
 
+#include "desktop/tabstops.h"
+
 namespace wv {
 
 class RecordTable;
@@ -25,5 +27,7 @@ enum class FirstColumn { OrderNumber, Serial };
 // The amount is quantity times price as a money text; it stays empty when
 // either is not a number.
 QString AcceptanceListLine(const RecordTable& lines, size_t row, FirstColumn first);
+// The tabs that line puts between its ten columns.
+inline const ColumnTabs kAcceptanceLineTabs{1, 1, 2, 1, 2, 1, 1, 1, 1};
 
 }  // namespace wv

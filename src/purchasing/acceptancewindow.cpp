@@ -50,6 +50,8 @@ AcceptanceEntry::AcceptanceEntry(Design design) : Window(design.formName), desig
   Label2 = add<Label>("Label2", 120, 1260, 11760, 285);
   Label2->setText(U(design_.gridHeader));
   List1 = add<LineList>("List1", 120, 1560, 11760, 5280);
+  List1->setFont(Label2->font());
+  UseHeadingColumns(List1, Label2, kAcceptanceLineTabs);
   Label6 = add<Label>("Label6", 240, 6960, 1560, 285);
   Label6->setText(U("总共符合记录:"));
   Label7 = add<Label>("Label7", 1800, 6960, 1500, 285);

@@ -8,6 +8,7 @@
 #include "datafiles/purchasefiles.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
+#include "desktop/tabstops.h"
 #include "desktop/texts.h"
 #include "purchasing/lineeditor.h"
 #include "purchasing/purchasepickers.h"
@@ -22,6 +23,9 @@ constexpr const char* kDateCaption = "购货日期........：";
 constexpr const char* kResultHeader =
     "商品编号                  商品名称                                 仓库          数量                         "
     "单位         单价";
+
+// A result's columns: code, name, warehouse, quantity, unit, price.
+const ColumnTabs kResultTabs{2, 3, 1, 2, 1};
 
 // Fields of a pending line.
 constexpr int kCode = 1, kWarehouse = 2, kDate = 3, kOrder = 4, kName = 5, kPurchaser = 6, kQuantity = 7, kUnit = 8,
@@ -54,6 +58,8 @@ PurchaseLineSearch::PurchaseLineSearch() : Window("Form13") {
   Label2 = add<Label>("Label2", 240, 1920, 10920, 300);
   Label2->setText(U(kResultHeader));
   List1 = add<LineList>("List1", 240, 2250, 10920, 4900);
+  List1->setFont(Label2->font());
+  UseHeadingColumns(List1, Label2, kResultTabs);
   Label6 = add<Label>("Label6", 240, 7300, 1800, 300);
   Label6->setText(U("总共符合记录:"));
   Label7 = add<Label>("Label7", 2100, 7300, 1500, 300);
@@ -189,9 +195,9 @@ QString PurchaseLineSearch::chosenSerial() const {
 }
 
 QString PurchaseLineSearch::ResultLine(const RecordTable& lines, size_t row) {
-  return U(lines.field(row, kCode)) + "\t\t" + U(lines.field(row, kName)) + "\t\t\t" + U(lines.field(row, kWarehouse)) +
-         "\t" + U(lines.field(row, kQuantity)) + "\t\t" + U(lines.field(row, kUnit)) + "\t" +
-         U(lines.field(row, kPrice));
+  return JoinColumns({U(lines.field(row, kCode)), U(lines.field(row, kName)), U(lines.field(row, kWarehouse)),
+                      U(lines.field(row, kQuantity)), U(lines.field(row, kUnit)), U(lines.field(row, kPrice))},
+                     kResultTabs);
 }
 
 // ---- The worker ----

@@ -6,7 +6,6 @@
 #include "datafiles/purchasefiles.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
-#include "desktop/tabstops.h"
 #include "desktop/texts.h"
 #include "products/producttable.h"
 #include "purchasing/ordernotes.h"
@@ -39,7 +38,6 @@ PurchaseEntry::PurchaseEntry(PurchaseDesign design)
   Label10 = add<Label>("Label10", 11540, 1320, 1000, 285);
   Label13 = add<Label>("Label13", 11540, 1680, 1000, 285);
   Label13->setText("0");
-  UseTabStops(List1);
 }
 
 // ---- Header ----
@@ -209,8 +207,7 @@ void PurchaseEntry::quantityEnter() {
     return;
   }
   productBox->setFocus();
-  List1->addItem(Text4->text() + "\t\t" + Text5->text() + "\t\t\t" + Text6->text() + "\t\t" + Text7->text() + "\t" +
-                 Text9->text() + "\t" + Text8->text());
+  addGridLine();
   if (done.merged) showTotal(U(done.quantity));
   Label9->setText(U(done.serial));
   advanceEntryRow();

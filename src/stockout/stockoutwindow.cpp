@@ -194,8 +194,7 @@ void StockOutEntry::commitIssueLine() {
   Label12->setForeColor(c.atMinimum ? QColor(255, 0, 0) : QColor(0, 0, 0));
   Label11->setText(U(c.atMinimum ? kMinimumReached : kBalanceCaption));
   Label9->setText(U(c.serial));
-  List1->addItem(Text4->text() + "\t\t" + Text5->text() + "\t\t\t" + Text6->text() + "\t\t" + Text7->text() + "\t" +
-                 Text9->text() + "\t" + Text8->text());
+  addGridLine();
   advanceEntryRow();
 }
 

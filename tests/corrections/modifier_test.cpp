@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "corrections_testing.h"
+#include "support/drawn.h"
 #include "reference/settingsmenu.h"
 #include "signin/modulemenu.h"
 
@@ -240,6 +241,21 @@ TEST_F(ModifierTest, TheDeleteKeyOrADoubleClickRemovesTheSelectedOperation) {
     EXPECT_EQ(Rows(m.List1), QStringList{Q("B2\t\t01\t\tD1\tC1\t拖拉")});
     DblClickRow(m.List1, 0);
     EXPECT_EQ(m.List1->listCount(), 0);
+  });
+}
+
+TEST_F(ModifierTest, BothListsStandUnderTheirHeadings) {
+  writeLines("Stackdata.lgr", {Stock("A1", "01", "100"), Stock("B2", "05", "8")});
+  inEditor([](StockRecordEditor& e) { Click(e.Command3); });
+  withModifier([this](StockDataModifier& m) {
+    desk_.dropOn(m.List1);
+    ClickRow(m.List2, 1);
+    DragRow(m.List2, 1);
+    ASSERT_EQ(m.List1->listCount(), 1);
+    m.List2->setListIndex(-1);
+    ExpectColumnsUnderHeading(m, Ctl<QLabel>(m, "Label3"), m.List2, 0, 4);
+    ExpectColumnsUnderHeading(m, Ctl<QLabel>(m, "Label3"), m.List2, 1, 4);
+    ExpectColumnsUnderHeading(m, Ctl<QLabel>(m, "Label1"), m.List1, 0, 5);
   });
 }
 

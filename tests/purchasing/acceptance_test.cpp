@@ -7,6 +7,7 @@
 
 #include "desktop/qtdesktop.h"
 #include "acceptance_testing.h"
+#include "support/drawn.h"
 
 namespace wv::testing {
 namespace {
@@ -73,6 +74,18 @@ TEST_F(AcceptanceTest, EmptyQuestionMarkAndCapitalLLoadTheListWithAmountsButSmal
     leave(w);
   });
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form17"})) << "\"l\" loads nothing";
+}
+
+TEST_F(AcceptanceTest, TheListedLinesStandUnderTheHeaderWithTheSupplierAfterTheTotal) {
+  writeLines("Stodata.lgr", {Pending("2001", "A100", "螺丝", "01", "3", "4", "1001"),
+                             Pending("2002", "A300", "不锈钢垫片", "02", "12", "2.5", "1003", "S7")});
+  runInside<AcceptanceWindow>([&](AcceptanceWindow& w) {
+    listAll(w);
+    ASSERT_EQ(w.List1->listCount(), 2);
+    // Nine words head ten columns: the supplier stands after the total.
+    for (int row : {0, 1}) ExpectColumnsUnderHeading(w, w.Label2, w.List1, row, 9);
+    leave(w);
+  });
 }
 
 TEST_F(AcceptanceTest, TheLoaderAsksFirstAndListsEachLineOnceInFileOrder) {

@@ -250,6 +250,15 @@ TEST_F(LineSearchTest, TabReachesTheResultsWhereDownSelectsTheFirstLineAndEnterO
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form13", "Form15", "Form16"}));
 }
 
+TEST_F(LineSearchTest, TheResultsStandUnderTheirHeader) {
+  runInside<PurchaseLineSearch>([&](PurchaseLineSearch& s) {
+    search(s);
+    ASSERT_EQ(Lines(s.List1).size(), 3);
+    for (int row = 0; row < 3; ++row) ExpectColumnsUnderHeading(s, s.Label2, s.List1, row, 6);
+    Press(s.Text1, Qt::Key_Escape);
+  });
+}
+
 TEST_F(LineSearchTest, OnlyTheEditRightWithoutTraineeFlagOpensTheEditor) {
   struct Case {
     const char *edit, *trainee;
