@@ -55,6 +55,10 @@ StockDataModifier::StockDataModifier() : Window("Form63") {
   List1->onDrop = [this](const QString& text) { list1Drop(text); };
   List1->onDblClick = [this] { list1DblClick(); };
   List1->onKey = [this](QKeyEvent* e) { return list1Key(e); };
+  List1->onKeyUp = [this](QKeyEvent* e) { return list1KeyUp(e); };
+  DeleteUp = new Timer(this, "DeleteUp", 50);
+  DeleteUp->setSingleShot(true);
+  DeleteUp->onTick = [this] { deleteUpTick(); };
   UseHeadingColumns(List2, heading2, kStockEntryTabs);
   ColumnTabs operationTabs = kStockEntryTabs;
   operationTabs.push_back(1);  // the action word
@@ -146,20 +150,32 @@ void StockDataModifier::list1Drop(const QString& text) {
 }
 
 void StockDataModifier::removeSelectedOperations() {
-  // The entries selected now go; removing one selects no other.
+  // The entries selected now go, and no other entry is chosen in their place.
   const QList<QListWidgetItem*> selected = List1->selectedItems();
   for (QListWidgetItem* item : selected) {
     delete item;
     QCoreApplication::processEvents();
   }
+  if (!isClosed()) List1->setListIndex(-1);
 }
 
 void StockDataModifier::list1DblClick() { removeSelectedOperations(); }
 
+// Delete removes the selected entries once it is let go of, once for each
+// press: the repeats of a held key remove nothing.  Not every repeat is
+// marked as one, so the removal waits out a press that follows at once.
 bool StockDataModifier::list1Key(QKeyEvent* event) {
   if (event->key() != Qt::Key_Delete) return false;
-  removeSelectedOperations();
+  DeleteUp->stop();
   return true;
 }
+
+bool StockDataModifier::list1KeyUp(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Delete) return false;
+  if (!event->isAutoRepeat()) DeleteUp->start();
+  return true;
+}
+
+void StockDataModifier::deleteUpTick() { removeSelectedOperations(); }
 
 }  // namespace wv

@@ -24,6 +24,10 @@ class StockDataModifier : public Window {
   Label* Label2;   // the description of the clicked record
   ListBox* List1;  // the operation list
   CommandButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6;
+  // Runs out a moment after Delete is let go of in the operation list: a
+  // key held down repeats, letting go of the key and pressing it again at
+  // once, and the press stops it.
+  Timer* DeleteUp;
 
   // Reads the stock file into the list again; the loss and return lookups
   // read their files again too.  Nothing is selected afterwards.
@@ -42,6 +46,8 @@ class StockDataModifier : public Window {
   void list1Drop(const QString& text);
   void list1DblClick();
   bool list1Key(QKeyEvent* event);
+  bool list1KeyUp(QKeyEvent* event);
+  void deleteUpTick();
 
  private:
   void openEditor();

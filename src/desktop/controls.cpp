@@ -143,6 +143,11 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
   QListWidget::keyPressEvent(event);
 }
 
+void ListBox::keyReleaseEvent(QKeyEvent* event) {
+  if (onKeyUp && onKeyUp(event)) return;
+  QListWidget::keyReleaseEvent(event);
+}
+
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
   QListWidget::mouseDoubleClickEvent(event);
   if (onDblClick) onDblClick();

@@ -100,6 +100,8 @@ class ListBox : public QListWidget {
   Handler onClick;
   Handler onDblClick;
   KeyHandler onKey;
+  // A key let go of (the repeats of a held key included: see isAutoRepeat).
+  KeyHandler onKeyUp;
 
   // Dragging: set dragData, and moving the mouse with the button held down
   // starts a drag of the text it gives (through the desktop).
@@ -114,6 +116,7 @@ class ListBox : public QListWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

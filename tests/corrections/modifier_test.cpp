@@ -1,6 +1,8 @@
 // The stock data modifier and the editor's modify and delete: the list, the
 // description, when the action buttons open the editor, dragging entries to
 // the operation list, and the records and log lines written.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "corrections_testing.h"
@@ -14,6 +16,13 @@ namespace {
 using ModifierTest = CorrectionsTest;
 
 const char* kEntryA1 = "A1\t\t01\t\tD1\tC1";
+
+// After Delete is let go of, the user waits: the modifier's timer runs out.
+void WaitAfterDelete(StockDataModifier& m) {
+  ASSERT_TRUE(m.DeleteUp->isActive()) << "letting go of Delete starts the wait";
+  m.DeleteUp->stop();
+  m.DeleteUp->onTick();
+}
 
 // Drags the row of the stock list: a press on it and a move with the button held.
 void DragRow(QListWidget* list, int row) {
@@ -238,9 +247,48 @@ TEST_F(ModifierTest, TheDeleteKeyOrADoubleClickRemovesTheSelectedOperation) {
     Press(m.List1, Qt::Key_Backspace);
     EXPECT_EQ(m.List1->listCount(), 2) << "other keys remove nothing";
     Press(m.List1, Qt::Key_Delete);
+    WaitAfterDelete(m);
     EXPECT_EQ(Rows(m.List1), QStringList{Q("B2\t\t01\t\tD1\tC1\t拖拉")});
     DblClickRow(m.List1, 0);
     EXPECT_EQ(m.List1->listCount(), 0);
+  });
+}
+
+TEST_F(ModifierTest, DeleteRemovesTheSelectedOperationOnceWhenLetGoOf) {
+  writeLines("Stackdata.lgr", {Stock("A1", "01", "100"), Stock("B2", "01", "8"), Stock("C3", "02", "5")});
+  for (int visit = 0; visit < 3; ++visit) inEditor([](StockRecordEditor& e) { Click(e.Command3); });
+  withModifier([this](StockDataModifier& m) {
+    for (int row : {0, 1, 2}) {
+      desk_.dropOn(m.List1);
+      ClickRow(m.List2, row);
+      DragRow(m.List2, row);
+    }
+    ASSERT_EQ(m.List1->listCount(), 3);
+    ClickRow(m.List1, 0);
+    QTest::keyPress(m.List1, Qt::Key_Delete);
+    EXPECT_EQ(m.List1->listCount(), 3) << "pressing removes nothing yet";
+    // A key held down repeats: let go of and pressed again at once, marked
+    // as a repeat or, as the X server's repeats sometimes are, not.
+    for (bool marked : {true, false, true}) {
+      for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+        QKeyEvent event(type, Qt::Key_Delete, Qt::NoModifier, QString(), marked);
+        QApplication::sendEvent(m.List1, &event);
+      }
+    }
+    EXPECT_FALSE(m.DeleteUp->isActive()) << "each repeat's press stops the wait";
+    EXPECT_EQ(m.List1->listCount(), 3) << "the repeats remove nothing";
+    QTest::keyRelease(m.List1, Qt::Key_Delete);
+    EXPECT_EQ(m.List1->listCount(), 3) << "the removal waits a moment";
+    WaitAfterDelete(m);
+    EXPECT_EQ(Rows(m.List1), (QStringList{Q("B2\t\t01\t\tD1\tC1\t拖拉"), Q("C3\t\t02\t\tD1\tC1\t拖拉")}));
+    EXPECT_TRUE(m.List1->selectedItems().isEmpty()) << "no other entry is chosen in its place";
+    Press(m.List1, Qt::Key_Delete);
+    WaitAfterDelete(m);
+    EXPECT_EQ(m.List1->listCount(), 2) << "a second press with nothing chosen removes nothing";
+    ClickRow(m.List1, 1);
+    Press(m.List1, Qt::Key_Delete);
+    WaitAfterDelete(m);
+    EXPECT_EQ(Rows(m.List1), QStringList{Q("B2\t\t01\t\tD1\tC1\t拖拉")}) << "each press and release removes one";
   });
 }
 
