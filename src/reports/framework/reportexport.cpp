@@ -11,8 +11,10 @@
 namespace wv {
 
 QString DefaultExportFolder() {
+  // The desktop folder where the account has one (a fresh account often
+  // has none), else the home folder.
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-  if (folder.isEmpty()) folder = QDir::homePath();
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
   return QDir::toNativeSeparators(folder) + QDir::separator();
 }
 

@@ -32,8 +32,8 @@ class ReportExport : public Window {
   void command2Click();
 };
 
-// The folder the dialog proposes: the user's desktop folder, with its
-// final separator.
+// The folder the dialog proposes: the user's desktop folder, or the home
+// folder when there is no desktop folder, with its final separator.
 QString DefaultExportFolder();
 // Writes the lines to the file (code page 936, CR LF); false after telling
 // the user why it could not.

@@ -42,6 +42,45 @@ TEST_F(ExportTest, TheDialogStartsWithTheDesktopFolderAndTxt) {
   EXPECT_TRUE(QDir(folder_).entryList(QDir::Files).isEmpty());
 }
 
+// HOME and the settings folder pointed at a folder of the test's own for
+// as long as it lives.
+class OwnHome {
+ public:
+  explicit OwnHome(const QString& home) : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toLocal8Bit());
+  }
+  ~OwnHome() {
+    qputenv("HOME", home_);
+    if (config_.isEmpty())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", config_);
+  }
+
+ private:
+  QByteArray home_, config_;
+};
+
+TEST_F(ExportTest, TheProposedFolderExistsTheDesktopWhereThereIsOneElseHome) {
+  const QString home = dir_.path() + "/home";
+  QDir().mkpath(home);
+  OwnHome own(home);
+  fillPreview({"a"}, {"a"});
+  runInside<ReportExport>([&](ReportExport& e) {
+    EXPECT_EQ(e.Text1->text(), home + "/") << "a fresh account has no desktop folder";
+    Click(e.Command1);
+  });
+  EXPECT_EQ(readBytes("home/Pre030809.txt"), "a\r\n");
+  QDir().mkpath(home + "/Desktop");
+  runInside<ReportExport>([&](ReportExport& e) {
+    EXPECT_EQ(e.Text1->text(), home + "/Desktop/");
+    Click(e.Command1);
+  });
+  EXPECT_EQ(readBytes("home/Desktop/Pre030809.txt"), "a\r\n");
+  EXPECT_TRUE(desk_.messages().empty());
+}
+
 TEST_F(ExportTest, ThePortraitCopyGoesToPreAndTheDetailListToFull) {
   fillPreview({Q("螺丝\t12"), "", "------"}, {"landscape only"});
   exportWith(folder_);
