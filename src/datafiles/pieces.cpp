@@ -1,6 +1,5 @@
 #include "datafiles/pieces.h"
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #endif
 
 #include "datafiles/encoding.h"
+#include "datafiles/largepages.h"
 #include "datafiles/lines.h"
 #include "datafiles/record.h"
 
@@ -434,7 +434,6 @@ bool ParseFileLines(int fd, size_t size, int fieldCount, const std::function<voi
 
 namespace {
 
-constexpr size_t kLargePage = size_t{2} << 20;
 constexpr size_t kBlockBytes = 16 * kLargePage;
 
 }  // namespace
@@ -444,7 +443,7 @@ PieceStore::PieceStore(size_t fileSize) : large_(fileSize >= 4 * kLargePage) {}
 PieceStore::~PieceStore() {
   for (const Block& b : blocks_) {
     if (large_)
-      ::munmap(b.base, b.size);
+      UnmapLargePages(b.base, b.size);
     else
       std::free(b.base);
   }
@@ -460,19 +459,11 @@ void* PieceStore::take(size_t bytes) {
     return room;
   }
   if (bytes > left_) {
-    // A block starting on a large page, or one of its own for a very long line.
-    const size_t size = std::max(kBlockBytes, (bytes + kLargePage - 1) & ~(kLargePage - 1));
-    void* mapped = ::mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED) throw std::bad_alloc();
-    const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
-    const uintptr_t aligned = (start + kLargePage - 1) & ~(kLargePage - 1);
-    // The unaligned ends go back at once.
-    if (aligned > start) ::munmap(mapped, aligned - start);
-    const uintptr_t stop = aligned + size, mappedEnd = start + size + kLargePage;
-    if (mappedEnd > stop) ::munmap(reinterpret_cast<void*>(stop), mappedEnd - stop);
-    ::madvise(reinterpret_cast<void*>(aligned), size, MADV_HUGEPAGE);
-    blocks_.push_back({reinterpret_cast<void*>(aligned), size});
-    next_ = reinterpret_cast<char*>(aligned);
+    // A fresh block on large pages; a very long line gets one of its own size.
+    size_t size = std::max(kBlockBytes, bytes);
+    void* block = MapLargePages(size);
+    blocks_.push_back({block, size});
+    next_ = static_cast<char*>(block);
     left_ = size;
   }
   char* at = next_;

@@ -2,33 +2,95 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <utility>
+
+#include "datafiles/largepages.h"
 
 namespace wv {
 namespace {
 
-// Large enough that a million lines take few blocks, small enough that a
-// short report does not hold much room it never uses: blocks grow with the
-// store up to this.
+// Blocks grow with the store, so a short report holds little room it never
+// uses; from a large page on they are large pages.
 constexpr size_t kFirstBlock = size_t{4} << 10;
-constexpr size_t kMostBlock = size_t{4} << 20;
+constexpr size_t kMostBlock = size_t{32} << 20;
+// Runs of lines grow the same way, up to a large page of line views.
+constexpr size_t kFirstRun = 64;
+constexpr size_t kMostRun = kLargePage / sizeof(std::string_view);
 
 }  // namespace
 
-char* LineStore::room(size_t most) {
-  if (most > left_) {
-    blockSize_ = blockSize_ == 0 ? kFirstBlock : std::min(kMostBlock, blockSize_ * 2);
-    const size_t size = std::max(blockSize_, most);
-    blocks_.push_back(std::unique_ptr<char[]>(new char[size]));
-    next_ = blocks_.back().get();
-    left_ = size;
+ByteBlocks::ByteBlocks(ByteBlocks&& other) noexcept
+    : blocks_(std::move(other.blocks_)),
+      next_(std::exchange(other.next_, nullptr)),
+      left_(std::exchange(other.left_, 0)),
+      blockSize_(std::exchange(other.blockSize_, 0)) {
+  other.blocks_.clear();
+}
+
+ByteBlocks& ByteBlocks::operator=(ByteBlocks&& other) noexcept {
+  if (this != &other) {
+    clear();
+    blocks_ = std::move(other.blocks_);
+    other.blocks_.clear();
+    next_ = std::exchange(other.next_, nullptr);
+    left_ = std::exchange(other.left_, 0);
+    blockSize_ = std::exchange(other.blockSize_, 0);
   }
+  return *this;
+}
+
+ByteBlocks::~ByteBlocks() { clear(); }
+
+char* ByteBlocks::grow(size_t most) {
+  blockSize_ = blockSize_ == 0 ? kFirstBlock : std::min(kMostBlock, blockSize_ * 2);
+  size_t size = std::max(blockSize_, most);
+  Block block{nullptr, size, size >= kLargePage};
+  if (block.mapped)
+    block.base = static_cast<char*>(MapLargePages(block.size));
+  else
+    block.base = new char[size];
+  blocks_.push_back(block);
+  next_ = block.base;
+  left_ = block.size;
   return next_;
 }
 
-void LineStore::commit(size_t used) {
-  lines_.emplace_back(next_, used);
-  next_ += used;
-  left_ -= used;
+void ByteBlocks::take(ByteBlocks&& other) {
+  blocks_.insert(blocks_.end(), other.blocks_.begin(), other.blocks_.end());
+  other.blocks_.clear();
+  other.next_ = nullptr;
+  other.left_ = 0;
+  other.blockSize_ = 0;
+}
+
+void ByteBlocks::clear() {
+  for (const Block& b : blocks_) {
+    if (b.mapped)
+      UnmapLargePages(b.base, b.size);
+    else
+      delete[] b.base;
+  }
+  blocks_.clear();
+  next_ = nullptr;
+  left_ = 0;
+  blockSize_ = 0;
+}
+
+std::string_view LineStore::operator[](size_t row) const {
+  // The last run whose first line is at or before the row.
+  const auto after = std::upper_bound(runs_.begin(), runs_.end(), row,
+                                      [](size_t r, const Run& run) { return r < run.first; });
+  const Run& run = *(after - 1);
+  return run.lines[row - run.first];
+}
+
+void LineStore::newRun() {
+  runSize_ = runSize_ == 0 ? kFirstRun : std::min(kMostRun, runSize_ * 2);
+  const size_t bytes = runSize_ * sizeof(std::string_view);
+  auto* lines = reinterpret_cast<std::string_view*>(index_.room(bytes));
+  index_.use(bytes);
+  runs_.push_back({lines, 0, runSize_, size_});
 }
 
 void LineStore::add(std::string_view line) {
@@ -38,23 +100,29 @@ void LineStore::add(std::string_view line) {
 }
 
 void LineStore::take(LineStore&& other) {
-  if (other.lines_.empty()) return;
-  lines_.insert(lines_.end(), other.lines_.begin(), other.lines_.end());
-  // Only the ownership of the blocks moves: this store goes on writing
-  // into its own block, whose room next_ still points to.
-  for (auto& block : other.blocks_) blocks_.push_back(std::move(block));
-  other.lines_.clear();
-  other.blocks_.clear();
-  other.next_ = nullptr;
-  other.left_ = 0;
+  if (other.size_ == 0) return;
+  for (Run run : other.runs_) {
+    if (run.count == 0) continue;
+    run.first += size_;
+    runs_.push_back(run);
+  }
+  size_ += other.size_;
+  // Only the ownership of the blocks moves: this store goes on writing its
+  // text into its own block.  Its next line goes to the run taken last
+  // while that has room.
+  text_.take(std::move(other.text_));
+  index_.take(std::move(other.index_));
+  other.runs_.clear();
+  other.size_ = 0;
+  other.runSize_ = 0;
 }
 
 void LineStore::clear() {
-  lines_.clear();
-  blocks_.clear();
-  next_ = nullptr;
-  left_ = 0;
-  blockSize_ = 0;
+  runs_.clear();
+  text_.clear();
+  index_.clear();
+  size_ = 0;
+  runSize_ = 0;
 }
 
 }  // namespace wv

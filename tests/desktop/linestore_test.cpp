@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "desktop/linelist.h"
 #include "desktop/linestore.h"
@@ -49,6 +50,36 @@ TEST(LineStoreTest, AStoreTakenInKeepsEveryLineOfBothAndTheOtherIsEmptied) {
   EXPECT_EQ(first[10'000], "last");
   second.add("reused");
   EXPECT_EQ(second[0], "reused");
+}
+
+TEST(LineStoreTest, SectionsTakenInTurnWithLinesBetweenReadBackInOrder) {
+  // As a classified report joins its sections: stores of every size (some
+  // empty, some past a run of lines) taken one after another, with closing
+  // lines written between them, and a store moved before it is taken.
+  LineStore joined;
+  std::vector<std::string> expected;
+  for (int section = 0; section < 40; ++section) {
+    LineStore part;
+    const int count = section % 7 == 0 ? 0 : section * section * 3;
+    for (int i = 0; i < count; ++i) {
+      expected.push_back(std::to_string(section) + ":" + std::to_string(i));
+      part.add(expected.back());
+    }
+    LineStore moved(std::move(part));
+    EXPECT_TRUE(part.empty());
+    joined.take(std::move(moved));
+    EXPECT_TRUE(moved.empty());
+    expected.push_back("total " + std::to_string(section));
+    joined.add(expected.back());
+  }
+  ASSERT_EQ(joined.size(), expected.size());
+  for (size_t row = 0; row < expected.size(); ++row) ASSERT_EQ(joined[row], expected[row]) << row;
+  LineStore assigned;
+  assigned.add("gone");
+  assigned = std::move(joined);
+  EXPECT_TRUE(joined.empty());
+  ASSERT_EQ(assigned.size(), expected.size());
+  EXPECT_EQ(assigned[expected.size() - 1], expected.back());
 }
 
 using LineListTest = WindowTest;
