@@ -1,14 +1,18 @@
 #pragma once
 // The desktop a report benchmark scripts, and the time from the click on a
 // report window's start button to its filled preview.
+#include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <QString>
 #include <chrono>
 #include <string>
+#include <type_traits>
 
 #include "benchapp.h"
+#include "datafiles/datafolder.h"
 #include "desktop/application.h"
+#include "desktop/desktop.h"
 #include "desktop/scripteddesktop.h"
 #include "reports/framework/reportpreview.h"
 
@@ -60,6 +64,56 @@ PreviewTiming ClickToPreview(ScriptedDesktop& desk, W& w, Prepare prepare) {
   });
   w.showModal();
   return out;
+}
+
+// Where a report benchmark runs and what its counters are given as.
+struct ReportBench {
+  std::string folder;                      // the data folder of its files
+  ScriptedDesktop* desk = nullptr;         // the desktop set up on it
+  double readSeconds = 0;                  // a plain read of the report's files
+  const char* openingCounter = "opening_ms";
+  bool linesCounter = false;               // preview_lines
+  bool cpuCounter = false;                 // click_cpu_ms
+};
+
+// Each run of `state` opens the report window with `open()` (which reads
+// its file), timed apart and outside the benchmark's own time; then times
+// the click from `prepare(w)` to the filled preview (ClickToPreview), and
+// unloads every window outside the time.  Sets click_to_preview_ms, x_read
+// (beside bench.readSeconds), the opening's counter and those asked for;
+// gives the lines of the last preview.
+template <class Open, class Prepare>
+int TimeReportRuns(benchmark::State& state, const ReportBench& bench, Open open, Prepare prepare) {
+  using Clock = std::chrono::steady_clock;
+  using W = std::remove_reference_t<decltype(open())>;
+  const std::string before = DataFolder();
+  InstallDesktop(bench.desk);
+  SetDataFolder(bench.folder);
+  int lines = 0;
+  double seconds = 0, opening = 0, cpu = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const auto opened = Clock::now();
+    W& w = open();
+    opening += std::chrono::duration<double>(Clock::now() - opened).count();
+    state.ResumeTiming();
+    const PreviewTiming t = ClickToPreview(*bench.desk, w, prepare);
+    state.PauseTiming();
+    seconds += t.seconds;
+    cpu += t.cpu;
+    lines = t.lines;
+    forms::UnloadAll();
+    forms::FlushClosed();
+    state.ResumeTiming();
+  }
+  SetDataFolder(before);
+  const auto n = static_cast<double>(state.iterations());
+  if (bench.linesCounter) state.counters["preview_lines"] = lines;
+  state.counters["click_to_preview_ms"] = seconds / n * 1e3;
+  if (bench.cpuCounter) state.counters["click_cpu_ms"] = cpu / n * 1e3;
+  state.counters[bench.openingCounter] = opening / n * 1e3;
+  state.counters["x_read"] = seconds / n / bench.readSeconds;
+  return lines;
 }
 
 }  // namespace wv::bench

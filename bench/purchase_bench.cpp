@@ -5,19 +5,12 @@
 // is given apart (open_ms).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "benchapp.h"
 #include "benchfiles.h"
 #include "benchpreview.h"
-#include "datafiles/datafolder.h"
-#include "desktop/application.h"
-#include "desktop/desktop.h"
 #include "desktop/scripteddesktop.h"
-#include "reports/framework/reportpreview.h"
 #include "reports/purchase/purchasereport.h"
 
 namespace {
@@ -25,7 +18,6 @@ namespace {
 constexpr int kLines = 1'000'000, kCategories = 20;
 const char* const kHistory = "Stofull.lgr";
 
-using Clock = std::chrono::steady_clock;
 double readSeconds = 0;
 wv::ScriptedDesktop* desk = nullptr;
 
@@ -46,36 +38,21 @@ const std::string& Folder() {
 }
 
 void BM_PurchaseByCategory1M(benchmark::State& state) {
-  const std::string before = wv::DataFolder();
-  Folder();
-  wv::InstallDesktop(desk);
-  wv::SetDataFolder(Folder());
-  int lines = 0;
-  double seconds = 0, opening = 0;
-  for (auto _ : state) {
-    const auto opened = Clock::now();
+  const std::string& folder = Folder();
+  const auto open = []() -> wv::PurchaseReport& {
     wv::PurchaseReport& w = wv::forms::Get<wv::PurchaseReport>();
     w.Label8->setText("2");
-    opening += std::chrono::duration<double>(Clock::now() - opened).count();
-    const wv::bench::PreviewTiming t = wv::bench::ClickToPreview(*desk, w, [](wv::PurchaseReport& r) {
-      r.Text1->clear();  // every line
-      r.Text5->clear();
-      return r.Command2;
-    });
-    seconds += t.seconds;
-    lines = t.lines;
-    state.PauseTiming();
-    wv::forms::UnloadAll();
-    wv::forms::FlushClosed();
-    state.ResumeTiming();
-  }
-  wv::SetDataFolder(before);
+    return w;
+  };
+  const int lines = wv::bench::TimeReportRuns(
+      state, {.folder = folder, .desk = desk, .readSeconds = readSeconds, .openingCounter = "open_ms"}, open,
+      [](wv::PurchaseReport& r) {
+        r.Text1->clear();  // every line
+        r.Text5->clear();
+        return r.Command2;
+      });
   // The head, then each category's lines with its three closing lines.
   if (lines != 7 + kLines + 3 * kCategories) state.SkipWithError("not every line was listed");
-  const double each = seconds / static_cast<double>(state.iterations());
-  state.counters["click_to_preview_ms"] = each * 1e3;
-  state.counters["open_ms"] = opening / static_cast<double>(state.iterations()) * 1e3;
-  state.counters["x_read"] = each / readSeconds;
 }
 
 BENCHMARK(BM_PurchaseByCategory1M)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -7,16 +7,12 @@
 // the filled preview (its window reads the file when it opens: timed apart,
 // opening_ms).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <QApplication>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
-#include "benchapp.h"
 #include "benchfiles.h"
 #include "benchpreview.h"
 #include "corrections/lossreturnreport.h"
@@ -36,7 +32,6 @@ const char* const kIssueFile = "Stackfull.lgr";
 const char* const kLossFile = "Waste.lgr";
 const char* const kNames[] = {"螺丝", "垫片", "扳手", "电钻", "胶带", "手套", "灯泡", "插座"};
 
-using Clock = std::chrono::steady_clock;
 double readSeconds = 0, lossReadSeconds = 0;
 
 std::string Category(int k) { return "C" + std::to_string(10 + k); }
@@ -102,62 +97,32 @@ void Enter() { wv::SetDataFolder(Folder()); }
 // outside the clock, then both dates cleared, so that every line is listed,
 // and the clock runs from the click on 开始(&E) to the shown preview.
 void BM_ClassifiedReport1M(benchmark::State& state) {
-  Enter();
-  int lines = 0;
-  double seconds = 0, opening = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    const auto opened = Clock::now();
-    wv::ClassifiedStockOutReport& report = wv::forms::Get<wv::ClassifiedStockOutReport>();
-    opening += std::chrono::duration<double>(Clock::now() - opened).count();
-    state.ResumeTiming();
-    const wv::bench::PreviewTiming t = wv::bench::ClickToPreview(*desk, report, [](wv::ClassifiedStockOutReport& r) {
-      r.Text1->clear();
-      r.Text5->clear();
-      return r.Command2;
-    });
-    state.PauseTiming();
-    seconds += t.seconds;
-    lines = t.lines;
-    wv::forms::UnloadAll();
-    state.ResumeTiming();
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["preview_lines"] = lines;
-  state.counters["click_to_preview_ms"] = seconds / n * 1e3;
-  state.counters["x_read"] = seconds / n / readSeconds;
-  state.counters["opening_ms"] = opening / n * 1e3;
+  const std::string& folder = Folder();
+  wv::bench::TimeReportRuns(
+      state, {.folder = folder, .desk = desk, .readSeconds = readSeconds, .linesCounter = true},
+      []() -> wv::ClassifiedStockOutReport& { return wv::forms::Get<wv::ClassifiedStockOutReport>(); },
+      [](wv::ClassifiedStockOutReport& r) {
+        r.Text1->clear();
+        r.Text5->clear();
+        return r.Command2;
+      });
 }
 
 // The loss report: its window opened (the file read) outside the clock,
 // every box emptied, so that every total is listed with its product's name,
 // and the clock runs from the click on 确定 to the shown preview.
 void BM_LossReport1M(benchmark::State& state) {
-  Enter();
-  int lines = 0;
-  double seconds = 0, opening = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    wv::Shared().Label26->setText(kLossFile);
-    const auto opened = Clock::now();
-    wv::LossReturnReport& report = wv::forms::Get<wv::LossReturnReport>();
-    opening += std::chrono::duration<double>(Clock::now() - opened).count();
-    state.ResumeTiming();
-    const wv::bench::PreviewTiming t = wv::bench::ClickToPreview(*desk, report, [](wv::LossReturnReport& r) {
-      for (wv::TextBox* box : {r.Text1, r.Text2, r.Text3, r.Text4, r.Text5, r.Text6}) box->clear();
-      return r.Command1;
-    });
-    state.PauseTiming();
-    seconds += t.seconds;
-    lines = t.lines;
-    wv::forms::UnloadAll();
-    state.ResumeTiming();
-  }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["preview_lines"] = lines;
-  state.counters["click_to_preview_ms"] = seconds / n * 1e3;
-  state.counters["x_read"] = seconds / n / lossReadSeconds;
-  state.counters["opening_ms"] = opening / n * 1e3;
+  const std::string& folder = Folder();
+  wv::bench::TimeReportRuns(
+      state, {.folder = folder, .desk = desk, .readSeconds = lossReadSeconds, .linesCounter = true},
+      []() -> wv::LossReturnReport& {
+        wv::Shared().Label26->setText(kLossFile);
+        return wv::forms::Get<wv::LossReturnReport>();
+      },
+      [](wv::LossReturnReport& r) {
+        for (wv::TextBox* box : {r.Text1, r.Text2, r.Text3, r.Text4, r.Text5, r.Text6}) box->clear();
+        return r.Command1;
+      });
 }
 
 void BM_PreviewOpen1M(benchmark::State& state) {

@@ -6,21 +6,11 @@
 // (click_cpu_ms: what a busy machine does not add).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <chrono>
-#include <ctime>
-#include <cstdio>
 #include <string>
-#include <vector>
 
-#include "benchapp.h"
 #include "benchfiles.h"
 #include "benchpreview.h"
-#include "datafiles/datafolder.h"
-#include "desktop/application.h"
-#include "desktop/desktop.h"
 #include "desktop/scripteddesktop.h"
-#include "reports/framework/reportpreview.h"
 #include "reports/status/stockinreport.h"
 
 namespace {
@@ -28,7 +18,6 @@ namespace {
 constexpr int kLines = 1'000'000;
 const char* const kHistory = "Stofull.lgr";
 
-using Clock = std::chrono::steady_clock;
 double readSeconds = 0;
 wv::ScriptedDesktop* desk = nullptr;
 
@@ -43,36 +32,17 @@ const std::string& Folder() {
 }
 
 void BM_StockInReport1M(benchmark::State& state) {
-  const std::string before = wv::DataFolder();
-  Folder();
-  wv::InstallDesktop(desk);
-  wv::SetDataFolder(Folder());
-  int lines = 0;
-  double seconds = 0, opening = 0, cpu = 0;
-  for (auto _ : state) {
-    const auto opened = Clock::now();
-    wv::StockInReport& w = wv::forms::Get<wv::StockInReport>();
-    opening += std::chrono::duration<double>(Clock::now() - opened).count();
-    const wv::bench::PreviewTiming t = wv::bench::ClickToPreview(*desk, w, [](wv::StockInReport& r) {
-      r.Text1->clear();  // every line
-      r.Text2->clear();
-      return r.Command2;
-    });
-    seconds += t.seconds;
-    cpu += t.cpu;
-    lines = t.lines;
-    state.PauseTiming();
-    wv::forms::UnloadAll();
-    wv::forms::FlushClosed();
-    state.ResumeTiming();
-  }
-  wv::SetDataFolder(before);
+  const std::string& folder = Folder();
+  const int lines = wv::bench::TimeReportRuns(
+      state,
+      {.folder = folder, .desk = desk, .readSeconds = readSeconds, .openingCounter = "open_ms", .cpuCounter = true},
+      []() -> wv::StockInReport& { return wv::forms::Get<wv::StockInReport>(); },
+      [](wv::StockInReport& r) {
+        r.Text1->clear();  // every line
+        r.Text2->clear();
+        return r.Command2;
+      });
   if (lines != kLines + 10) state.SkipWithError("not every line was listed");
-  const double each = seconds / static_cast<double>(state.iterations());
-  state.counters["click_to_preview_ms"] = each * 1e3;
-  state.counters["click_cpu_ms"] = cpu / static_cast<double>(state.iterations()) * 1e3;
-  state.counters["open_ms"] = opening / static_cast<double>(state.iterations()) * 1e3;
-  state.counters["x_read"] = each / readSeconds;
 }
 
 BENCHMARK(BM_StockInReport1M)->Unit(benchmark::kMillisecond)->Iterations(3);
