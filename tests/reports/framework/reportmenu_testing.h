@@ -1,12 +1,14 @@
 #pragma once
 // What the tests of the report menus share, each step as a user makes it: a
-// click on a menu's numbered button, the number listing a menu shows in both
-// copies, and the way in from the report menu and the bill query menu with
-// the way back by Esc.
+// click on a menu's numbered button, the window each button opens, the
+// number listing a menu shows in both copies, and the way in from the report
+// menu and the bill query menu with the way back by Esc.
+#include <initializer_list>
 #include <vector>
 
 #include "framework_testing.h"
 #include "reports/framework/datedquery.h"
+#include "reports/framework/reportkit.h"
 #include "reports/framework/reportmenu.h"
 #include "support/actions.h"
 
@@ -21,17 +23,50 @@ inline void ClickInMenu(ScriptedDesktop& desk, const char* form, int number) {
   });
 }
 
+struct MenuButtonCase {
+  int button;
+  const char* next;  // the window the button opens
+  const char* mode;  // a dated report's mode label as it shows
+};
+
+// For each case, in order: the menu M (named `form`) shows and its button
+// is clicked; the window `next` shows after the menu has closed, with no
+// notice, and is closed at once.  A dated report shows with the case's mode
+// and today (04-03-01) in its first date.
+template <class M>
+void ExpectEachButtonOpens(ScriptedDesktop& desk, const char* form, std::initializer_list<MenuButtonCase> cases) {
+  for (MenuButtonCase c : cases) {
+    SCOPED_TRACE(c.button);
+    desk.clearRecords();
+    ClickInMenu(desk, form, c.button);
+    desk.onModal(c.next, [c](Window& w) {
+      if (auto* r = dynamic_cast<DatedQueryWindow*>(&w)) {
+        EXPECT_EQ(r->mode(), c.mode);
+        EXPECT_EQ(r->Text1->text(), "04-03-01");
+      }
+      w.close();
+    });
+    forms::Get<M>().showModal();
+    EXPECT_EQ(desk.modalShown(), (std::vector<QString>{form, c.next}));
+    EXPECT_EQ(desk.maxModalDepth(), 1);
+    EXPECT_TRUE(desk.messages().empty()) << "no \"not yet\" notice";
+    forms::UnloadAll();
+  }
+}
+
 struct MenuListing {
   std::vector<QString> shown;  // the windows shown, in order
   QStringList portrait, landscape;
 };
 
 // Shows the menu M (named `form`), clicks its button `number` and reads both
-// copies of the preview that button shows.  The windows stay loaded, so the
-// shared state can still be read.
+// copies of the preview that button shows, which shows over the menu alone;
+// the listing leaves the range note as it was.  The windows stay loaded, so
+// the shared state can still be read.
 template <class M>
 MenuListing ListFromMenu(ScriptedDesktop& desk, const char* form, int number) {
   MenuListing out;
+  SetRangeNote("earlier");
   desk.clearRecords();
   ClickInMenu(desk, form, number);
   desk.onModal("Form35", [&out](Window& w) {
@@ -41,6 +76,8 @@ MenuListing ListFromMenu(ScriptedDesktop& desk, const char* form, int number) {
   });
   forms::Get<M>().showModal();
   out.shown = desk.modalShown();
+  EXPECT_EQ(out.shown, (std::vector<QString>{form, "Form35"}));
+  EXPECT_EQ(RangeNote(), "earlier");
   return out;
 }
 

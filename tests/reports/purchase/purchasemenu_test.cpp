@@ -33,29 +33,9 @@ TEST_F(PurchaseMenuTest, TheMenuShowsItsSevenButtonsWithSixNumbers) {
 }
 
 TEST_F(PurchaseMenuTest, EachButtonClosesTheMenuAndOpensItsWindowInItsMode) {
-  struct Case {
-    int button;
-    const char* next;
-    const char* mode;  // the purchase report's mode label as it shows
-  };
   // The summary after the detail: each opening starts afresh.
-  for (Case c : {Case{3, "Form42", "1"}, Case{1, "Form42", ""}, Case{5, "Form42", "2"}, Case{2, "Form22", ""},
-                 Case{7, "Form31", nullptr}}) {
-    SCOPED_TRACE(c.button);
-    desk_.clearRecords();
-    clickInMenu(c.button);
-    desk_.onModal(c.next, [c](Window& w) {
-      if (auto* r = dynamic_cast<DatedQueryWindow*>(&w)) {
-        EXPECT_EQ(r->mode(), c.mode);
-        EXPECT_EQ(r->Text1->text(), "04-03-01");
-      }
-      w.close();
-    });
-    forms::Get<PurchaseReportMenu>().showModal();
-    EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form41", c.next}));
-    EXPECT_TRUE(messageTexts().empty()) << "no \"not yet\" notice";
-    forms::UnloadAll();
-  }
+  ExpectEachButtonOpens<PurchaseReportMenu>(desk_, "Form41", {{3, "Form42", "1"}, {1, "Form42", ""}, {5, "Form42", "2"},
+                                                             {2, "Form22", ""}, {7, "Form31", nullptr}});
 }
 
 TEST_F(PurchaseMenuTest, TheOrderListingListsEveryHeaderInBothCopies) {
@@ -71,12 +51,9 @@ TEST_F(PurchaseMenuTest, TheOrderListingListsEveryHeaderInBothCopies) {
       rows = QStringList{Q("2001\t\t101\t\t05-01-15\t\t08:00\t\t甲"), QString(8, '\t'),
                          Q("2001\t\t101\t\t05-01-15\t\t08:00\t\t甲")};
     }
-    SetRangeNote("earlier");
     const MenuListing o = ListFromMenu<PurchaseReportMenu>(desk_, "Form41", 4);
-    EXPECT_EQ(o.shown, (std::vector<QString>{"Form41", "Form35"}));
     EXPECT_EQ(o.portrait, Head(34, "采购单编号报表", 106, kPortrait) << rows << QString(106, '-'));
     EXPECT_EQ(o.landscape, Head(34, "采购单编号报表", 106, kLandscape) << rows << QString(106, '-'));
-    EXPECT_EQ(RangeNote(), "earlier");
     EXPECT_TRUE(exists("StockCode.lgr"));
     forms::UnloadAll();
   }
