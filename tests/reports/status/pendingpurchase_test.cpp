@@ -21,7 +21,6 @@ class PendingPurchaseTest : public StatusReportTest {
  protected:
   void SetUp() override {
     StatusReportTest::SetUp();
-    desk_.setNow(QDateTime(QDate(2005, 1, 31), QTime(9, 0)));
     writeLines("Stodata.lgr", {Pending("A1", "05-01-31", "2001", "螺丝", "101", "3", "2", "C1"),
                                Pending("A2", "05-01-31", "2002", "扳手", "102", "3", "2.5", "C2"),
                                Pending("A3", "05-01-15", "2001", "螺丝钉", "101", "2.5", "4", "1"),
@@ -76,51 +75,41 @@ TEST_F(PendingPurchaseTest, AStartAtOnceListsTodaysLinesInTheSummaryWithItsTotal
 }
 
 TEST_F(PendingPurchaseTest, TheFilledBoxesDecideTheLinesListedAndTheNote) {
-  struct Case {
-    Boxes boxes;
-    QStringList listed;
-    const char* note;
-  };
-  const char* all = "打印从：所有的记录!";
-  const Case cases[] = {
-      {{"", "", "", "", ""}, {"A1", "A2", "A3", "A4"}, all},
+  const ListedCase<Boxes> cases[] = {
+      {{"", "", "", "", ""}, {"A1", "A2", "A3", "A4"}, kAll},
       {{"05-01-15", "05-01-20", "", "", ""}, {"A3", "A4"}, "打印从：05-01-15至05-01-20记录!"},
       {{"05-01-01", "05-01-31", "101", "", ""}, {"A1", "A3"}, "打印从：05-01-01至05-01-31记录!"},
       {{"05-01-01", "05-01-31", "101", "螺丝", ""}, {"A1"}, "打印从：05-01-01至05-01-31记录!"},
       {{"05-01-01", "05-01-31", "101", "螺丝", "2001"}, {"A1"}, "打印从：05-01-01至05-01-31记录!"},
       {{"05-01-01", "05-01-31", "", "螺丝", "2003"}, {"A4"}, "打印从：05-01-01至05-01-31记录!"},
       {{"05-01-01", "05-01-31", "101", "", "2001"}, {"A1", "A3"}, "打印从：05-01-01至05-01-31记录!"},
-      {{"", "", "102", "", ""}, {"A2", "A4"}, all},
-      {{"", "", "102", "螺丝", ""}, {"A4"}, all},
-      {{"", "", "101", "", "2001"}, {"A1", "A3"}, all},
-      {{"", "", "", "螺丝", ""}, {"A1", "A4"}, all},  // the whole name: not 螺丝钉
+      {{"", "", "102", "", ""}, {"A2", "A4"}, kAll},
+      {{"", "", "102", "螺丝", ""}, {"A4"}, kAll},
+      {{"", "", "101", "", "2001"}, {"A1", "A3"}, kAll},
+      {{"", "", "", "螺丝", ""}, {"A1", "A4"}, kAll},  // the whole name: not 螺丝钉
       {{"05-01-16", "05-01-31", "", "螺丝", ""}, {"A1", "A4"}, "打印从：05-01-16至05-01-31记录!"},
-      {{"", "", "", "螺丝", "2001"}, {"A1"}, all},
-      {{"", "", "", "", "2002"}, {"A2"}, all},
+      {{"", "", "", "螺丝", "2001"}, {"A1"}, kAll},
+      {{"", "", "", "", "2002"}, {"A2"}, kAll},
       {{"05-01-01", "05-01-20", "", "", "2001"}, {"A3"}, "打印从：05-01-01至05-01-20记录!"},
-      {{"", "", "101", "螺丝钉", "2001"}, {"A3"}, all},
+      {{"", "", "101", "螺丝钉", "2001"}, {"A3"}, kAll},
       {{"05-01-01", "", "", "", ""}, {}, "打印从：05-01-01至记录!"},  // one date lists nothing
       {{"", "05-01-31", "101", "", ""}, {}, "打印从：至05-01-31记录!"},
       {{"05-01-31", "05-01-15", "", "", ""}, {}, "打印从：05-01-31至05-01-15记录!"},
-      {{"", "", "", "A1", ""}, {}, all},                // the code is not the name
-      {{"", "", " 101", "", ""}, {}, all},              // spaces count
+      {{"", "", "", "A1", ""}, {}, kAll},                // the code is not the name
+      {{"", "", " 101", "", ""}, {}, kAll},              // spaces count
   };
   ExpectListed(cases, [this](const Boxes& boxes) { return report(boxes); });
 }
 
 TEST_F(PendingPurchaseTest, TheTotalLinesAddQuantitiesAndAmountsOfTheLinesListed) {
-  struct Case {
-    Boxes boxes;
-    const char *quantity, *amount;
-  };
-  const Case cases[] = {
+  const TotalsCase<Boxes> cases[] = {
       {{"", "", "", "", "2002"}, "3", "7.5"},
       {{"05-01-31", "05-01-31", "101", "", ""}, "3", "6.00"},
       {{"", "", "101", "", ""}, "5.5", "16.00"},   // 3 + 2.5; 6.00 + 10.00
       {{"", "", "", "", "2003"}, "0", "0.00"},     // a quantity that is no number adds nothing
       {{"", "", "", "", "9999"}, "0", "0"},        // no line listed
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.boxes[4]);
     const Outcome o = report(c.boxes);
     ASSERT_GE(o.portrait.size(), 10);

@@ -1,6 +1,7 @@
 #pragma once
 // What the purchase status report tests share: record lines of the three
 // files, and a run of a report window from its opening to its preview.
+#include <QDateTime>
 #include <array>
 #include <functional>
 #include <string>
@@ -42,6 +43,26 @@ inline std::string Edit(const std::string& marker, const std::string& order, con
 
 class StatusReportTest : public ReportTest {
  protected:
+  // Every status test runs on 05-01-31.
+  void SetUp() override {
+    ReportTest::SetUp();
+    desk_.setNow(QDateTime(QDate(2005, 1, 31), QTime(9, 0)));
+  }
+  // The note of a run over every record.
+  static constexpr const char* kAll = "打印从：所有的记录!";
+  // A case of ExpectListed: the boxes, the first fields listed, the note.
+  template <class Boxes>
+  struct ListedCase {
+    Boxes boxes;
+    QStringList listed;
+    const char* note;
+  };
+  // The boxes of a run and the quantity and amount its total line adds.
+  template <class Boxes>
+  struct TotalsCase {
+    Boxes boxes;
+    const char *quantity, *amount;
+  };
   struct Outcome {
     QString preview;  // the window shown after the report window ("" when it stayed)
     QString note;

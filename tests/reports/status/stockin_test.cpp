@@ -20,7 +20,6 @@ class StockInTest : public StatusReportTest {
  protected:
   void SetUp() override {
     StatusReportTest::SetUp();
-    desk_.setNow(QDateTime(QDate(2005, 1, 31), QTime(9, 0)));
     writeLines("Stofull.lgr", {Accepted("螺丝", "101", "05-01-02", "01", "3", "2.5", "王五", "05-01-31"),
                                Accepted("扳手", "102", "05-01-05", "02", "2", "3", "赵六", "05-01-31"),
                                Accepted("钳子", "101", "05-01-06", "01", "4", "1.5", "王五", "05-01-20"),
@@ -112,26 +111,20 @@ TEST_F(StockInTest, AStartAtOnceListsTodaysLinesWithTheirClosingLines) {
 }
 
 TEST_F(StockInTest, EachFilledBoxSelectsOnItsOwn) {
-  struct Case {
-    Boxes boxes;
-    QStringList listed;
-    const char* note;
-  };
-  const char* all = "打印从：所有的记录!";
-  const Case cases[] = {
-      {{"", "", "", ""}, {Q("螺丝"), Q("扳手"), Q("钳子"), Q("锤子")}, all},
+  const ListedCase<Boxes> cases[] = {
+      {{"", "", "", ""}, {Q("螺丝"), Q("扳手"), Q("钳子"), Q("锤子")}, kAll},
       {{"05-01-20", "", "", ""}, {Q("螺丝"), Q("扳手"), Q("钳子")}, "打印从：05-01-20至的记录!"},
       {{"", "05-01-20", "", ""}, {Q("钳子"), Q("锤子")}, "打印从：至05-01-20的记录!"},
       {{"05-01-10", "05-01-20", "", ""}, {Q("钳子"), Q("锤子")}, "打印从：05-01-10至05-01-20的记录!"},
-      {{"", "", "王五", ""}, {Q("螺丝"), Q("钳子")}, all},
+      {{"", "", "王五", ""}, {Q("螺丝"), Q("钳子")}, kAll},
       {{"05-01-21", "", "王五", ""}, {Q("螺丝")}, "打印从：05-01-21至的记录!"},
       {{"", "05-01-20", "", "02"}, {Q("锤子")}, "打印从：至05-01-20的记录!"},
-      {{"", "", "", "01"}, {Q("螺丝"), Q("钳子")}, all},
-      {{"", "", "王五", "02"}, {}, all},
+      {{"", "", "", "01"}, {Q("螺丝"), Q("钳子")}, kAll},
+      {{"", "", "王五", "02"}, {}, kAll},
       {{"05-01-01", "05-01-31", "王五", "01"}, {Q("螺丝"), Q("钳子")}, "打印从：05-01-01至05-01-31的记录!"},
-      {{"", "", "wang", ""}, {}, all},    // case counts
-      {{"", "", "王五 ", ""}, {}, all},   // so do spaces
-      {{"", "", "", "1"}, {}, all},       // whole texts
+      {{"", "", "wang", ""}, {}, kAll},    // case counts
+      {{"", "", "王五 ", ""}, {}, kAll},   // so do spaces
+      {{"", "", "", "1"}, {}, kAll},       // whole texts
       {{"05-01-31", "05-01-01", "", ""}, {}, "打印从：05-01-31至05-01-01的记录!"},
       {{"2005-01-01", "", "", ""}, {}, "打印从：2005-01-01至的记录!"},  // compared as text
   };
@@ -139,18 +132,14 @@ TEST_F(StockInTest, EachFilledBoxSelectsOnItsOwn) {
 }
 
 TEST_F(StockInTest, TheClosingLinesAddTheQuantitiesAndAmountsListed) {
-  struct Case {
-    Boxes boxes;
-    const char *quantity, *amount;
-  };
-  const Case cases[] = {
+  const TotalsCase<Boxes> cases[] = {
       {{"05-01-21", "", "王五", ""}, "3", "7.5"},      // 3 at 2.5
       {{"", "", "赵六", ""}, "2", "6.00"},             // 2 at 3
       {{"", "", "王五", ""}, "7", "13.5"},             // 7.5 + 6
       {{"", "", "Wang", ""}, "1", "10.00"},
       {{"", "", "nobody", ""}, "0", "0"},              // none listed
   };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.boxes[2]);
     const Outcome o = report(c.boxes);
     const QString sums = Q("数量合计：") + c.quantity + QString(8, ' ') + Q("总价合计：") + c.amount;
