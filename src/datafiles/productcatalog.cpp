@@ -1,27 +1,45 @@
 #include "datafiles/productcatalog.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "datafiles/datafile.h"
 #include "datafiles/lookup.h"
 #include "datafiles/productrecord.h"
 #include "datafiles/recordtable.h"
+#include "datafiles/together.h"
 
 namespace wv {
+namespace {
+
+// From this many products on, the indexes are built on threads of their own.
+constexpr size_t kIndexesApart = 4096;
+
+}  // namespace
 
 // The rows in one table, and indexes into it that copy no field.
 struct ProductCatalog::Tables {
   RecordTable rows;
-  ExactIndex lastCode;                                    // exact code -> its last row
-  FoldedFieldIndex firstCode, firstName, firstBarcode;  // letters without case -> the first row
+  std::optional<ExactIndex> lastCode;                                    // exact code -> its last row
+  std::optional<FoldedFieldIndex> firstCode, firstName, firstBarcode;  // letters without case -> the first row
 
-  explicit Tables(RecordTable table)
-      : rows(std::move(table)),
-        lastCode(rows, {ProductRecord::ProductCode}),
-        firstCode(rows, ProductRecord::ProductCode),
-        firstName(rows, ProductRecord::ProductName),
-        firstBarcode(rows, ProductRecord::BarcodeNumber) {}
+  explicit Tables(RecordTable table) : rows(std::move(table)) {
+    const auto last = [this] { lastCode.emplace(rows, std::vector<int>{ProductRecord::ProductCode}); };
+    const auto code = [this] { firstCode.emplace(rows, ProductRecord::ProductCode); };
+    const auto name = [this] { firstName.emplace(rows, ProductRecord::ProductName); };
+    const auto barcode = [this] { firstBarcode.emplace(rows, ProductRecord::BarcodeNumber); };
+    // Each index only reads the rows, so a large table's are built side by
+    // side; a small one's on this thread.
+    if (rows.size() < kIndexesApart) {
+      last();
+      code();
+      name();
+      barcode();
+      return;
+    }
+    RunTogether({last, code, name, barcode});
+  }
 
   // The first row whose field equals the text; -1 when none, and for an
   // empty text, which equals no entry.
@@ -60,10 +78,10 @@ TextRecord ProductCatalog::row(int i) const {
 
 int ProductCatalog::LookupRow(std::string_view key) const {
   if (!tables_) return -1;
-  int equal = Tables::firstEqual(tables_->firstCode, key);
+  int equal = Tables::firstEqual(*tables_->firstCode, key);
   if (equal < 0) {
-    const int byName = Tables::firstEqual(tables_->firstName, key);
-    const int byBarcode = Tables::firstEqual(tables_->firstBarcode, key);
+    const int byName = Tables::firstEqual(*tables_->firstName, key);
+    const int byBarcode = Tables::firstEqual(*tables_->firstBarcode, key);
     equal = byName < 0 ? byBarcode : byBarcode < 0 ? byName : std::min(byName, byBarcode);
   }
   const RecordTable& rows = tables_->rows;
@@ -77,17 +95,17 @@ int ProductCatalog::LookupRow(std::string_view key) const {
 int ProductCatalog::CodeRow(std::string_view text) const {
   if (!tables_) return -1;
   const RecordTable& rows = tables_->rows;
-  return SearchEntries(Tables::firstEqual(tables_->firstCode, text), rows.size(),
+  return SearchEntries(Tables::firstEqual(*tables_->firstCode, text), rows.size(),
                        [&](size_t i) { return TextContains(rows.field(i, ProductRecord::ProductCode), text); });
 }
 
 int ProductCatalog::FirstRowWithCode(std::string_view code) const {
-  return tables_ ? Tables::firstEqual(tables_->firstCode, code) : -1;
+  return tables_ ? Tables::firstEqual(*tables_->firstCode, code) : -1;
 }
 
 int ProductCatalog::LastRowWithCode(std::string_view code) const {
   if (!tables_) return -1;
-  const auto row = tables_->lastCode.last({code});
+  const auto row = tables_->lastCode->last({code});
   return row ? static_cast<int>(*row) : -1;
 }
 

@@ -201,16 +201,19 @@ ExactIndex::ExactIndex(const RecordTable& table, std::vector<int> positions)
   mask_ = slots - 1;
   head_.assign(slots, 0);
   tail_.assign(slots, 0);
+  tags_.assign(slots, 0);
   next_.assign(table_.size(), 0);
   if (positions_.empty()) return;
   std::string_view values[2];
   for (size_t row = 0; row < table_.size(); ++row) {
     for (size_t i = 0; i < positions_.size(); ++i) values[i] = table_.field(row, positions_[i]);
-    const size_t s = slotOf(values, hashOf(values));
+    const uint64_t hash = hashOf(values);
+    const size_t s = slotOf(values, hash);
     const uint32_t mark = static_cast<uint32_t>(row + 1);
-    if (head_[s] == 0)
+    if (head_[s] == 0) {
       head_[s] = mark;
-    else
+      tags_[s] = static_cast<uint32_t>(hash >> 32);
+    } else
       next_[tail_[s] - 1] = mark;
     tail_[s] = mark;
   }
@@ -222,7 +225,11 @@ uint64_t ExactIndex::hashOf(const std::string_view* values) const {
     h ^= std::hash<std::string_view>{}(values[i]) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     h ^= values[i].size();  // keeps "A1"+"201" and "A12"+"01" apart
   }
-  return h;
+  // Mixed once more, so that both the slot (the low bits) and the tag (the
+  // high half) depend on every byte.
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdull;
+  return h ^ (h >> 33);
 }
 
 bool ExactIndex::rowEquals(size_t row, const std::string_view* values) const {
@@ -232,8 +239,9 @@ bool ExactIndex::rowEquals(size_t row, const std::string_view* values) const {
 }
 
 size_t ExactIndex::slotOf(const std::string_view* values, uint64_t hash) const {
+  const auto tag = static_cast<uint32_t>(hash >> 32);
   size_t s = static_cast<size_t>(hash) & mask_;
-  while (head_[s] != 0 && !rowEquals(head_[s] - 1, values)) s = (s + 1) & mask_;
+  while (head_[s] != 0 && (tags_[s] != tag || !rowEquals(head_[s] - 1, values))) s = (s + 1) & mask_;
   return s;
 }
 
@@ -288,12 +296,19 @@ FoldedFieldIndex::FoldedFieldIndex(const RecordTable& table, int position) : tab
   while (slots < table_.size() * 2) slots *= 2;
   mask_ = slots - 1;
   first_.assign(slots, 0);
+  tags_.assign(slots, 0);
   if (position_ == 0) return;
   for (size_t row = 0; row < table_.size(); ++row) {
     const std::string_view text = table_.field(row, position_);
-    size_t s = static_cast<size_t>(hashOf(text)) & mask_;
-    while (first_[s] != 0 && !EqualFolded(table_.field(first_[s] - 1, position_), text)) s = (s + 1) & mask_;
-    if (first_[s] == 0) first_[s] = static_cast<uint32_t>(row + 1);
+    const uint64_t hash = hashOf(text);
+    const auto tag = static_cast<uint32_t>(hash >> 32);
+    size_t s = static_cast<size_t>(hash) & mask_;
+    while (first_[s] != 0 && (tags_[s] != tag || !EqualFolded(table_.field(first_[s] - 1, position_), text)))
+      s = (s + 1) & mask_;
+    if (first_[s] == 0) {
+      first_[s] = static_cast<uint32_t>(row + 1);
+      tags_[s] = tag;
+    }
   }
 }
 
@@ -305,9 +320,11 @@ uint64_t FoldedFieldIndex::hashOf(std::string_view text) {
 
 std::optional<size_t> FoldedFieldIndex::first(std::string_view text) const {
   if (position_ == 0) return std::nullopt;
-  size_t s = static_cast<size_t>(hashOf(text)) & mask_;
+  const uint64_t hash = hashOf(text);
+  const auto tag = static_cast<uint32_t>(hash >> 32);
+  size_t s = static_cast<size_t>(hash) & mask_;
   while (first_[s] != 0) {
-    if (EqualFolded(table_.field(first_[s] - 1, position_), text)) return first_[s] - 1;
+    if (tags_[s] == tag && EqualFolded(table_.field(first_[s] - 1, position_), text)) return first_[s] - 1;
     s = (s + 1) & mask_;
   }
   return std::nullopt;

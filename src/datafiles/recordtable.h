@@ -136,6 +136,8 @@ class ExactIndex {
   const RecordTable& table_;
   std::vector<int> positions_;
   std::vector<uint32_t> head_, tail_;  // per slot: first and last row of one key, plus 1 (0 = empty)
+  std::vector<uint32_t> tags_;         // per slot: the high half of its key's hash, so that
+                                       // another key's slot is passed without reading its row
   std::vector<uint32_t> next_;         // per row: the next row of its key, plus 1
   size_t mask_ = 0;
 };
@@ -155,6 +157,7 @@ class FoldedFieldIndex {
   const RecordTable& table_;
   int position_;
   std::vector<uint32_t> first_;  // per slot: a key's first row, plus 1 (0 = empty)
+  std::vector<uint32_t> tags_;   // per slot: the high half of its key's hash
   size_t mask_ = 0;
 };
 

@@ -172,6 +172,29 @@ TEST_F(ProductCatalogSearchTest, RowsAreTheFileInOrderAndTheLastRowOfACodeCounts
   EXPECT_EQ(catalog.FirstRowWithCode("b2"), 0);
 }
 
+// A catalog large enough that its indexes are built side by side finds
+// what a small one finds: the first row of a code, name or barcode, letters
+// without case, and the last row of an exact code.
+TEST_F(ProductCatalogSearchTest, ALargeCatalogFindsTheSameRows) {
+  Lines lines;
+  for (int i = 0; i < 6000; ++i)
+    lines.push_back(ProductLine(P("K" + std::to_string(i), "品" + std::to_string(i), "69" + std::to_string(i))));
+  lines.push_back(ProductLine(P("k17", "品017", "69017")));
+  lines.push_back(ProductLine(P("K17", "品18", "6918")));
+  writeLines("Stockpile.lgr", lines);
+  ProductCatalog catalog;
+  catalog.Load();
+  ASSERT_EQ(catalog.size(), 6002);
+  EXPECT_EQ(catalog.FirstRowWithCode("k5999"), 5999);
+  EXPECT_EQ(catalog.FirstRowWithCode("k17"), 17);
+  EXPECT_EQ(catalog.LastRowWithCode("K17"), 6001);
+  EXPECT_EQ(catalog.LastRowWithCode("k17"), 6000);
+  EXPECT_EQ(catalog.LookupRow("品4321"), 4321) << "a name equal to the key";
+  EXPECT_EQ(catalog.LookupRow("695000"), 5000) << "a barcode equal to the key";
+  EXPECT_EQ(catalog.LookupRow("69017"), 6000) << "only the last product has that barcode";
+  EXPECT_EQ(catalog.FirstRowWithCode("K6000"), -1);
+}
+
 class LookupAfterSaveTest : public DataFolderTest {};
 
 TEST_F(LookupAfterSaveTest, ChangedRecordIsFoundAfterTheUnchangedOnes) {
