@@ -100,11 +100,14 @@ void LossReturnReport::start() {
   out.head({loss ? U("商品损耗报表") : U("商品退货报表"), 22, 36}, columns);
   ProductNames names;
   RunningTotal total;
-  WalkReportTable(records_, [&](const RecordView& r) {
-    if (!passes(r)) return;
-    total.add(r.number(L::AccumulatedQuantity));
-    out.add(columns.row(r, {names.name(r[L::ProductCode])}));
-  });
+  WalkReportTableInParts<RowsPart>(
+      records_,
+      [&](RowsPart& part, const RecordView& r) {
+        if (!passes(r)) return;
+        part.value(r.number(L::AccumulatedQuantity));
+        part.add(columns.row(r, {names.name(r[L::ProductCode])}));
+      },
+      [&](RowsPart& part) { out.join(part, {&total}); });
   out.totals({27, 51, 27, 79}, U("合计：  ") + Tabs(5) + total.text() + U("\t********\t*"),
              U("合计：  ") + Tabs(6) + total.text() + U("\t********\t*\t*\t*"));
   out.show(*this);

@@ -7,8 +7,7 @@
 
 namespace wv {
 
-void RunTogether(std::initializer_list<std::function<void()>> jobs) {
-  const std::vector<std::function<void()>> list(jobs);
+void RunTogether(const std::vector<std::function<void()>>& list) {
   std::vector<std::exception_ptr> thrown(list.size());
   auto run = [&](size_t k) {
     try {
@@ -18,6 +17,7 @@ void RunTogether(std::initializer_list<std::function<void()>> jobs) {
     }
   };
   std::vector<std::thread> threads;
+  threads.reserve(list.size());
   for (size_t k = 1; k < list.size(); ++k) {
     try {
       threads.emplace_back(run, k);

@@ -2,6 +2,7 @@
 // Jobs that only read what they share, run side by side.
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace wv {
 
@@ -9,6 +10,9 @@ namespace wv {
 // of its own (on the calling thread too when no thread can be had), and
 // returns when all have ended; then the first exception a job threw, if
 // any, is thrown again.
-void RunTogether(std::initializer_list<std::function<void()>> jobs);
+void RunTogether(const std::vector<std::function<void()>>& jobs);
+inline void RunTogether(std::initializer_list<std::function<void()>> jobs) {
+  RunTogether(std::vector<std::function<void()>>(jobs));
+}
 
 }  // namespace wv

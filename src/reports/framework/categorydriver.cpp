@@ -1,5 +1,7 @@
 #include "reports/framework/categorydriver.h"
 
+#include <stdexcept>
+
 #include "datafiles/coderecord.h"
 #include "datafiles/datafile.h"
 #include "reports/framework/reportpreview.h"
@@ -69,9 +71,35 @@ CategoryDriver::CategoryDriver(const char* formName, SectionFormat format)
   for (CategoryRow& row : rows_) row.totals.resize(format_.money.size());
 }
 
-CategoryRow& CategoryDriver::rowFor(std::string_view category) {
+size_t CategoryDriver::sectionOf(std::string_view category) const {
   const int k = categories_.rowOf(category);
-  return k < 0 ? unmatched() : row(k);
+  return k < 0 ? rows_.size() - 1 : static_cast<size_t>(k);
+}
+
+CategoryRow& CategoryDriver::rowFor(std::string_view category) { return rows_[sectionOf(category)]; }
+
+void CategoryDriver::join(CategoryPart& part) {
+  const size_t totals = totalCount();
+  for (size_t k = 0; k < rows_.size() && k < part.sections_.size(); ++k) {
+    CategoryPart::Section& from = part.sections_[k];
+    CategoryRow& into = rows_[k];
+    into.portrait.take(std::move(from.portrait));
+    into.landscape.take(std::move(from.landscape));
+    for (size_t i = 0; totals > 0 && i < from.values.size(); ++i) into.totals[i % totals].add(from.values[i]);
+    from.values.clear();
+  }
+}
+
+CategoryPart::CategoryPart(const CategoryDriver& driver)
+    : driver_(&driver), sections_(static_cast<size_t>(driver.count()) + 1) {}
+
+void CategoryPart::add(std::string_view category, const Row& row, std::initializer_list<std::optional<double>> values) {
+  // The join adds a part's values to the totals in turn.
+  if (values.size() != driver_->totalCount()) throw std::logic_error("CategoryPart: one value for each total");
+  Section& section = sections_[driver_->sectionOf(category)];
+  row.columns().write(row, Copy::Portrait, section.portrait);
+  row.columns().write(row, Copy::Landscape, section.landscape);
+  for (const std::optional<double>& v : values) section.values.push_back(v.value_or(0));
 }
 
 void CategoryDriver::add(std::string_view category, const Row& line, std::initializer_list<std::optional<double>> values) {

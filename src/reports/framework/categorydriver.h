@@ -83,6 +83,28 @@ struct CategoryRow {
 
 inline constexpr const char* kUnmatchedCategoryName = "未分类";
 
+class CategoryDriver;
+
+// The rows of one part of a walk in parts (reportkit.h), filed by category
+// on the part's own thread: each category's lines and the values of its
+// rows, in file order.  The driver joins the parts in file order.
+class CategoryPart {
+ public:
+  explicit CategoryPart(const CategoryDriver& driver);
+  // As CategoryDriver::add: the row under its category or the closing
+  // section, and its values for that category's totals.
+  void add(std::string_view category, const Row& row, std::initializer_list<std::optional<double>> values);
+
+ private:
+  friend class CategoryDriver;
+  struct Section {
+    LineStore portrait, landscape;
+    std::vector<double> values;  // per row, one for each total
+  };
+  const CategoryDriver* driver_;
+  std::vector<Section> sections_;  // one per category, then the closing section
+};
+
 class CategoryDriver {
  public:
   CategoryDriver(const char* formName, SectionFormat format);
@@ -101,6 +123,13 @@ class CategoryDriver {
            std::initializer_list<std::string_view> values);
   CategoryRow& row(int k) { return rows_[static_cast<size_t>(k)]; }
   CategoryRow& unmatched() { return rows_.back(); }
+  // A part's rows after those filed so far, each under its category, and
+  // their values added to the categories' totals in order.
+  void join(CategoryPart& part);
+  // The row of a record's category: its place in the category table, or
+  // that of the closing section.
+  size_t sectionOf(std::string_view category) const;
+  size_t totalCount() const { return format_.money.size(); }
 
   // Moves the sections into the preview's two lists (the driver's rows are
   // empty afterwards).

@@ -87,9 +87,12 @@ void DatedQueryWindow::listDetail(const Filter& filter, const char* title, int t
   const FilterRun passes = filter.on(*this);
   DetailReport out;
   out.head(U(title), titleSpaces, rule, columns);
-  walk([&](const RecordView& r) {
-    if (passes(r)) out.add(columns.row(r));
-  });
+  WalkReportTableInParts<RowsPart>(
+      records_,
+      [&](RowsPart& part, const RecordView& r) {
+        if (passes(r)) part.addPortrait(columns.row(r));
+      },
+      [&](RowsPart& part) { out.join(part); });
   out.rule(rule);
   out.show(*this);
 }
@@ -99,11 +102,14 @@ void DatedQueryWindow::listByCategory(const Filter& filter, const Head& head, co
   const FilterRun passes = filter.on(*this);
   TwoWidthReport out;
   out.head(head, columns);
-  walk([&](const RecordView& r) {
-    if (!passes(r)) return;
-    const Row row = columns.row(r);
-    driver.add(r[categoryField], row, {r.number(quantityField), row.amount()});
-  });
+  WalkReportTableInParts<CategoryPart>(
+      records_, [&] { return CategoryPart(driver); },
+      [&](CategoryPart& part, const RecordView& r) {
+        if (!passes(r)) return;
+        const Row row = columns.row(r);
+        part.add(r[categoryField], row, {r.number(quantityField), row.amount()});
+      },
+      [&](CategoryPart& part) { driver.join(part); });
   driver.finish(*this);
 }
 

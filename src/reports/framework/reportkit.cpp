@@ -1,6 +1,11 @@
 #include "reports/framework/reportkit.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "datafiles/numbers.h"
+#include "datafiles/together.h"
 #include "desktop/desktop.h"
 #include "reports/framework/detailpreview.h"
 #include "reports/framework/reportpreview.h"
@@ -8,6 +13,25 @@
 #include "session/systemsettings.h"
 
 namespace wv {
+namespace {
+
+// A part of a walk in parts has at least this many rows (a thread costs
+// about as much as visiting them), and a walk has at most this many parts.
+constexpr size_t kPartRows = 16384;
+constexpr size_t kMostParts = 16;
+std::atomic<size_t> partRows{kPartRows};
+
+// Adds the values to the totals in turn, in order.
+void AddInTurn(const std::vector<double>& values, std::initializer_list<RunningTotal*> totals) {
+  if (totals.size() == 0) return;
+  size_t k = 0;
+  for (double v : values) {
+    totals.begin()[k]->add(v);
+    if (++k == totals.size()) k = 0;
+  }
+}
+
+}  // namespace
 
 void SetRangeNote(const QString& note) { Shared().Label24->setText(note); }
 QString RangeNote() { return Shared().Label24->text(); }
@@ -55,6 +79,19 @@ void TwoWidthReport::add(const Row& row) {
   row.columns().write(row, Copy::Landscape, preview_.List2->store());
 }
 
+void RowsPart::add(const Row& row) {
+  row.columns().write(row, Copy::Portrait, portrait);
+  row.columns().write(row, Copy::Landscape, landscape);
+}
+
+void RowsPart::addPortrait(const Row& row) { row.columns().write(row, Copy::Portrait, portrait); }
+
+void TwoWidthReport::join(RowsPart& part, std::initializer_list<RunningTotal*> totals) {
+  preview_.List1->store().take(std::move(part.portrait));
+  preview_.List2->store().take(std::move(part.landscape));
+  AddInTurn(part.values, totals);
+}
+
 void TwoWidthReport::lines(const QString& portrait, const QString& landscape) {
   preview_.List1->addItem(portrait);
   preview_.List2->addItem(landscape);
@@ -94,6 +131,8 @@ void DetailReport::head(const QString& title, int spaces, int rule, const QStrin
 
 void DetailReport::add(const Row& row) { row.columns().write(row, Copy::Portrait, preview_.List1->store()); }
 
+void DetailReport::join(RowsPart& part) { preview_.List1->store().take(std::move(part.portrait)); }
+
 void DetailReport::line(const QString& text) { preview_.List1->addItem(text); }
 
 void DetailReport::show(Window& reportWindow) {
@@ -114,6 +153,36 @@ void WalkReportTable(const RecordTable& table, const std::function<void(const Re
   for (size_t row = 0; row < table.size(); ++row) visit(table.view(row));
   TheDesktop().busy(false);
 }
+
+void VisitInParts(const RecordTable& table, size_t parts,
+                  const std::function<void(size_t part, const RecordView&)>& visit) {
+  parts = std::max<size_t>(1, std::min(parts, table.size()));
+  std::vector<std::function<void()>> jobs;
+  for (size_t k = 0; k < parts; ++k) {
+    const size_t first = table.size() * k / parts, end = table.size() * (k + 1) / parts;
+    jobs.push_back([&table, &visit, k, first, end] {
+      for (size_t row = first; row < end; ++row) visit(k, table.view(row));
+    });
+  }
+  TheDesktop().busy(true);
+  try {
+    RunTogether(jobs);
+  } catch (...) {
+    TheDesktop().busy(false);
+    throw;
+  }
+  TheDesktop().busy(false);
+}
+
+size_t ReportParts(size_t rows) {
+  // A part for each processor, and two at the least: a machine of one
+  // processor walks a large table in two parts as well.
+  const size_t most = std::min<size_t>(kMostParts, std::max(2u, std::thread::hardware_concurrency()));
+  return std::clamp<size_t>(rows / ReportPartRows(), 1, most);
+}
+
+void SetReportPartRows(size_t rows) { partRows = std::max<size_t>(1, rows); }
+size_t ReportPartRows() { return partRows; }
 
 ProductNames::ProductNames() { catalog_.Load(); }
 

@@ -64,15 +64,30 @@
 // Classified reports file each row with a category driver instead of
 // out.add(row) (driver.add(r[L::Category], row, {quantity, amount})) and
 // let it finish the report: driver.finish(*this).
+//
+// A report of a table read before walks it in parts on several threads:
+// each part writes its rows and values into a RowsPart (or a CategoryPart),
+// and the parts are joined in file order into the preview and the totals:
+//
+//   WalkReportTableInParts<RowsPart>(records_, [&](RowsPart& part, const RecordView& r) {
+//     if (!passes(r)) return;
+//     const Row row = kColumns.row(r);
+//     part.value(r.number(L::Quantity));
+//     part.value(row.amount());
+//     part.add(row);
+//   }, [&](RowsPart& part) { out.join(part, {&quantity, &amount}); });
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "datafiles/productcatalog.h"
 #include "datafiles/record.h"
 #include "datafiles/recordtable.h"
+#include "desktop/linestore.h"
 #include "reports/framework/columns.h"
 #include "reports/framework/conditions.h"
 #include "reports/framework/filter.h"
@@ -140,6 +155,17 @@ struct TotalRules {
   int portraitSpaces, portraitHyphens, landscapeSpaces, landscapeHyphens;
 };
 
+// The rows of one part of a walk in parts: their lines in each copy and
+// their values for the report's totals, in file order.
+struct RowsPart {
+  LineStore portrait, landscape;
+  std::vector<double> values;  // per row, one for each total, as the row adds them
+  void add(const Row& row);           // the row's two lines
+  void addPortrait(const Row& row);   // its portrait line alone: a detail report's
+  // A value that is no number adds nothing but still counts as added.
+  void value(std::optional<double> v) { values.push_back(v.value_or(0)); }
+};
+
 // The two-width preview being filled: the portrait copy (List1) and the
 // landscape copy (List2).
 class TwoWidthReport {
@@ -150,6 +176,9 @@ class TwoWidthReport {
   void head(const Head& head, const QString& portraitHeading, const QString& landscapeHeading);
   // A record's two lines.
   void add(const Row& row);
+  // A part's rows after those written so far, and its values added to the
+  // totals in turn (each row gives one value to each total, in order).
+  void join(RowsPart& part, std::initializer_list<RunningTotal*> totals = {});
   void lines(const QString& portrait, const QString& landscape);
   void both(const QString& line) { lines(line, line); }
   void rule();
@@ -175,6 +204,7 @@ class DetailReport {
   void head(const QString& title, int spaces, int rule, const Columns& columns);
   void head(const QString& title, int spaces, int rule, const QString& heading);
   void add(const Row& row);  // the row's portrait line
+  void join(RowsPart& part);  // a part's portrait lines
   void line(const QString& text);
   void rule(int width) { line(Rule(width)); }
   void show(Window& reportWindow);
@@ -194,6 +224,36 @@ bool WalkReportFile(const std::string& fileName, const std::function<void(const 
 // Each record of a table read before (the file as it was when the window
 // opened), in file order; the busy pointer shows meanwhile.
 void WalkReportTable(const RecordTable& table, const std::function<void(const RecordView&)>& visit);
+
+// Each row of a table read before, visited in parts on several threads
+// (one part, on the calling thread, for a small table): part k is a run of
+// rows in file order that only visit(parts[k], row) sees, and join then
+// takes the parts in file order on the calling thread.  The visit may only
+// read what the parts share; the busy pointer shows meanwhile.
+void VisitInParts(const RecordTable& table, size_t parts,
+                  const std::function<void(size_t part, const RecordView&)>& visit);
+// How many parts a table of that many rows is cut into.
+size_t ReportParts(size_t rows);
+// The fewest rows a part is given (tests set a few, to cut small tables).
+void SetReportPartRows(size_t rows);
+size_t ReportPartRows();
+
+template <class Part>
+void WalkReportTableInParts(const RecordTable& table, const std::function<Part()>& make,
+                            const std::function<void(Part&, const RecordView&)>& visit,
+                            const std::function<void(Part&)>& join) {
+  const size_t count = ReportParts(table.size());
+  std::vector<Part> parts;
+  parts.reserve(count);
+  for (size_t k = 0; k < count; ++k) parts.push_back(make());
+  VisitInParts(table, count, [&](size_t k, const RecordView& r) { visit(parts[k], r); });
+  for (Part& part : parts) join(part);
+}
+template <class Part>
+void WalkReportTableInParts(const RecordTable& table, const std::function<void(Part&, const RecordView&)>& visit,
+                            const std::function<void(Part&)>& join) {
+  WalkReportTableInParts<Part>(table, [] { return Part(); }, visit, join);
+}
 
 // Product names by code, from one reading of the product file: the first
 // product whose code equals the text (letters without case).  An unknown

@@ -99,9 +99,12 @@ void PurchaseReport::summary() {
   TwoWidthReport out;
   const QString heading = U(kSummaryHeading);
   out.head({U("采购入库报表"), 36, 36, 106, 106}, heading, heading);
-  walk([&](const RecordView& r) {
-    if (passes(r)) out.add(kSummaryColumns.row(r));
-  });
+  WalkReportTableInParts<RowsPart>(
+      records(),
+      [&](RowsPart& part, const RecordView& r) {
+        if (passes(r)) part.add(kSummaryColumns.row(r));
+      },
+      [&](RowsPart& part) { out.join(part); });
   out.rule();
   out.show(*this);
 }

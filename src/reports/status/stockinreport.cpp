@@ -99,13 +99,16 @@ void StockInReport::start() {
   TwoWidthReport out;
   out.head({U("入库报表"), 21, 36}, U(kPortraitHeading), U(kLandscapeHeading));
   RunningTotal quantity, amount;
-  WalkReportTable(records_, [&](const RecordView& r) {
-    if (!passes(r)) return;
-    const auto q = r.number(A::Quantity), price = r.number(A::UnitPrice);
-    quantity.add(q);
-    amount.add(q && price ? std::optional<double>(*q * *price) : std::nullopt);
-    out.add(kColumns.row(r));
-  });
+  WalkReportTableInParts<RowsPart>(
+      records_,
+      [&](RowsPart& part, const RecordView& r) {
+        if (!passes(r)) return;
+        const auto q = r.number(A::Quantity), price = r.number(A::UnitPrice);
+        part.value(q);
+        part.value(q && price ? std::optional<double>(*q * *price) : std::nullopt);
+        part.add(kColumns.row(r));
+      },
+      [&](RowsPart& part) { out.join(part, {&quantity, &amount}); });
   const QString sums = U("数量合计：") + quantity.text() + Spaces(8) + U("总价合计：") + amount.openedMoneyText();
   out.totals({34, 44, 55, 51}, Spaces(38) + sums, Spaces(60) + sums);
   out.show(*this);

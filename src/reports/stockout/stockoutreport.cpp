@@ -44,13 +44,16 @@ void StockOutReport::summary() {
   TwoWidthReport out;
   out.head({U(stockout::kTitle), stockout::kPortraitTitleSpaces, stockout::kLandscapeTitleSpaces}, columns);
   RunningTotal quantity, amount;
-  walk([&](const RecordView& r) {
-    if (!passes(r)) return;
-    const Row row = columns.row(r);
-    amount.add(row.amount());
-    quantity.add(r.number(L::Quantity));
-    out.add(row);
-  });
+  WalkReportTableInParts<RowsPart>(
+      records(),
+      [&](RowsPart& part, const RecordView& r) {
+        if (!passes(r)) return;
+        const Row row = columns.row(r);
+        part.value(row.amount());
+        part.value(r.number(L::Quantity));
+        part.add(row);
+      },
+      [&](RowsPart& part) { out.join(part, {&amount, &quantity}); });
   // The amount total is a money text once a line has added to it.
   const QString amountText = amount.openedMoneyText();
   out.totals({43, 35, 43, 63}, U("出库合计：") + Spaces(41) + quantity.text() + Spaces(17) + amountText,

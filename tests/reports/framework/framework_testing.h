@@ -8,11 +8,25 @@
 
 #include "datafiles/recordtable.h"
 #include "reports/framework/detailpreview.h"
+#include "reports/framework/reportkit.h"
 #include "reports/framework/reportpreview.h"
 #include "session/sharedstate.h"
 #include "support/fixture.h"
 
 namespace wv::testing {
+
+// While it lives, the tables reports walk in parts are cut into parts of
+// this many rows, so that a small fixture is walked on several threads.
+class PartsOf {
+ public:
+  explicit PartsOf(size_t rows) : was_(ReportPartRows()) { SetReportPartRows(rows); }
+  ~PartsOf() { SetReportPartRows(was_); }
+  PartsOf(const PartsOf&) = delete;
+  PartsOf& operator=(const PartsOf&) = delete;
+
+ private:
+  size_t was_;
+};
 
 class ReportTest : public WindowTest {
  protected:

@@ -151,6 +151,27 @@ TEST_F(StockInTest, TheClosingLinesAddTheQuantitiesAndAmountsListed) {
   }
 }
 
+// Walked in parts on several threads (two records to a part here), the
+// report lists its lines and adds its totals in file order as one walk does:
+// 1e16 + 1 - 1e16 + 1 is 1 in that order, and 0 were the parts added apart.
+TEST_F(StockInTest, AWalkInPartsListsAndAddsInFileOrder) {
+  writeLines("Stofull.lgr", {Accepted("螺丝", "101", "05-01-02", "01", "10000000000000000", "0", "王五", "05-01-31"),
+                             Accepted("扳手", "102", "05-01-05", "02", "1", "0.1", "赵六", "05-01-31"),
+                             Accepted("钳子", "101", "05-01-06", "01", "-10000000000000000", "0", "王五", "05-01-20"),
+                             Accepted("锤子", "103", "05-01-07", "02", "1", "0.2", "Wang", "05-01-10")});
+  const Outcome whole = report({"", "", "", ""});
+  const PartsOf parts(2);
+  ASSERT_GT(ReportParts(4), 1u);
+  const Outcome inParts = report({"", "", "", ""});
+  EXPECT_EQ(inParts.portrait, whole.portrait);
+  EXPECT_EQ(inParts.landscape, whole.landscape);
+  ASSERT_EQ(inParts.portrait.size(), 14);
+  QStringList names;
+  for (int i = 7; i < 11; ++i) names << inParts.portrait[i].section('\t', 0, 0);
+  EXPECT_EQ(names, (QStringList{Q("螺丝"), Q("扳手"), Q("钳子"), Q("锤子")}));
+  EXPECT_EQ(inParts.portrait[12], QString(38, ' ') + Q("数量合计：1") + QString(8, ' ') + Q("总价合计：0.3"));
+}
+
 TEST_F(StockInTest, TheReportIsExportedAsItsPortraitCopy) {
   const QString folder = dir_.path() + "/out/";
   QDir().mkpath(folder);

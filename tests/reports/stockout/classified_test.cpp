@@ -52,23 +52,41 @@ class ClassifiedTest : public StockOutReportTest {
     }
     return out;
   }
+  // Every line listed: the sections of the category table that have lines,
+  // then the closing section.
+  static std::vector<Section> AllSections() {
+    return {
+        {Q("C2    五金"), {{"A2", "扳手", "04-03-01", "1", "2.5", "2.5"}}, "1", "2.5"},
+        {Q("C1    工具"), {{"A1", "螺丝", "04-03-01", "3", "2", "6.00"}, {"A3", "电钻", "04-03-02", "1", "2.5", "2.5"}}, "4", "8.5"},
+        {Q("1    一"), {{"A4", "胶带", "04-03-02", "2", "1", "2.00"}}, "2", "2.00"},
+        {Q("    未分类"),
+         {{"A5", "手套", "04-03-03", "1", "4", "4.00"}, {"A6", "灯泡", "04-03-03", "0.1", "3", "0.3"},
+          {"A7", "插座", "04-03-04", "x", "3", ""}},
+         "1.1", "4.3"},
+    };
+  }
 };
 
 TEST_F(ClassifiedTest, SectionsFollowTheCategoryTableAndTheUnknownCategoriesCloseTheReport) {
   const Outcome o = run<ClassifiedStockOutReport>({"", "", "", "", ""});
   ASSERT_EQ(o.shown, "Form35");
   EXPECT_EQ(o.note, Q("打印从：所有的记录!"));
-  const std::vector<Section> sections{
-      {Q("C2    五金"), {{"A2", "扳手", "04-03-01", "1", "2.5", "2.5"}}, "1", "2.5"},
-      {Q("C1    工具"), {{"A1", "螺丝", "04-03-01", "3", "2", "6.00"}, {"A3", "电钻", "04-03-02", "1", "2.5", "2.5"}}, "4", "8.5"},
-      {Q("1    一"), {{"A4", "胶带", "04-03-02", "2", "1", "2.00"}}, "2", "2.00"},
-      {Q("    未分类"),
-       {{"A5", "手套", "04-03-03", "1", "4", "4.00"}, {"A6", "灯泡", "04-03-03", "0.1", "3", "0.3"},
-        {"A7", "插座", "04-03-04", "x", "3", ""}},
-       "1.1", "4.3"},
-  };
-  EXPECT_EQ(o.portrait, Expected(true, sections));
-  EXPECT_EQ(o.landscape, Expected(false, sections));
+  EXPECT_EQ(o.portrait, Expected(true, AllSections()));
+  EXPECT_EQ(o.landscape, Expected(false, AllSections()));
+}
+
+// Walked in parts on several threads (one or two lines to a part), the
+// report files each line under its section in file order and adds the
+// sections' totals as one walk does.
+TEST_F(ClassifiedTest, AWalkInPartsFilesAndAddsAsOneWalk) {
+  for (size_t rows : {1, 2}) {
+    SCOPED_TRACE(rows);
+    const PartsOf parts(rows);
+    ASSERT_GT(ReportParts(7), 1u);
+    const Outcome o = run<ClassifiedStockOutReport>({"", "", "", "", ""});
+    EXPECT_EQ(o.portrait, Expected(true, AllSections()));
+    EXPECT_EQ(o.landscape, Expected(false, AllSections()));
+  }
 }
 
 TEST_F(ClassifiedTest, TheConditionsChooseTheLinesAndASingleDateLeavesTheHeadAlone) {
