@@ -88,6 +88,7 @@ void LossReturnReport::load() {
   QueryWindow::load();
   if (!losses()) setWindowTitle(U("退货报表"));
   records_.load(losses() ? files::kLosses : files::kReturns, FieldCount<L>());
+  names_.emplace();
 }
 
 void LossReturnReport::start() {
@@ -98,7 +99,7 @@ void LossReturnReport::start() {
   const FilterRun passes = kFilter.on(*this);
   TwoWidthReport out;
   out.head({loss ? U("商品损耗报表") : U("商品退货报表"), 22, 36}, columns);
-  ProductNames names;
+  const ProductNames& names = *names_;
   RunningTotal total;
   WalkReportTableInParts<RowsPart>(
       records_,

@@ -4,10 +4,13 @@
 // product code and warehouse) filtered by event date, warehouse, quantity
 // and category, with the sum of the listed quantities, in the report
 // preview.  It is the model of a report written on the report kit.
+#include <optional>
+
 #include "datafiles/recordtable.h"
 #include "desktop/controls.h"
 #include "desktop/window.h"
 #include "reports/framework/conditions.h"
+#include "reports/framework/reportkit.h"
 
 namespace wv {
 
@@ -35,7 +38,8 @@ class LossReturnReport : public QueryWindow {
 
  private:
   bool losses() const;
-  RecordTable records_;  // the chosen file as it was when the window opened
+  RecordTable records_;                // the chosen file as it was when the window opened
+  std::optional<ProductNames> names_;  // and the product names of that time
 };
 
 }  // namespace wv

@@ -117,9 +117,12 @@ void ProductListing::start() {
   const CaseRun passes = kCases.on(*this);
   TwoWidthReport out;
   out.head({U("产品名称报表"), 36, 36, 106, 106}, kColumns);
-  WalkReportTable(products_, [&](const RecordView& r) {
-    if (passes(r)) out.add(kColumns.row(r));
-  });
+  WalkReportTableInParts<RowsPart>(
+      products_,
+      [&](RowsPart& part, const RecordView& r) {
+        if (passes(r)) part.add(kColumns.row(r));
+      },
+      [&](RowsPart& part) { out.join(part); });
   out.rule();
   out.show(*this);
 }
