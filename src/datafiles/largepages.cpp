@@ -3,12 +3,60 @@
 #include <sys/mman.h>
 
 #include <cstdint>
+#include <mutex>
 #include <new>
+#include <vector>
 
 namespace wv {
+namespace {
+
+struct KeptBlock {
+  void* base;
+  size_t bytes;
+};
+
+// The given-back blocks, newest last, and their bytes together.
+struct Kept {
+  std::mutex lock;
+  std::vector<KeptBlock> blocks;
+  size_t bytes = 0;
+};
+
+Kept& TheKept() {
+  static Kept* kept = new Kept;  // never destroyed: stores may give back blocks at exit
+  return *kept;
+}
+
+void* TakeKept(size_t size) {
+  Kept& kept = TheKept();
+  const std::lock_guard hold(kept.lock);
+  for (size_t i = kept.blocks.size(); i-- > 0;) {
+    if (kept.blocks[i].bytes != size) continue;
+    void* base = kept.blocks[i].base;
+    kept.blocks.erase(kept.blocks.begin() + static_cast<std::ptrdiff_t>(i));
+    kept.bytes -= size;
+    return base;
+  }
+  return nullptr;
+}
+
+bool Keep(void* block, size_t bytes) {
+  Kept& kept = TheKept();
+  const std::lock_guard hold(kept.lock);
+  if (kept.bytes + bytes > kKeptBlockBytes) return false;
+  kept.blocks.push_back({block, bytes});
+  kept.bytes += bytes;
+  return true;
+}
+
+}  // namespace
 
 void* MapLargePages(size_t& bytes) {
   const size_t size = (bytes + kLargePage - 1) & ~(kLargePage - 1);
+  if (void* kept = TakeKept(size)) {
+    bytes = size;
+    return kept;
+  }
   // One large page more than asked, so that the block can start on one.
   void* mapped = ::mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) throw std::bad_alloc();
@@ -23,6 +71,14 @@ void* MapLargePages(size_t& bytes) {
   return reinterpret_cast<void*>(aligned);
 }
 
-void UnmapLargePages(void* block, size_t bytes) { ::munmap(block, bytes); }
+void UnmapLargePages(void* block, size_t bytes) {
+  if (!Keep(block, bytes)) ::munmap(block, bytes);
+}
+
+size_t KeptLargePageBytes() {
+  Kept& kept = TheKept();
+  const std::lock_guard hold(kept.lock);
+  return kept.bytes;
+}
 
 }  // namespace wv

@@ -295,20 +295,17 @@ FoldedFieldIndex::FoldedFieldIndex(const RecordTable& table, int position) : tab
   size_t slots = 16;
   while (slots < table_.size() * 2) slots *= 2;
   mask_ = slots - 1;
-  first_.assign(slots, 0);
-  tags_.assign(slots, 0);
+  slots_.assign(slots, Slot{0, 0});
   if (position_ == 0) return;
   for (size_t row = 0; row < table_.size(); ++row) {
     const std::string_view text = table_.field(row, position_);
     const uint64_t hash = hashOf(text);
     const auto tag = static_cast<uint32_t>(hash >> 32);
     size_t s = static_cast<size_t>(hash) & mask_;
-    while (first_[s] != 0 && (tags_[s] != tag || !EqualFolded(table_.field(first_[s] - 1, position_), text)))
+    while (slots_[s].first != 0 &&
+           (slots_[s].tag != tag || !EqualFolded(table_.field(slots_[s].first - 1, position_), text)))
       s = (s + 1) & mask_;
-    if (first_[s] == 0) {
-      first_[s] = static_cast<uint32_t>(row + 1);
-      tags_[s] = tag;
-    }
+    if (slots_[s].first == 0) slots_[s] = Slot{static_cast<uint32_t>(row + 1), tag};
   }
 }
 
@@ -323,8 +320,9 @@ std::optional<size_t> FoldedFieldIndex::first(std::string_view text) const {
   const uint64_t hash = hashOf(text);
   const auto tag = static_cast<uint32_t>(hash >> 32);
   size_t s = static_cast<size_t>(hash) & mask_;
-  while (first_[s] != 0) {
-    if (tags_[s] == tag && EqualFolded(table_.field(first_[s] - 1, position_), text)) return first_[s] - 1;
+  while (slots_[s].first != 0) {
+    const Slot slot = slots_[s];
+    if (slot.tag == tag && EqualFolded(table_.field(slot.first - 1, position_), text)) return slot.first - 1;
     s = (s + 1) & mask_;
   }
   return std::nullopt;

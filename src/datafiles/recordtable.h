@@ -156,8 +156,13 @@ class FoldedFieldIndex {
   static uint64_t hashOf(std::string_view text);
   const RecordTable& table_;
   int position_;
-  std::vector<uint32_t> first_;  // per slot: a key's first row, plus 1 (0 = empty)
-  std::vector<uint32_t> tags_;   // per slot: the high half of its key's hash
+  // A key's first row, plus 1 (0 = empty), beside the high half of the
+  // key's hash, so that a probe reads one place for both.
+  struct Slot {
+    uint32_t first;
+    uint32_t tag;
+  };
+  std::vector<Slot> slots_;
   size_t mask_ = 0;
 };
 
