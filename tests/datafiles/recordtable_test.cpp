@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "datafiles/datafile.h"
+#include "datafiles/largepages.h"
 #include "datafiles/recordtable.h"
 #include "support/fixture.h"
 
@@ -165,6 +166,42 @@ TEST_F(RecordTableTest, TheIndexKeepsEveryRowOfALargeTable) {
       seen += rows.size();
     }
   EXPECT_EQ(seen, 5000u);
+}
+
+// A large table goes on large-page blocks, which are kept when it goes: a
+// table read next on those blocks holds its own file's rows and nothing of
+// the earlier table's, also where its lines are shorter.
+TEST_F(RecordTableTest, ATableReadOnTheBlocksAnEarlierTableGaveBackHoldsOnlyItsOwnRows) {
+  constexpr int kRows = 200'000;  // some 12 MB: past the size read onto large pages
+  auto lines = [](const char* tag, int shortEvery) {
+    Lines out;
+    for (int i = 0; i < kRows; ++i) {
+      std::string text = i % shortEvery == 0 ? std::string() : std::string(40, tag[0]);
+      out.push_back(QuotedLine({tag + std::to_string(i), text, std::to_string(i % 97)}));
+    }
+    return out;
+  };
+  writeLines("S.lgr", lines("A", 1000));
+  {
+    RecordTable first;
+    ASSERT_TRUE(first.load("S.lgr", 3));
+    ASSERT_EQ(first.size(), static_cast<size_t>(kRows));
+  }
+  const size_t kept = KeptLargePageBytes();
+  ASSERT_GT(kept, 0u);  // the first table's blocks, waiting for the next
+  writeLines("S.lgr", lines("B", 3));
+  RecordTable second;
+  ASSERT_TRUE(second.load("S.lgr", 3));
+  ASSERT_EQ(second.size(), static_cast<size_t>(kRows));
+  EXPECT_LT(KeptLargePageBytes(), kept);  // read onto them
+  int wrong = 0;
+  for (int i = 0; i < kRows; ++i) {
+    const bool empty = i % 3 == 0;
+    if (second.field(i, 1) != "B" + std::to_string(i) || second.field(i, 2) != (empty ? "" : std::string(40, 'B')) ||
+        second.field(i, 3) != std::to_string(i % 97))
+      ++wrong;
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 // Walks reuse the room of the last read: a walk inside a visit, and walks
