@@ -2,10 +2,10 @@
 // over 100,000 stock records, 100,000 products and a 100,000-line loss
 // file in 50 categories: from the click on 确定 to the shown preview, beside
 // a plain read() of the files the report reads (x_read).  Every run starts
-// with no window loaded, so the product and loss files are read in it too.
+// with no window loaded: the window's opening reads the stock, product and
+// loss files, and is timed apart (opening_ms).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -26,7 +26,6 @@ namespace {
 constexpr int kRecords = 100'000;
 constexpr int kCategories = 50;
 
-using Clock = std::chrono::steady_clock;
 wv::ScriptedDesktop* desk = nullptr;
 double readSeconds = 0;
 
@@ -75,42 +74,25 @@ const std::string& Folder() {
   return folder;
 }
 
-// Opens the report window by category, clicks 确定 and times it to the
-// shown preview; the lines of its portrait copy.
-template <class W>
-int TimedReport(double& seconds) {
-  W& w = wv::forms::Get<W>();
-  const wv::bench::PreviewTiming t = wv::bench::ClickToPreview(*desk, w, [](W& r) {
-    r.Check1->click();
-    return r.Command1;
-  });
-  seconds += t.seconds;
-  wv::forms::UnloadAll();
-  return t.lines;
-}
-
+// Opens the report window, ticks 所有类别统计 and times the click on 确定 to
+// the shown preview.
 template <class W>
 void BM_ByCategory(benchmark::State& state) {
-  const std::string before = wv::DataFolder();
-  wv::SetDataFolder(Folder());
-  int lines = 0;
-  double seconds = 0;
-  for (auto _ : state) {
-    double once = 0;
-    lines = TimedReport<W>(once);
-    state.SetIterationTime(once);
-    seconds += once;
-  }
+  const std::string& folder = Folder();
+  const int lines = wv::bench::TimeReportRuns(
+      state, {.folder = folder, .desk = desk, .readSeconds = readSeconds, .linesCounter = true},
+      []() -> W& { return wv::forms::Get<W>(); },
+      [](W& r) {
+        r.Check1->click();
+        return r.Command1;
+      });
   if (lines < 8) state.SkipWithError("the preview was not filled");
-  state.counters["preview_lines"] = lines;
-  state.counters["x_read"] = seconds / static_cast<double>(state.iterations()) / readSeconds;
-  wv::SetDataFolder(before);
 }
 
 void BM_StockReportByCategory100000(benchmark::State& state) { BM_ByCategory<wv::StockReport>(state); }
 void BM_BelowMinByCategory100000(benchmark::State& state) { BM_ByCategory<wv::BelowMinReport>(state); }
 
-BENCHMARK(BM_StockReportByCategory100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_BelowMinByCategory100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_StockReportByCategory100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BelowMinByCategory100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

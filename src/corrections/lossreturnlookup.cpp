@@ -15,6 +15,11 @@ std::string TotalsLookup::quantity(std::string_view productCode, std::string_vie
   return totals_.quantity(productCode, warehouse);
 }
 
+const LossReturnTotals& TotalsLookup::totals() {
+  if (readFirst_) totals_.read();
+  return totals_;
+}
+
 LossLookup::LossLookup() : TotalsLookup("Form66", files::kLosses, true) {}
 ReturnLookup::ReturnLookup() : TotalsLookup("Form70", files::kReturns, false) {}
 ReportLossLookup::ReportLossLookup() : TotalsLookup("Form68", files::kLosses, false) {}

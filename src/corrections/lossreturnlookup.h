@@ -6,6 +6,8 @@
 // the file holds and never mixes up "A1"+"201" with "A12"+"01".
 //
 //   std::string lost = forms::Get<ReportLossLookup>().quantity(code, warehouse);  // "0" when none
+//   const LossReturnTotals& all = forms::Get<ReportLossLookup>().totals();   // a report's many questions
+//   std::string_view each = all.quantityOf(code, warehouse);
 //
 // Three windows that are never shown, one per way of keeping the file:
 //   LossLookup        Waste.lgr, read again before every question (the editor's loss)
@@ -32,6 +34,10 @@ class TotalsLookup : public Window {
 
   std::optional<LossReturnRecord> find(std::string_view productCode, std::string_view warehouse);
   std::string quantity(std::string_view productCode, std::string_view warehouse);
+  // The totals for a run of questions (read first when this lookup reads
+  // before every question): a report asks them for each of its records,
+  // from several threads at once, without a copy of any answer.
+  const LossReturnTotals& totals();
 
  private:
   LossReturnTotals totals_;

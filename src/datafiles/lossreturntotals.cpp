@@ -19,8 +19,14 @@ std::optional<LossReturnRecord> LossReturnTotals::find(std::string_view productC
 }
 
 std::string LossReturnTotals::quantity(std::string_view productCode, std::string_view warehouse) const {
-  const auto record = find(productCode, warehouse);
-  return record && !record->accumulatedQuantity.empty() ? record->accumulatedQuantity : "0";
+  return std::string(quantityOf(productCode, warehouse));
+}
+
+std::string_view LossReturnTotals::quantityOf(std::string_view productCode, std::string_view warehouse) const {
+  const auto row = index_ ? index_->last({productCode, warehouse}) : std::nullopt;
+  const std::string_view quantity =
+      row ? table_->field(*row, LossReturnRecord::AccumulatedQuantity) : std::string_view();
+  return quantity.empty() ? std::string_view("0") : quantity;
 }
 
 }  // namespace wv

@@ -26,6 +26,9 @@ class LossReturnTotals {
   // The total recorded for them: the found record's quantity when it holds
   // one, else "0".
   std::string quantity(std::string_view productCode, std::string_view warehouse) const;
+  // The same as a view into the totals, valid until they are read again;
+  // several threads may ask at once.
+  std::string_view quantityOf(std::string_view productCode, std::string_view warehouse) const;
 
  private:
   std::string file_;

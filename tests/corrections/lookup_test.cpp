@@ -2,6 +2,9 @@
 // fields, the quantity a caller takes, and when each reads its file again.
 #include "corrections/lossreturnlookup.h"
 #include "corrections_testing.h"
+#include "reports/framework/reportmenu.h"
+#include "reports/framework/reportpreview.h"
+#include "reports/stock/stockreport.h"
 
 namespace wv::testing {
 namespace {
@@ -58,6 +61,41 @@ TEST_F(LookupTest, EachLookupReadsItsFileWhenItsCallersExpect) {
   writeLines("Comebac.lgr", {LossReturnLine("A1", "01", "4")});
   withModifier([](StockDataModifier&) {});
   EXPECT_EQ(forms::Get<ReturnLookup>().quantity("A1", "01"), "4");
+}
+
+// The stock report window has the reports' loss lookup read when it opens;
+// a loss booked while the window is open, after a report has shown the
+// loss before it, shows in the window's report all the same.
+TEST_F(LookupTest, ALossBookedWhileTheStockReportIsOpenShowsInItsReport) {
+  writeLines("Stackdata.lgr", {Stock("A1", "01", "100")});
+  writeLines("Waste.lgr", {LossReturnLine("A1", "01", "2")});
+  // The stock report of A1 with the step run before 确定: the loss column
+  // of its line and of its total line.
+  const auto lossShown = [this](const std::function<void()>& before) {
+    QStringList losses;
+    desk_.onModal("Form45", [&](Window& w) {
+      before();
+      Click(static_cast<StockReport&>(w).Command1);
+    });
+    desk_.onModal("Form35", [&](Window& w) {
+      auto& preview = static_cast<ReportPreview&>(w);
+      const std::vector<QString>& lines = preview.List1->lines();
+      losses << lines.at(7).section('\t', 9, 9) << lines.at(9).section('\t', 8, 8);
+      Click(preview.Command3);
+    });
+    desk_.onModal("Form31", [](Window& w) { w.close(); });
+    forms::Get<StockReport>().showModal();
+    return losses;
+  };
+  EXPECT_EQ(lossShown([] {}), (QStringList{"2", "2"}));
+  answerPrompt("5.5");
+  inEditor([](StockRecordEditor& e) {
+    Click(e.Option3);
+    Click(e.Command4);
+  });
+  EXPECT_EQ(lossShown([this] { withModifier([](StockDataModifier& m) { clickRowThen(m, 0, m.Command4); }); }),
+            (QStringList{"7.5", "7.5"}));
+  EXPECT_EQ(readLines("Waste.lgr").size(), 1u);
 }
 
 }  // namespace

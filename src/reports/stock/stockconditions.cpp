@@ -57,13 +57,6 @@ Filter StockFilter(int testedQuantity) {
       .allow("--<+");  // the upper quantity with the category: up to it
 }
 
-void StockTotals::add(const Listed& l) {
-  balance.add(l.record.number(SR::Balance));
-  out.add(l.record.number(SR::TotalOut));
-  in.add(l.record.number(SR::TotalIn));
-  loss.add(l.loss);
-}
-
 const Columns kStockFigures{
     // heading   shows          before it: portrait  landscape
     {"编号",     SR::ProductCode, "",        ""},
@@ -99,7 +92,11 @@ StockConditionWindow::StockConditionWindow(const QString& formName, const char* 
 void StockConditionWindow::load() {
   QueryWindow::load();
   records_.load(files::kStock, FieldCount<SR>());
+  names_.emplace();
+  lookup();  // read now, and again after every loss booked
 }
+
+TotalsLookup& StockConditionWindow::lookup() const { return forms::Get<ReportLossLookup>(); }
 
 void StockConditionWindow::check1Click() { Label13->setText(Check1->isChecked() ? QStringLiteral("1") : QString()); }
 
@@ -110,37 +107,35 @@ bool StockConditionWindow::begin() const {
   return !records_.empty();
 }
 
-void StockConditionWindow::walk(int testedQuantity, TotalsLookup& lookup,
-                                const std::function<void(const Listed&)>& visit, const RecordTest& also) const {
-  const FilterRun passes = StockFilter(testedQuantity).on(*this);
-  const ProductNames names;
-  WalkReportTable(records_, [&](const RecordView& r) {
-    if (!passes(r) || (also && !also(r, names))) return;
-    const std::string loss = lookup.quantity(r[SR::ProductCode], r[SR::Warehouse]);
-    visit(Listed{r, names.name(r[SR::ProductCode]), loss});
-  });
-}
-
 void StockConditionWindow::reportFigures(const QString& title, CategoryDriver* driver, const RecordTest& also) {
   TwoWidthReport out;
   out.head({title, 25, 36}, kStockFigures);
-  StockTotals totals;
-  walk(SR::Balance, forms::Get<ReportLossLookup>(), [&](const Listed& l) {
-    const Row row = kStockFigures.row(l.record, {l.name, l.loss});
-    if (driver) {
-      driver->add(l[SR::Category], row,
-                  {l.record.number(SR::Balance), l.record.number(SR::TotalOut), l.record.number(SR::TotalIn),
-                   ParseNumber(l.loss)});
-      return;
-    }
-    totals.add(l);
-    out.add(row);
-  }, also);
-  if (driver) return driver->finish(*this);
-  const QString total = U("合计：  ") + Tabs(3) + totals.balance.text() + Tabs(2) + totals.out.text() + Tabs(2) +
-                        totals.in.text();
-  out.totals({27, 51, 27, 79}, total + Tabs(1) + totals.loss.text() + Tabs(1),
-             total + Tabs(2) + totals.loss.text() + Tabs(2) + QLatin1Char('*'));
+  // A record's line and its four values: balance, issued, received and loss.
+  const auto row = [](const Listed& l) { return kStockFigures.row(l.record, {l.name, l.loss}); };
+  if (driver) {
+    walk<CategoryPart>(
+        SR::Balance, [driver] { return CategoryPart(*driver); },
+        [&row](CategoryPart& part, const Listed& l) {
+          part.add(l[SR::Category], row(l),
+                   {l.record.number(SR::Balance), l.record.number(SR::TotalOut), l.record.number(SR::TotalIn),
+                    ParseNumber(l.loss)});
+        },
+        [driver](CategoryPart& part) { driver->join(part); }, also);
+    return driver->finish(*this);
+  }
+  RunningTotal balance, issued, received, lost;
+  walk<RowsPart>(
+      SR::Balance, [] { return RowsPart(); },
+      [&row](RowsPart& part, const Listed& l) {
+        for (int field : {SR::Balance, SR::TotalOut, SR::TotalIn}) part.value(l.record.number(field));
+        part.value(ParseNumber(l.loss));
+        part.add(row(l));
+      },
+      [&](RowsPart& part) { out.join(part, {&balance, &issued, &received, &lost}); }, also);
+  const QString total =
+      U("合计：  ") + Tabs(3) + balance.text() + Tabs(2) + issued.text() + Tabs(2) + received.text();
+  out.totals({27, 51, 27, 79}, total + Tabs(1) + lost.text() + Tabs(1),
+             total + Tabs(2) + lost.text() + Tabs(2) + QLatin1Char('*'));
   out.show(*this);
 }
 

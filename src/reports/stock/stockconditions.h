@@ -7,34 +7,42 @@
 // (Text3), the quantity range (Text4, Text5) and the category (Text15);
 // "所有类别统计" (Check1) sets the mode label (Label13): "" the plain
 // report, "1" by category; the stock report also knows "2", the total
-// stock-out report.  The window reads the stock file when it opens.
+// stock-out report.  When it opens the window reads the stock file and the
+// product names, and has its report's totals lookup read (the loss lookup,
+// or the return lookup of the total stock-in report); a loss booked while
+// it is open reaches the lookup, so the next report shows it.
 //
 //   void MyReport::start() {
 //     if (!begin()) return;                    // the range note; no record: nothing more
 //     TwoWidthReport out;
 //     out.head({"库存报表", 25, 36}, kStockFigures);
-//     walk(StockRecord::Balance, forms::Get<ReportLossLookup>(), [&](const Listed& l) {
-//       out.add(kStockFigures.row(l.record, {l.name, l.loss}));
-//     });
+//     RunningTotal balance;
+//     walk<RowsPart>(StockRecord::Balance, [] { return RowsPart(); },
+//                    [](RowsPart& part, const Listed& l) {
+//                      part.value(l.record.number(StockRecord::Balance));
+//                      part.add(kStockFigures.row(l.record, {l.name, l.loss}));
+//                    },
+//                    [&](RowsPart& part) { out.join(part, {&balance}); });
 //     ...
 //   }
 //
-// The walk visits each stock record once, in file order.  A record is
+// The walk visits each stock record once, in parts on several threads
+// (WalkReportTableInParts), and joins the parts in file order.  A record is
 // listed when the filled boxes let it through (StockFilter): the quantity
 // range tests the report's own quantity, as numbers.  Each listed record
 // comes with its product's name and the lost (or returned) quantity of its
 // product and warehouse, both through indexes.
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "corrections/lossreturnlookup.h"
 #include "datafiles/recordtable.h"
 #include "datafiles/stockrecord.h"
 #include "reports/framework/categorydriver.h"
 #include "reports/framework/reportkit.h"
 
 namespace wv {
-
-class TotalsLookup;
 
 // Which stock records the filled boxes list: the sixteen combinations of
 // code range, warehouse, quantity range (on the given field) and category,
@@ -49,13 +57,6 @@ struct Listed {
   std::string_view operator[](int field) const { return record[field]; }
 };
 
-// Running totals of the listed records: balance, issued, received and the
-// lost or returned quantity.
-struct StockTotals {
-  RunningTotal balance, out, in, loss;
-  void add(const Listed& l);
-};
-
 // Code, name, warehouse, balance, issued, received and loss, and the
 // category in the landscape copy: the stock report's and the stock-limit
 // reports' lines.
@@ -66,7 +67,7 @@ class StockConditionWindow : public QueryWindow {
  public:
   // quantityTo: the word between the quantity boxes ("到" or "至").
   StockConditionWindow(const QString& formName, const char* caption, const char* quantityTo);
-  void load() override;  // reads the stock file
+  void load() override;  // reads the stock file and the product names; has the lookup read
 
   TextBox *Text1, *Text2, *Text3, *Text4, *Text5, *Text15;
   CheckBox* Check1;  // 所有类别统计
@@ -85,10 +86,29 @@ class StockConditionWindow : public QueryWindow {
   // Whether a record that the boxes let through belongs in the report,
   // with the product catalog at hand.
   using RecordTest = std::function<bool(const RecordView&, const ProductNames&)>;
-  // Each stock record that the boxes let through (and `also`, when given)
-  // in file order, with its name and its quantity from the lookup.
-  void walk(int testedQuantity, TotalsLookup& lookup, const std::function<void(const Listed&)>& visit,
-            const RecordTest& also = {}) const;
+  // Each stock record that the boxes let through (and `also`, when given),
+  // with its name and its quantity from the report's lookup, visited in
+  // parts on several threads; the parts are joined in file order.  The
+  // visit writes only into its part.
+  template <class Part>
+  void walk(int testedQuantity, const std::function<Part()>& make,
+            const std::function<void(Part&, const Listed&)>& visit, const std::function<void(Part&)>& join,
+            const RecordTest& also = {}) {
+    const FilterRun passes = StockFilter(testedQuantity).on(*this);
+    const LossReturnTotals& quantities = lookup().totals();
+    const ProductNames& names = *names_;
+    WalkReportTableInParts<Part>(
+        records_, make,
+        [&](Part& part, const RecordView& r) {
+          if (!passes(r) || (also && !also(r, names))) return;
+          const std::string_view code = r[StockRecord::ProductCode];
+          visit(part, Listed{r, names.name(code), quantities.quantityOf(code, r[StockRecord::Warehouse])});
+        },
+        join);
+  }
+  // The lookup of the quantities the report shows beside each record: the
+  // reports' loss lookup unless the report says otherwise.
+  virtual TotalsLookup& lookup() const;
 
   // The report of stock figures (kStockFigures) under the title: plain, the
   // lines and the total lines; by category, the driver's sections.
@@ -105,7 +125,8 @@ class StockConditionWindow : public QueryWindow {
   static void twoSumTotals(TwoWidthReport& out, const QString& first, const QString& second);
 
  private:
-  RecordTable records_;  // the stock file as it was when the window opened
+  RecordTable records_;                // the stock file as it was when the window opened
+  std::optional<ProductNames> names_;  // and the product names of that time
 };
 
 }  // namespace wv

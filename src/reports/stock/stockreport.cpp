@@ -1,6 +1,6 @@
 #include "reports/stock/stockreport.h"
 
-#include "corrections/lossreturnlookup.h"
+#include "datafiles/numbers.h"
 #include "desktop/texts.h"
 
 namespace wv {
@@ -41,12 +41,16 @@ void StockReport::start() {
 void StockReport::totalStockOut() {
   TwoWidthReport out;
   out.head({U("总出库报表"), 25, 33, 78, 96}, kStockOut);
-  StockTotals totals;
-  walk(SR::TotalOut, forms::Get<ReportLossLookup>(), [&](const Listed& l) {
-    totals.add(l);
-    out.add(kStockOut.row(l.record, {l.name, l.loss}));
-  });
-  twoSumTotals(out, totals.out.text(), totals.loss.text());
+  RunningTotal issued, lost;
+  walk<RowsPart>(
+      SR::TotalOut, [] { return RowsPart(); },
+      [](RowsPart& part, const Listed& l) {
+        part.value(l.record.number(SR::TotalOut));
+        part.value(ParseNumber(l.loss));
+        part.add(kStockOut.row(l.record, {l.name, l.loss}));
+      },
+      [&](RowsPart& part) { out.join(part, {&issued, &lost}); });
+  twoSumTotals(out, issued.text(), lost.text());
   out.show(*this);
 }
 

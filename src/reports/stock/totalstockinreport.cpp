@@ -1,7 +1,5 @@
 #include "reports/stock/totalstockinreport.h"
 
-#include <optional>
-
 #include "corrections/lossreturnlookup.h"
 #include "datafiles/numbers.h"
 #include "desktop/texts.h"
@@ -51,19 +49,32 @@ void TotalStockInReport::start() {
   if (!begin()) return;
   TwoWidthReport out;
   out.head({U("总入库报表"), 23, 32, 78, 96}, kStockIn);
-  std::optional<StockInCategoryDriver> driver;
-  if (byCategory()) driver.emplace();
-  StockTotals totals;
-  // By category the quantity range bounds the balance, else the received quantity.
-  walk(driver ? SR::Balance : SR::TotalIn, forms::Get<ReturnLookup>(), [&](const Listed& l) {
-    const Row row = kStockIn.row(l.record, {l.name, l.loss});
-    if (driver) return driver->add(l[SR::Category], row, {l.record.number(SR::TotalIn), ParseNumber(l.loss)});
-    totals.add(l);
-    out.add(row);
-  });
-  if (driver) return driver->finish(*this);
-  twoSumTotals(out, totals.in.text(), totals.loss.text());
+  // A record's line with its received and returned quantity.
+  const auto row = [](const Listed& l) { return kStockIn.row(l.record, {l.name, l.loss}); };
+  if (byCategory()) {
+    // By category the quantity range bounds the balance, else the received quantity.
+    StockInCategoryDriver driver;
+    walk<CategoryPart>(
+        SR::Balance, [&driver] { return CategoryPart(driver); },
+        [&row](CategoryPart& part, const Listed& l) {
+          part.add(l[SR::Category], row(l), {l.record.number(SR::TotalIn), ParseNumber(l.loss)});
+        },
+        [&driver](CategoryPart& part) { driver.join(part); });
+    return driver.finish(*this);
+  }
+  RunningTotal received, returned;
+  walk<RowsPart>(
+      SR::TotalIn, [] { return RowsPart(); },
+      [&row](RowsPart& part, const Listed& l) {
+        part.value(l.record.number(SR::TotalIn));
+        part.value(ParseNumber(l.loss));
+        part.add(row(l));
+      },
+      [&](RowsPart& part) { out.join(part, {&received, &returned}); });
+  twoSumTotals(out, received.text(), returned.text());
   out.show(*this);
 }
+
+TotalsLookup& TotalStockInReport::lookup() const { return forms::Get<ReturnLookup>(); }
 
 }  // namespace wv

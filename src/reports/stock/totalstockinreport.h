@@ -19,6 +19,9 @@ class TotalStockInReport : public StockConditionWindow {
  public:
   TotalStockInReport();  // "Form60"
   void start() override;  // 确定
+
+ protected:
+  TotalsLookup& lookup() const override;  // the returns
 };
 
 }  // namespace wv

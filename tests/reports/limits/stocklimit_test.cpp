@@ -105,6 +105,21 @@ TEST_F(StockLimitTest, TheFilledBoxesNarrowTheRecordsThatReachTheLimit) {
   }
 }
 
+// Walked in parts on several threads, each limit report tests, lists and
+// adds as one walk does, plain and by category: every record reaches the
+// limits of its product here.
+TEST_F(StockLimitTest, AWalkInPartsListsAndAddsInFileOrder) {
+  std::vector<std::string> products;
+  for (const char* code : kFileOrderCodes)
+    products.push_back(Limited(code, std::string("名") + code, "20000000000000000", "-20000000000000000"));
+  writeLines("Stockpile.lgr", products);
+  writeFileOrderSums();
+  for (const Way& way : {kBelowMin, kAboveMax}) {
+    SCOPED_TRACE(way.form);
+    expectFileOrderSums(way);
+  }
+}
+
 TEST_F(StockLimitTest, TheStockAlarmMenuOpensBothReportsAndTheirCancelLeadsBack) {
   struct Case {
     Way way;

@@ -95,6 +95,48 @@ class StockReportTest : public ReportTest {
     return out;
   }
 
+  // Stock records whose balances and losses add up to 1 only in file order
+  // (1e16 + 1 - 1e16 + 1), all of category C1 but B1, of C2, between them.
+  // Walked in parts of two records, the first part holds A1 and B1 and the
+  // second the rest, so parts added apart would give 0.  The products of
+  // kFileOrderCodes are the test's.
+  static constexpr std::array<const char*, 5> kFileOrderCodes{"A1", "B1", "A3", "A4", "A5"};
+  void writeFileOrderSums() {
+    const std::string huge = "10000000000000000", minus = "-" + huge;
+    writeLines("Classes.lgr", {"\"C1\",\"一\"", "\"C2\",\"二\""});
+    writeLines("Stackdata.lgr", {StockOf("A1", "01", huge, "0", "0", "C1"), StockOf("B1", "01", "0", "0", "0", "C2"),
+                                 StockOf("A3", "01", "1", "0", "0", "C1"), StockOf("A4", "01", minus, "0", "0", "C1"),
+                                 StockOf("A5", "01", "1", "0", "0", "C1")});
+    writeLines("Waste.lgr", {Loss("A1", "01", huge), Loss("A3", "01", "1"), Loss("A4", "01", minus), Loss("A5", "01", "1")});
+  }
+
+  // Runs the report of writeFileOrderSums() with the boxes empty, plain and
+  // by category, as one walk and walked in parts of two records on several
+  // threads: both list and add alike, in file order, each record with its
+  // loss and its product's name, which the test gives as "名" and the code.
+  void expectFileOrderSums(const Way& way) {
+    const QString rule(78, '-'), shortRule = QString(28, ' ') + QString(50, '-');
+    const QString a1 = Q("A1\t名A1\t\t01\t10000000000000000\t\t0\t\t0\t10000000000000000"),
+                  b1 = Q("B1\t名B1\t\t01\t0\t\t0\t\t0\t0"), a3 = Q("A3\t名A3\t\t01\t1\t\t0\t\t0\t1"),
+                  a4 = Q("A4\t名A4\t\t01\t-10000000000000000\t\t0\t\t0\t-10000000000000000"),
+                  a5 = Q("A5\t名A5\t\t01\t1\t\t0\t\t0\t1");
+    const QStringList plain{a1, b1, a3, a4, a5, QString(27, ' ') + QString(51, '-'),
+                            Q("合计：  \t\t\t1\t\t0\t\t0\t1\t"), rule};
+    const QStringList sections{a1, a3, a4, a5, shortRule, Q("C1    一:\t\t\t1\t\t0\t\t0\t1"), rule,
+                               b1, shortRule, Q("C2    二:\t\t\t0\t\t0\t\t0\t0"), rule};
+    for (bool byCategory : {false, true}) {
+      SCOPED_TRACE(byCategory ? "by category" : "plain");
+      const Outcome whole = run(way, kNoBoxes, byCategory);
+      const PartsOf parts(2);
+      ASSERT_EQ(ReportParts(kFileOrderCodes.size()), 2u);
+      const Outcome inParts = run(way, kNoBoxes, byCategory);
+      ASSERT_TRUE(inParts.shown);
+      EXPECT_EQ(inParts.portrait, whole.portrait);
+      EXPECT_EQ(inParts.landscape, whole.landscape);
+      EXPECT_EQ(inParts.portrait.mid(7), byCategory ? sections : plain);
+    }
+  }
+
   // The product codes of the listed records: the lines between the head
   // and the three closing lines of a plain report.
   static QStringList Listed(const Outcome& o) {

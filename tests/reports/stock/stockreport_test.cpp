@@ -190,5 +190,16 @@ TEST_F(StockReportTest, ByCategoryEachCategoryClosesWithItsSubtotalsAndUnknownCa
   EXPECT_EQ(o.landscape.size(), o.portrait.size());
 }
 
+// Walked in parts on several threads, the stock report lists its lines and
+// adds its totals and subtotals in file order as one walk does, plain and by
+// category, with each record's name and loss.
+TEST_F(StockReportTest, AWalkInPartsListsAndAddsInFileOrder) {
+  std::vector<std::string> products;
+  for (const char* code : kFileOrderCodes) products.push_back(ProductLine(P(code, std::string("名") + code)));
+  writeLines("Stockpile.lgr", products);
+  writeFileOrderSums();
+  expectFileOrderSums(kStock);
+}
+
 }  // namespace
 }  // namespace wv::testing
