@@ -1,6 +1,13 @@
 #include "datafiles/lossreturntotals.h"
 
+#include <atomic>
+
 namespace wv {
+namespace {
+
+std::atomic<uint64_t> readings{0};
+
+}  // namespace
 
 void LossReturnTotals::read() {
   index_.reset();
@@ -8,6 +15,7 @@ void LossReturnTotals::read() {
   table->load(file_, kLossReturnFields);  // a file that cannot be read leaves no records (told)
   table_ = std::move(table);
   index_ = std::make_unique<ExactIndex>(*table_, std::vector<int>{1, 2});
+  reading_ = ++readings;
 }
 
 std::optional<LossReturnRecord> LossReturnTotals::find(std::string_view productCode,
@@ -23,9 +31,18 @@ std::string LossReturnTotals::quantity(std::string_view productCode, std::string
 }
 
 std::string_view LossReturnTotals::quantityOf(std::string_view productCode, std::string_view warehouse) const {
+  return quantityAt(rowOf(productCode, warehouse));
+}
+
+int LossReturnTotals::rowOf(std::string_view productCode, std::string_view warehouse) const {
   const auto row = index_ ? index_->last({productCode, warehouse}) : std::nullopt;
-  const std::string_view quantity =
-      row ? table_->field(*row, LossReturnRecord::AccumulatedQuantity) : std::string_view();
+  return row ? static_cast<int>(*row) : -1;
+}
+
+std::string_view LossReturnTotals::quantityAt(int row) const {
+  const std::string_view quantity = row >= 0 && table_ && static_cast<size_t>(row) < table_->size()
+                                        ? table_->field(static_cast<size_t>(row), LossReturnRecord::AccumulatedQuantity)
+                                        : std::string_view();
   return quantity.empty() ? std::string_view("0") : quantity;
 }
 

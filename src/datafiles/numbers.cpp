@@ -30,7 +30,10 @@ std::optional<double> ParseNumber(std::string_view text) {
       }
     }
     if (i == text.size() && digits > 0 && digits <= 15) {
-      const double magnitude = static_cast<double>(whole) / kTens[point == SIZE_MAX ? 0 : digits - point];
+      // A whole number needs no division (a report parses several per line).
+      const double magnitude = point == SIZE_MAX || point == digits
+                                   ? static_cast<double>(whole)
+                                   : static_cast<double>(whole) / kTens[digits - point];
       return sign && text[0] == '-' ? -magnitude : magnitude;
     }
   }

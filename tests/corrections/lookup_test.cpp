@@ -63,14 +63,16 @@ TEST_F(LookupTest, EachLookupReadsItsFileWhenItsCallersExpect) {
   EXPECT_EQ(forms::Get<ReturnLookup>().quantity("A1", "01"), "4");
 }
 
-// The stock report window has the reports' loss lookup read when it opens;
-// a loss booked while the window is open, after a report has shown the
-// loss before it, shows in the window's report all the same.
+// The stock report window has the reports' loss lookup read when it opens
+// and finds each record's loss in it then; a loss booked while the window
+// is open, after a report has shown the losses before it, shows in the
+// window's report all the same, and each record keeps its own loss though
+// the booking has moved the booked record to the end of the file.
 TEST_F(LookupTest, ALossBookedWhileTheStockReportIsOpenShowsInItsReport) {
-  writeLines("Stackdata.lgr", {Stock("A1", "01", "100")});
-  writeLines("Waste.lgr", {LossReturnLine("A1", "01", "2")});
-  // The stock report of A1 with the step run before 确定: the loss column
-  // of its line and of its total line.
+  writeLines("Stackdata.lgr", {Stock("A1", "01", "100"), Stock("B2", "01", "8")});
+  writeLines("Waste.lgr", {LossReturnLine("A1", "01", "2"), LossReturnLine("B2", "01", "3")});
+  // The stock report with the step run before 确定: the loss column of the
+  // lines of A1 and B2 and of the total line.
   const auto lossShown = [this](const std::function<void()>& before) {
     QStringList losses;
     desk_.onModal("Form45", [&](Window& w) {
@@ -80,22 +82,23 @@ TEST_F(LookupTest, ALossBookedWhileTheStockReportIsOpenShowsInItsReport) {
     desk_.onModal("Form35", [&](Window& w) {
       auto& preview = static_cast<ReportPreview&>(w);
       const std::vector<QString>& lines = preview.List1->lines();
-      losses << lines.at(7).section('\t', 9, 9) << lines.at(9).section('\t', 8, 8);
+      losses << lines.at(7).section('\t', 9, 9) << lines.at(8).section('\t', 9, 9) << lines.at(10).section('\t', 8, 8);
       Click(preview.Command3);
     });
     desk_.onModal("Form31", [](Window& w) { w.close(); });
     forms::Get<StockReport>().showModal();
     return losses;
   };
-  EXPECT_EQ(lossShown([] {}), (QStringList{"2", "2"}));
+  EXPECT_EQ(lossShown([] {}), (QStringList{"2", "3", "5"}));
   answerPrompt("5.5");
   inEditor([](StockRecordEditor& e) {
     Click(e.Option3);
     Click(e.Command4);
   });
   EXPECT_EQ(lossShown([this] { withModifier([](StockDataModifier& m) { clickRowThen(m, 0, m.Command4); }); }),
-            (QStringList{"7.5", "7.5"}));
-  EXPECT_EQ(readLines("Waste.lgr").size(), 1u);
+            (QStringList{"7.5", "3", "10.5"}));
+  EXPECT_EQ(readLines("Waste.lgr"), (std::vector<std::string>{LossReturnLine("B2", "01", "3"),
+                                                             LossReturnLine("A1", "01", "7.5", "100", "3006")}));
 }
 
 }  // namespace

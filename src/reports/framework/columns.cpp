@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <new>
 
 #include "desktop/linestore.h"
 
@@ -56,12 +57,15 @@ std::string_view Columns::text(const Row& row, const Value& value) const {
 
 void Columns::write(const Row& row, Copy copy, LineStore& into) const {
   // The exact length first, then every piece copied once into the store.
+  // The values are left unset until found: a line is written for each row
+  // of a report, and setting 64 views first would cost more than the line.
   const std::vector<Piece>& line = pieces(copy);
-  std::string_view values[64];
-  const size_t n = std::min(line.size(), std::size(values));
+  alignas(std::string_view) unsigned char room[64 * sizeof(std::string_view)];
+  auto* values = reinterpret_cast<std::string_view*>(room);
+  const size_t n = std::min<size_t>(line.size(), 64);
   size_t length = 0;
   for (size_t i = 0; i < n; ++i) {
-    values[i] = text(row, line[i].value);
+    new (values + i) std::string_view(text(row, line[i].value));
     length += line[i].lead.size() + values[i].size();
   }
   char* at = into.room(length);

@@ -155,13 +155,13 @@ void WalkReportTable(const RecordTable& table, const std::function<void(const Re
 }
 
 void VisitInParts(const RecordTable& table, size_t parts,
-                  const std::function<void(size_t part, const RecordView&)>& visit) {
+                  const std::function<void(size_t part, size_t row, const RecordView&)>& visit) {
   parts = std::max<size_t>(1, std::min(parts, table.size()));
   std::vector<std::function<void()>> jobs;
   for (size_t k = 0; k < parts; ++k) {
     const size_t first = table.size() * k / parts, end = table.size() * (k + 1) / parts;
     jobs.push_back([&table, &visit, k, first, end] {
-      for (size_t row = first; row < end; ++row) visit(k, table.view(row));
+      for (size_t row = first; row < end; ++row) visit(k, row, table.view(row));
     });
   }
   TheDesktop().busy(true);

@@ -229,25 +229,44 @@ void WalkReportTable(const RecordTable& table, const std::function<void(const Re
 // (one part, on the calling thread, for a small table): part k is a run of
 // rows in file order that only visit(parts[k], row) sees, and join then
 // takes the parts in file order on the calling thread.  The visit may only
-// read what the parts share; the busy pointer shows meanwhile.
+// read what the parts share; the busy pointer shows meanwhile.  It is told
+// the row's place in the table too, for what a report keeps beside the
+// table row by row.
 void VisitInParts(const RecordTable& table, size_t parts,
-                  const std::function<void(size_t part, const RecordView&)>& visit);
+                  const std::function<void(size_t part, size_t row, const RecordView&)>& visit);
 // How many parts a table of that many rows is cut into.
 size_t ReportParts(size_t rows);
 // The fewest rows a part is given (tests set a few, to cut small tables).
 void SetReportPartRows(size_t rows);
 size_t ReportPartRows();
 
-template <class Part>
-void WalkReportTableInParts(const RecordTable& table, const std::function<Part()>& make,
-                            const std::function<void(Part&, const RecordView&)>& visit,
-                            const std::function<void(Part&)>& join) {
+namespace detail {
+// The walk in parts: visit(part, row, record) for each row, then the joins.
+template <class Part, class Visit>
+void WalkInParts(const RecordTable& table, const std::function<Part()>& make, const Visit& visit,
+                 const std::function<void(Part&)>& join) {
   const size_t count = ReportParts(table.size());
   std::vector<Part> parts;
   parts.reserve(count);
   for (size_t k = 0; k < count; ++k) parts.push_back(make());
-  VisitInParts(table, count, [&](size_t k, const RecordView& r) { visit(parts[k], r); });
+  VisitInParts(table, count, [&](size_t k, size_t row, const RecordView& r) { visit(parts[k], row, r); });
   for (Part& part : parts) join(part);
+}
+}  // namespace detail
+
+template <class Part>
+void WalkReportTableInParts(const RecordTable& table, const std::function<Part()>& make,
+                            const std::function<void(Part&, const RecordView&)>& visit,
+                            const std::function<void(Part&)>& join) {
+  detail::WalkInParts<Part>(
+      table, make, [&visit](Part& part, size_t, const RecordView& r) { visit(part, r); }, join);
+}
+// The same, visit(part, row, record) told the row's place in the table.
+template <class Part>
+void WalkReportRowsInParts(const RecordTable& table, const std::function<Part()>& make,
+                           const std::function<void(Part&, size_t row, const RecordView&)>& visit,
+                           const std::function<void(Part&)>& join) {
+  detail::WalkInParts<Part>(table, make, visit, join);
 }
 template <class Part>
 void WalkReportTableInParts(const RecordTable& table, const std::function<void(Part&, const RecordView&)>& visit,

@@ -9,16 +9,13 @@ namespace {
 using SR = StockRecord;
 using P = ProductRecord;
 
-// Whether the record's balance has reached its product's limit: the
-// product is the one of its code (exactly: a product whose code only
-// contains it, or differs in case, is another product), and the balance
-// and the limit are both numbers, so an empty limit or one that is no
-// number lets no record through.
-bool Reached(const RecordView& r, const ProductNames& products, StockLimitReport::Limit limit) {
-  const int k = products.catalog().FirstRowWithCode(r[SR::ProductCode]);
-  if (k < 0) return false;
-  const ProductCatalog& catalog = products.catalog();
-  if (catalog.field(k, P::ProductCode) != r[SR::ProductCode]) return false;
+// Whether the record's balance has reached the limit of its product, the
+// catalog's row k: the product is the one of its code (exactly: a product
+// whose code only contains it, or differs in case, is another product),
+// and the balance and the limit are both numbers, so an empty limit or one
+// that is no number lets no record through.
+bool Reached(const RecordView& r, const ProductCatalog& catalog, int k, StockLimitReport::Limit limit) {
+  if (k < 0 || catalog.field(k, P::ProductCode) != r[SR::ProductCode]) return false;
   const bool minimum = limit == StockLimitReport::Limit::Minimum;
   const auto order = CompareNumbers(r[SR::Balance], catalog.field(k, minimum ? P::MinStock : P::MaxStock));
   return order && (minimum ? *order <= 0 : *order >= 0);
@@ -35,8 +32,8 @@ StockLimitReport::StockLimitReport(const QString& formName, const char* caption,
 void StockLimitReport::start() {
   if (!begin()) return;
   const Limit limit = limit_;
-  const RecordTest reached = [limit](const RecordView& r, const ProductNames& products) {
-    return Reached(r, products, limit);
+  const RecordTest reached = [limit](const RecordView& r, const ProductCatalog& catalog, int product) {
+    return Reached(r, catalog, product, limit);
   };
   if (limit == Limit::Minimum)
     reportFigures<BelowMinCategoryDriver>(title_, reached);

@@ -93,7 +93,22 @@ void StockConditionWindow::load() {
   QueryWindow::load();
   records_.load(files::kStock, FieldCount<SR>());
   names_.emplace();
-  lookup();  // read now, and again after every loss booked
+  joinRecords();
+}
+
+void StockConditionWindow::joinRecords() {
+  const LossReturnTotals& totals = lookup().totals();  // read now, and again after every loss booked
+  const ProductCatalog& products = names_->catalog();
+  joined_.clear();
+  joined_.reserve(records_.size());
+  WalkReportTableInParts<std::vector<Joined>>(
+      records_,
+      [&](std::vector<Joined>& part, const RecordView& r) {
+        const std::string_view code = r[SR::ProductCode];
+        part.push_back({products.FirstRowWithCode(code), totals.rowOf(code, r[SR::Warehouse])});
+      },
+      [&](std::vector<Joined>& part) { joined_.insert(joined_.end(), part.begin(), part.end()); });
+  joinedReading_ = totals.reading();
 }
 
 TotalsLookup& StockConditionWindow::lookup() const { return forms::Get<ReportLossLookup>(); }

@@ -8,9 +8,11 @@
 // "所有类别统计" (Check1) sets the mode label (Label13): "" the plain
 // report, "1" by category; the stock report also knows "2", the total
 // stock-out report.  When it opens the window reads the stock file and the
-// product names, and has its report's totals lookup read (the loss lookup,
-// or the return lookup of the total stock-in report); a loss booked while
-// it is open reaches the lookup, so the next report shows it.
+// product names, has its report's totals lookup read (the loss lookup, or
+// the return lookup of the total stock-in report), and finds each stock
+// record's product and totals record once, so that a click looks nothing
+// up.  A loss booked while it is open has the lookup read again; the next
+// report then asks the lookup for each record, and shows the loss.
 //
 //   void MyReport::start() {
 //     if (!begin()) return;                    // the range note; no record: nothing more
@@ -31,10 +33,12 @@
 // listed when the filled boxes let it through (StockFilter): the quantity
 // range tests the report's own quantity, as numbers.  Each listed record
 // comes with its product's name and the lost (or returned) quantity of its
-// product and warehouse, both through indexes.
+// product and warehouse, both found through indexes when the window opened.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "corrections/lossreturnlookup.h"
 #include "datafiles/recordtable.h"
@@ -84,8 +88,10 @@ class StockConditionWindow : public QueryWindow {
   bool begin() const;
 
   // Whether a record that the boxes let through belongs in the report,
-  // with the product catalog at hand.
-  using RecordTest = std::function<bool(const RecordView&, const ProductNames&)>;
+  // given the product catalog and the row of the record's product in it
+  // (the first whose code equals the record's, letters without case; -1
+  // when none).
+  using RecordTest = std::function<bool(const RecordView&, const ProductCatalog&, int product)>;
   // Each stock record that the boxes let through (and `also`, when given),
   // with its name and its quantity from the report's lookup, visited in
   // parts on several threads; the parts are joined in file order.  The
@@ -96,13 +102,21 @@ class StockConditionWindow : public QueryWindow {
             const RecordTest& also = {}) {
     const FilterRun passes = StockFilter(testedQuantity).on(*this);
     const LossReturnTotals& quantities = lookup().totals();
-    const ProductNames& names = *names_;
-    WalkReportTableInParts<Part>(
+    // The rows found when the window opened hold while the lookup keeps
+    // that reading; once it has read its file again (a loss booked since),
+    // each record asks it afresh.
+    const bool joinedRowsHold = quantities.reading() == joinedReading_;
+    const ProductCatalog& products = names_->catalog();
+    WalkReportRowsInParts<Part>(
         records_, make,
-        [&](Part& part, const RecordView& r) {
-          if (!passes(r) || (also && !also(r, names))) return;
-          const std::string_view code = r[StockRecord::ProductCode];
-          visit(part, Listed{r, names.name(code), quantities.quantityOf(code, r[StockRecord::Warehouse])});
+        [&](Part& part, size_t row, const RecordView& r) {
+          if (!passes(r)) return;
+          const Joined& joined = joined_[row];
+          if (also && !also(r, products, joined.product)) return;
+          const std::string_view quantity =
+              joinedRowsHold ? quantities.quantityAt(joined.total)
+                             : quantities.quantityOf(r[StockRecord::ProductCode], r[StockRecord::Warehouse]);
+          visit(part, Listed{r, joined.product < 0 ? std::string_view() : products.name(joined.product), quantity});
         },
         join);
   }
@@ -125,8 +139,20 @@ class StockConditionWindow : public QueryWindow {
   static void twoSumTotals(TwoWidthReport& out, const QString& first, const QString& second);
 
  private:
+  // Finds, when the window opens, each stock record's product and its
+  // record in the lookup's totals, in parts on several threads.
+  void joinRecords();
+
   RecordTable records_;                // the stock file as it was when the window opened
   std::optional<ProductNames> names_;  // and the product names of that time
+  // Per stock record, in file order: the row of its product in the catalog
+  // and the row of its product and warehouse in the lookup's totals as
+  // they were read then (joinedReading_); -1 where there is none.
+  struct Joined {
+    int product = -1, total = -1;
+  };
+  std::vector<Joined> joined_;
+  uint64_t joinedReading_ = 0;
 };
 
 }  // namespace wv
