@@ -89,6 +89,7 @@ void LossReturnReport::load() {
   if (!losses()) setWindowTitle(U("退货报表"));
   records_.load(losses() ? files::kLosses : files::kReturns, FieldCount<L>());
   names_.emplace();
+  productRows_ = names_->rowsOf(records_, L::ProductCode);
 }
 
 void LossReturnReport::start() {
@@ -101,12 +102,12 @@ void LossReturnReport::start() {
   out.head({loss ? U("商品损耗报表") : U("商品退货报表"), 22, 36}, columns);
   const ProductNames& names = *names_;
   RunningTotal total;
-  WalkReportTableInParts<RowsPart>(
-      records_,
-      [&](RowsPart& part, const RecordView& r) {
+  WalkReportRowsInParts<RowsPart>(
+      records_, [] { return RowsPart(); },
+      [&](RowsPart& part, size_t row, const RecordView& r) {
         if (!passes(r)) return;
         part.value(r.number(L::AccumulatedQuantity));
-        part.add(columns.row(r, {names.name(r[L::ProductCode])}));
+        part.add(columns.row(r, {names.nameAt(productRows_[row])}));
       },
       [&](RowsPart& part) { out.join(part, {&total}); });
   out.totals({27, 51, 27, 79}, U("合计：  ") + Tabs(5) + total.text() + U("\t********\t*"),

@@ -5,6 +5,7 @@
 // and category, with the sum of the listed quantities, in the report
 // preview.  It is the model of a report written on the report kit.
 #include <optional>
+#include <vector>
 
 #include "datafiles/recordtable.h"
 #include "desktop/controls.h"
@@ -40,6 +41,7 @@ class LossReturnReport : public QueryWindow {
   bool losses() const;
   RecordTable records_;                // the chosen file as it was when the window opened
   std::optional<ProductNames> names_;  // and the product names of that time
+  std::vector<int> productRows_;       // each record's product among them
 };
 
 }  // namespace wv

@@ -186,9 +186,15 @@ size_t ReportPartRows() { return partRows; }
 
 ProductNames::ProductNames() { catalog_.Load(); }
 
-std::string_view ProductNames::name(std::string_view code) const {
-  const int row = catalog_.FirstRowWithCode(code);
-  return row < 0 ? std::string_view() : std::string_view(catalog_.name(row));
+std::string_view ProductNames::name(std::string_view code) const { return nameAt(catalog_.FirstRowWithCode(code)); }
+
+std::vector<int> ProductNames::rowsOf(const RecordTable& table, int codeField) const {
+  std::vector<int> rows;
+  rows.reserve(table.size());
+  WalkReportTableInParts<std::vector<int>>(
+      table, [&](std::vector<int>& part, const RecordView& r) { part.push_back(catalog_.FirstRowWithCode(r[codeField])); },
+      [&](std::vector<int>& part) { rows.insert(rows.end(), part.begin(), part.end()); });
+  return rows;
 }
 
 }  // namespace wv

@@ -284,6 +284,13 @@ class ProductNames {
   // The same, UTF-8, as long as this lives; empty for an unknown code.
   std::string_view name(std::string_view code) const;
   const ProductCatalog& catalog() const { return catalog_; }
+  // The catalog row of each record's product (the field `codeField`), in
+  // the table's order, found in parts on several threads; -1 for an
+  // unknown code.  A report that reads its file and the names when its
+  // window opens finds them then, and looks nothing up when it runs.
+  std::vector<int> rowsOf(const RecordTable& table, int codeField) const;
+  // The name of a row rowsOf gave; empty for -1.
+  std::string_view nameAt(int row) const { return row < 0 ? std::string_view() : catalog_.name(row); }
 
  private:
   ProductCatalog catalog_;
