@@ -103,15 +103,13 @@ void CategoryPart::add(std::string_view category, const Row& row, std::initializ
   // The join adds a part's values to the totals in turn.
   if (values.size() != driver_->totalCount()) throw std::logic_error("CategoryPart: one value for each total");
   Section& section = sections_[driver_->sectionOf(category)];
-  row.columns().write(row, Copy::Portrait, section.portrait);
-  row.columns().write(row, Copy::Landscape, section.landscape);
+  row.columns().writeBoth(row, section.portrait, section.landscape);
   for (const std::optional<double>& v : values) section.values.push_back(v.value_or(0));
 }
 
 void CategoryDriver::add(std::string_view category, const Row& line, std::initializer_list<std::optional<double>> values) {
   CategoryRow& row = rowFor(category);
-  line.columns().write(line, Copy::Portrait, row.portrait);
-  line.columns().write(line, Copy::Landscape, row.landscape);
+  line.columns().writeBoth(line, row.portrait, row.landscape);
   size_t i = 0;
   for (const std::optional<double>& v : values)
     if (i < row.totals.size()) row.totals[i++].add(v);

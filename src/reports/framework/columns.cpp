@@ -55,27 +55,48 @@ std::string_view Columns::text(const Row& row, const Value& value) const {
   return {};
 }
 
-void Columns::write(const Row& row, Copy copy, LineStore& into) const {
+namespace {
+
+// The most columns a line shows; the values of a row are found into room
+// on the stack, left unset until found: a line is written for each row of a
+// report, and setting the views first would cost more than the line.
+constexpr size_t kMostColumns = 64;
+
+}  // namespace
+
+void Columns::writeLine(const std::vector<Piece>& line, const std::string_view* values, LineStore& into) {
   // The exact length first, then every piece copied once into the store.
-  // The values are left unset until found: a line is written for each row
-  // of a report, and setting 64 views first would cost more than the line.
-  const std::vector<Piece>& line = pieces(copy);
-  alignas(std::string_view) unsigned char room[64 * sizeof(std::string_view)];
-  auto* values = reinterpret_cast<std::string_view*>(room);
-  const size_t n = std::min<size_t>(line.size(), 64);
   size_t length = 0;
-  for (size_t i = 0; i < n; ++i) {
-    new (values + i) std::string_view(text(row, line[i].value));
-    length += line[i].lead.size() + values[i].size();
-  }
+  for (const Piece& p : line)
+    if (p.column < kMostColumns) length += p.lead.size() + values[p.column].size();
   char* at = into.room(length);
   char* const start = at;
-  for (size_t i = 0; i < n; ++i) {
-    for (char c : line[i].lead) *at++ = c;
-    if (!values[i].empty()) std::memcpy(at, values[i].data(), values[i].size());
-    at += values[i].size();
+  for (const Piece& p : line) {
+    if (p.column >= kMostColumns) continue;
+    for (char c : p.lead) *at++ = c;
+    const std::string_view v = values[p.column];
+    if (!v.empty()) std::memcpy(at, v.data(), v.size());
+    at += v.size();
   }
   into.commit(static_cast<size_t>(at - start));
+}
+
+void Columns::write(const Row& row, Copy copy, LineStore& into) const {
+  alignas(std::string_view) unsigned char room[kMostColumns * sizeof(std::string_view)];
+  auto* values = reinterpret_cast<std::string_view*>(room);
+  const std::vector<Piece>& line = pieces(copy);
+  for (const Piece& p : line)
+    if (p.column < kMostColumns) new (values + p.column) std::string_view(text(row, p.value));
+  writeLine(line, values, into);
+}
+
+void Columns::writeBoth(const Row& row, LineStore& portrait, LineStore& landscape) const {
+  alignas(std::string_view) unsigned char room[kMostColumns * sizeof(std::string_view)];
+  auto* values = reinterpret_cast<std::string_view*>(room);
+  const size_t n = std::min(columns_.size(), kMostColumns);
+  for (size_t k = 0; k < n; ++k) new (values + k) std::string_view(text(row, columns_[k].value));
+  writeLine(portrait_, values, portrait);
+  writeLine(landscape_, values, landscape);
 }
 
 std::string Columns::line(const Row& row, Copy copy) const {

@@ -112,6 +112,8 @@ class Columns {
   Row row(const RecordView& record, std::initializer_list<std::string_view> given = {}) const;
   // Appends the row's line of a copy to the store.
   void write(const Row& row, Copy copy, LineStore& into) const;
+  // Appends both lines of the row, each value found once for the two.
+  void writeBoth(const Row& row, LineStore& portrait, LineStore& landscape) const;
   std::string line(const Row& row, Copy copy) const;  // the same line as a text
 
  private:
@@ -122,6 +124,8 @@ class Columns {
     size_t column;
   };
   std::string_view text(const Row& row, const Value& value) const;
+  // The line of `line`'s pieces, each value at its column in `values`.
+  static void writeLine(const std::vector<Piece>& line, const std::string_view* values, LineStore& into);
   const std::vector<Piece>& pieces(Copy copy) const { return copy == Copy::Portrait ? portrait_ : landscape_; }
 
   std::vector<Column> columns_;

@@ -75,13 +75,11 @@ void TwoWidthReport::head(const Head& head, const QString& portraitHeading, cons
 }
 
 void TwoWidthReport::add(const Row& row) {
-  row.columns().write(row, Copy::Portrait, preview_.List1->store());
-  row.columns().write(row, Copy::Landscape, preview_.List2->store());
+  row.columns().writeBoth(row, preview_.List1->store(), preview_.List2->store());
 }
 
 void RowsPart::add(const Row& row) {
-  row.columns().write(row, Copy::Portrait, portrait);
-  row.columns().write(row, Copy::Landscape, landscape);
+  row.columns().writeBoth(row, portrait, landscape);
 }
 
 void RowsPart::addPortrait(const Row& row) { row.columns().write(row, Copy::Portrait, portrait); }
