@@ -6,13 +6,11 @@ TotalsLookup::TotalsLookup(const QString& name, const char* fileName, bool readB
     : Window(name), totals_(fileName), readFirst_(readBeforeEachQuestion) {}
 
 std::optional<LossReturnRecord> TotalsLookup::find(std::string_view productCode, std::string_view warehouse) {
-  if (readFirst_) totals_.read();
-  return totals_.find(productCode, warehouse);
+  return totals().find(productCode, warehouse);
 }
 
 std::string TotalsLookup::quantity(std::string_view productCode, std::string_view warehouse) {
-  if (readFirst_) totals_.read();
-  return totals_.quantity(productCode, warehouse);
+  return totals().quantity(productCode, warehouse);
 }
 
 const LossReturnTotals& TotalsLookup::totals() {

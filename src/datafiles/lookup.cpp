@@ -6,26 +6,21 @@ namespace wv {
 
 std::string FoldCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : out) c = FoldLetter(c);
   return out;
 }
-
-namespace {
-char Fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-}  // namespace
 
 bool EqualsFolded(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
+    if (FoldLetter(a[i]) != FoldLetter(b[i])) return false;
   return true;
 }
 
 bool ContainsFolded(std::string_view haystack, std::string_view needle) {
   if (needle.empty()) return true;
   auto it = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end(),
-                        [](char x, char y) { return Fold(x) == Fold(y); });
+                        [](char x, char y) { return FoldLetter(x) == FoldLetter(y); });
   return it != haystack.end();
 }
 

@@ -21,6 +21,8 @@
 
 namespace wv {
 
+// An ASCII capital as its small letter; every other byte as it is.
+inline char FoldLetter(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string FoldCase(std::string_view text);  // ASCII letters to lower case
 bool ContainsFolded(std::string_view haystack, std::string_view needle);
 bool EqualsFolded(std::string_view a, std::string_view b);

@@ -110,8 +110,11 @@ int ProductCatalog::LastRowWithCode(std::string_view code) const {
 }
 
 int ProductCatalog::BarcodeRow(std::string_view barcode, std::string_view exceptCode) const {
-  if (barcode.empty()) return -1;
-  for (int i = 0; i < size(); ++i)
+  // No row before the index's first has the barcode; from there on only
+  // the rows of the product left out are passed over.
+  const int first = tables_ ? Tables::firstEqual(*tables_->firstBarcode, barcode) : -1;
+  if (first < 0) return -1;
+  for (int i = first; i < size(); ++i)
     if (code(i) != exceptCode && EqualsFolded(this->barcode(i), barcode)) return i;
   return -1;
 }

@@ -11,6 +11,7 @@
 #include "datafiles/datafolder.h"
 #include "datafiles/fileio.h"
 #include "datafiles/lines.h"
+#include "datafiles/lookup.h"
 #include "datafiles/numbers.h"
 #include "datafiles/pieces.h"
 
@@ -274,22 +275,6 @@ std::vector<size_t> ExactIndex::all(std::initializer_list<std::string_view> valu
   return rows;
 }
 
-namespace {
-
-unsigned char FoldByte(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b - 'A' + 'a') : b;
-}
-
-bool EqualFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (FoldByte(a[i]) != FoldByte(b[i])) return false;
-  return true;
-}
-
-}  // namespace
-
 FoldedFieldIndex::FoldedFieldIndex(const RecordTable& table, int position) : table_(table), position_(position) {
   if (position_ < 1 || position_ > table_.fieldCount()) position_ = 0;  // an index that finds nothing
   size_t slots = 16;
@@ -303,7 +288,7 @@ FoldedFieldIndex::FoldedFieldIndex(const RecordTable& table, int position) : tab
     const auto tag = static_cast<uint32_t>(hash >> 32);
     size_t s = static_cast<size_t>(hash) & mask_;
     while (slots_[s].first != 0 &&
-           (slots_[s].tag != tag || !EqualFolded(table_.field(slots_[s].first - 1, position_), text)))
+           (slots_[s].tag != tag || !EqualsFolded(table_.field(slots_[s].first - 1, position_), text)))
       s = (s + 1) & mask_;
     if (slots_[s].first == 0) slots_[s] = Slot{static_cast<uint32_t>(row + 1), tag};
   }
@@ -311,7 +296,7 @@ FoldedFieldIndex::FoldedFieldIndex(const RecordTable& table, int position) : tab
 
 uint64_t FoldedFieldIndex::hashOf(std::string_view text) {
   uint64_t h = 0xcbf29ce484222325ull;  // FNV-1a over the folded bytes
-  for (char c : text) h = (h ^ FoldByte(c)) * 0x100000001b3ull;
+  for (char c : text) h = (h ^ static_cast<unsigned char>(FoldLetter(c))) * 0x100000001b3ull;
   return h ^ (h >> 29);
 }
 
@@ -322,7 +307,7 @@ std::optional<size_t> FoldedFieldIndex::first(std::string_view text) const {
   size_t s = static_cast<size_t>(hash) & mask_;
   while (slots_[s].first != 0) {
     const Slot slot = slots_[s];
-    if (slot.tag == tag && EqualFolded(table_.field(slot.first - 1, position_), text)) return slot.first - 1;
+    if (slot.tag == tag && EqualsFolded(table_.field(slot.first - 1, position_), text)) return slot.first - 1;
     s = (s + 1) & mask_;
   }
   return std::nullopt;

@@ -45,6 +45,7 @@ ByteBlocks::~ByteBlocks() { clear(); }
 char* ByteBlocks::grow(size_t most) {
   blockSize_ = blockSize_ == 0 ? kFirstBlock : std::min(kMostBlock, blockSize_ * 2);
   size_t size = std::max(blockSize_, most);
+  blocks_.reserve(blocks_.size() + 1);  // so that the block taken below is never lost to a failed push_back
   Block block{nullptr, size, size >= kLargePage};
   if (block.mapped)
     block.base = static_cast<char*>(MapLargePages(block.size));

@@ -57,11 +57,25 @@ class ByteBlocks {
 class LineStore {
  public:
   LineStore() = default;
-  LineStore(LineStore&& other) noexcept { take(std::move(other)); }
+  // A move hands over the runs and blocks as they are: it allocates
+  // nothing, unlike take().
+  LineStore(LineStore&& other) noexcept
+      : runs_(std::move(other.runs_)),
+        text_(std::move(other.text_)),
+        index_(std::move(other.index_)),
+        size_(std::exchange(other.size_, 0)),
+        runSize_(std::exchange(other.runSize_, 0)) {
+    other.runs_.clear();
+  }
   LineStore& operator=(LineStore&& other) noexcept {
     if (this != &other) {
       clear();
-      take(std::move(other));
+      runs_ = std::move(other.runs_);
+      other.runs_.clear();
+      text_ = std::move(other.text_);
+      index_ = std::move(other.index_);
+      size_ = std::exchange(other.size_, 0);
+      runSize_ = std::exchange(other.runSize_, 0);
     }
     return *this;
   }

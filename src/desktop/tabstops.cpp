@@ -14,69 +14,11 @@
 namespace wv {
 namespace {
 
-// A row of tab-separated pieces, drawn piece by piece.
-class TabbedRowDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  // Draws the row's ground (its highlight when selected) as the style does,
-  // and readies the painter for its text, which it returns; the painter
-  // is to be restored afterwards.
-  QString beginRow(QPainter* painter, QStyleOptionViewItem& opt, const QModelIndex& index) const {
-    initStyleOption(&opt, index);
-    const QString text = opt.text;
-    opt.text.clear();
-    const QWidget* widget = opt.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-    painter->save();
-    painter->setFont(opt.font);
-    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    return text;
-  }
-};
-
-class TabStopDelegate : public TabbedRowDelegate {
- public:
-  TabStopDelegate(QObject* parent, int averageChars) : TabbedRowDelegate(parent), chars_(averageChars) {}
-
-  int stopPixels(const QFontMetrics& metrics) const { return chars_ * metrics.averageCharWidth(); }
-
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyleOptionViewItem opt = option;
-    const QString text = beginRow(painter, opt, index);
-    const QWidget* widget = opt.widget;
-    QStyle* style = widget ? widget->style() : QApplication::style();
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(2, 0, -2, 0);
-    const QStringList pieces = text.split('\t');
-    const std::vector<int> columns = TabColumns(text, opt.fontMetrics, stopPixels(opt.fontMetrics));
-    for (int i = 0; i < pieces.size(); ++i) {
-      if (pieces[i].isEmpty()) continue;
-      QRect cell = area.adjusted(columns[static_cast<size_t>(i)], 0, 0, 0);
-      painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, pieces[i]);
-    }
-    painter->restore();
-  }
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    const QString text = index.data(Qt::DisplayRole).toString();
-    const std::vector<int> columns = TabColumns(text, option.fontMetrics, stopPixels(option.fontMetrics));
-    const QString last = text.section('\t', -1);
-    size.setWidth(columns.back() + option.fontMetrics.horizontalAdvance(last) + 8);
-    return size;
-  }
-
- private:
-  int chars_;
-};
-
 // Draws each row's columns under the words of a heading label.
-class HeadingColumnsDelegate : public TabbedRowDelegate {
+class HeadingColumnsDelegate : public QStyledItemDelegate {
  public:
   HeadingColumnsDelegate(QAbstractItemView* list, QLabel* heading, ColumnTabs tabs)
-      : TabbedRowDelegate(list), list_(list), heading_(heading), tabs_(std::move(tabs)) {}
+      : QStyledItemDelegate(list), list_(list), heading_(heading), tabs_(std::move(tabs)) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem opt = option;
@@ -111,6 +53,22 @@ class HeadingColumnsDelegate : public TabbedRowDelegate {
   }
 
  private:
+  // Draws the row's ground (its highlight when selected) as the style does,
+  // and readies the painter for its text, which it returns; the painter
+  // is to be restored afterwards.
+  QString beginRow(QPainter* painter, QStyleOptionViewItem& opt, const QModelIndex& index) const {
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    return text;
+  }
+
   QAbstractItemView* list_;
   QPointer<QLabel> heading_;
   ColumnTabs tabs_;
@@ -125,28 +83,6 @@ int TextOrigin(const QLabel* label) {
 }
 
 }  // namespace
-
-void UseTabStops(QListWidget* list, int averageChars) {
-  list->setItemDelegate(new TabStopDelegate(list, averageChars));
-}
-
-int TabStopPixels(const QListWidget* list) {
-  auto* d = dynamic_cast<TabStopDelegate*>(list->itemDelegate());
-  return d ? d->stopPixels(list->fontMetrics()) : 0;
-}
-
-std::vector<int> TabColumns(const QString& text, const QFontMetrics& metrics, int stop) {
-  std::vector<int> out{0};
-  if (stop <= 0) stop = 1;
-  int x = 0;
-  const QStringList pieces = text.split('\t');
-  for (int i = 0; i + 1 < pieces.size(); ++i) {
-    x += metrics.horizontalAdvance(pieces[i]);
-    x = (x / stop + 1) * stop;
-    out.push_back(x);
-  }
-  return out;
-}
 
 QString JoinColumns(const QStringList& columns, const ColumnTabs& tabs) {
   QString row;

@@ -172,6 +172,29 @@ TEST_F(ProductCatalogSearchTest, RowsAreTheFileInOrderAndTheLastRowOfACodeCounts
   EXPECT_EQ(catalog.FirstRowWithCode("b2"), 0);
 }
 
+// The barcode check of the product window: the first row, letters without
+// case, whose barcode equals the text and whose product is not the one
+// being entered; an empty barcode is never another product's.
+TEST_F(ProductCatalogSearchTest, ABarcodeFindsTheFirstOtherProductCarryingIt) {
+  writeLines("Stockpile.lgr", {ProductLine(P("A1", "螺丝", "69X")), ProductLine(P("B2", "垫片")),
+                               ProductLine(P("C3", "扳手", "69x")), ProductLine(P("D4", "胶带", "69x"))});
+  ProductCatalog catalog;
+  catalog.Load();
+  struct Case {
+    const char* barcode;
+    const char* except;
+    int row;
+  };
+  for (const Case& c : {Case{"69x", "", 0}, Case{"69x", "A1", 2}, Case{"69X", "C3", 0}, Case{"69x", "Z9", 0},
+                        Case{"69", "", -1}, Case{"", "", -1}, Case{"", "A1", -1}}) {
+    SCOPED_TRACE(std::string(c.barcode) + " except " + c.except);
+    EXPECT_EQ(catalog.BarcodeRow(c.barcode, c.except), c.row);
+  }
+  writeLines("Stockpile.lgr", {ProductLine(P("A1", "螺丝", "69x")), ProductLine(P("A1", "螺丝", "69x"))});
+  catalog.Load();
+  EXPECT_EQ(catalog.BarcodeRow("69x", "A1"), -1) << "every row of the product left out";
+}
+
 // A catalog large enough that its indexes are built side by side finds
 // what a small one finds: the first row of a code, name or barcode, letters
 // without case, and the last row of an exact code.

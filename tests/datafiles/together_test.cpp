@@ -24,7 +24,7 @@ TEST(RunTogetherTest, EveryJobRunsOnceAndAThrownErrorComesBackAfterAllEnded) {
                             [&] { ++finished; }}),
                std::runtime_error);
   EXPECT_EQ(finished.load(), 3) << "the other jobs ran to their end";
-  RunTogether({});
+  EXPECT_NO_THROW(RunTogether({})) << "no job: nothing to run";
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ TEST_F(StockOutWindowTest, ALineLowersTheBalanceAndIsStored) {
     EXPECT_EQ(w.Label7->text(), "1");
     EXPECT_EQ(w.focusWidget(), w.Text20);
     EXPECT_EQ(rowTop, Px(2220));
-    EXPECT_EQ(w.Text20->y(), Px(2220) + w.rowPitch()) << "one grid line down";
+    const int drawnPitch = w.List1->visualItemRect(w.List1->item(0)).height();  // as the list draws its lines
+    EXPECT_EQ(w.Text20->y(), Px(2220) + drawnPitch) << "one grid line down";
     for (TextBox* b : {w.Text20, w.Text4, w.Text5, w.Text6, w.Text7, w.Text8, w.Text9}) EXPECT_EQ(b->text(), "");
   });
   EXPECT_EQ(readLines("Stackdata.lgr"), (std::vector<std::string>{StockLine("B7", "01", "12", "0"),
@@ -389,7 +390,7 @@ TEST_F(StockOutWindowTest, TheFifteenthLineStartsANewPage) {
     const int firstTop = w.Text20->y();
     for (int i = 1; i <= 14; ++i) enterProduct(w, "C5");
     EXPECT_EQ(w.List1->count(), 14);
-    EXPECT_EQ(w.Text20->y(), Px(2220) + 14 * w.rowPitch());
+    EXPECT_EQ(w.Text20->y(), Px(2220) + 14 * w.List1->visualItemRect(w.List1->item(0)).height());
     Press(w.Text1, Qt::Key_Backspace);
     Press(w.Text1, Qt::Key_Return);  // a new voucher keeps the page
     EXPECT_EQ(w.List1->count(), 14);

@@ -85,13 +85,7 @@ void CategoryDriver::join(CategoryPart& part) {
     CategoryRow& into = rows_[k];
     into.portrait.take(std::move(from.portrait));
     into.landscape.take(std::move(from.landscape));
-    // Each row's values go to the totals in turn (a counter that wraps: a
-    // remainder for each of a million values would cost more than the adding).
-    size_t total = 0;
-    for (size_t i = 0; totals > 0 && i < from.values.size(); ++i) {
-      into.totals[total].add(from.values[i]);
-      if (++total == totals) total = 0;
-    }
+    AddInTurn(from.values, totals, [&into](size_t t) -> RunningTotal& { return into.totals[t]; });
     from.values.clear();
   }
 }

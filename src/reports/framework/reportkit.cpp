@@ -21,16 +21,6 @@ constexpr size_t kPartRows = 16384;
 constexpr size_t kMostParts = 16;
 std::atomic<size_t> partRows{kPartRows};
 
-// Adds the values to the totals in turn, in order.
-void AddInTurn(const std::vector<double>& values, std::initializer_list<RunningTotal*> totals) {
-  if (totals.size() == 0) return;
-  size_t k = 0;
-  for (double v : values) {
-    totals.begin()[k]->add(v);
-    if (++k == totals.size()) k = 0;
-  }
-}
-
 }  // namespace
 
 void SetRangeNote(const QString& note) { Shared().Label24->setText(note); }
@@ -87,7 +77,7 @@ void RowsPart::addPortrait(const Row& row) { row.columns().write(row, Copy::Port
 void TwoWidthReport::join(RowsPart& part, std::initializer_list<RunningTotal*> totals) {
   preview_.List1->store().take(std::move(part.portrait));
   preview_.List2->store().take(std::move(part.landscape));
-  AddInTurn(part.values, totals);
+  AddInTurn(part.values, totals.size(), [&](size_t k) -> RunningTotal& { return *totals.begin()[k]; });
 }
 
 void TwoWidthReport::lines(const QString& portrait, const QString& landscape) {
@@ -187,11 +177,9 @@ ProductNames::ProductNames() { catalog_.Load(); }
 std::string_view ProductNames::name(std::string_view code) const { return nameAt(catalog_.FirstRowWithCode(code)); }
 
 std::vector<int> ProductNames::rowsOf(const RecordTable& table, int codeField) const {
-  std::vector<int> rows;
-  rows.reserve(table.size());
-  WalkReportTableInParts<std::vector<int>>(
-      table, [&](std::vector<int>& part, const RecordView& r) { part.push_back(catalog_.FirstRowWithCode(r[codeField])); },
-      [&](std::vector<int>& part) { rows.insert(rows.end(), part.begin(), part.end()); });
+  std::vector<int> rows(table.size(), -1);
+  VisitInParts(table, ReportParts(table.size()),
+               [&](size_t, size_t row, const RecordView& r) { rows[row] = catalog_.FirstRowWithCode(r[codeField]); });
   return rows;
 }
 

@@ -80,6 +80,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,6 +139,21 @@ class RunningTotal {
   double sum_ = 0;
   bool added_ = false;
 };
+
+// Adds the values of a part to `count` totals in turn, in file order: the
+// first value to total(0), the next to total(1), and after the last total
+// the first again.  The values must be whole turns: a part that gave a
+// total no value for a row would shift every later value to another total.
+template <class Total>
+void AddInTurn(const std::vector<double>& values, size_t count, Total total) {
+  if (count == 0) return;
+  if (values.size() % count != 0) throw std::logic_error("AddInTurn: the values are not whole turns of the totals");
+  size_t k = 0;
+  for (double v : values) {
+    total(k).add(v);
+    if (++k == count) k = 0;  // a counter that wraps: cheaper than a remainder per value
+  }
+}
 
 // The head of a report: two empty lines, the title (spaces, the company
 // name, the title), an empty line, a rule, the column headings and the rule

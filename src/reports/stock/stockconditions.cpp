@@ -93,22 +93,16 @@ void StockConditionWindow::load() {
   QueryWindow::load();
   records_.load(files::kStock, FieldCount<SR>());
   names_.emplace();
-  joinRecords();
+  productRows_ = names_->rowsOf(records_, SR::ProductCode);
+  findTotalRows(lookup().totals());  // read now, and again after every loss booked
 }
 
-void StockConditionWindow::joinRecords() {
-  const LossReturnTotals& totals = lookup().totals();  // read now, and again after every loss booked
-  const ProductCatalog& products = names_->catalog();
-  joined_.clear();
-  joined_.reserve(records_.size());
-  WalkReportTableInParts<std::vector<Joined>>(
-      records_,
-      [&](std::vector<Joined>& part, const RecordView& r) {
-        const std::string_view code = r[SR::ProductCode];
-        part.push_back({products.FirstRowWithCode(code), totals.rowOf(code, r[SR::Warehouse])});
-      },
-      [&](std::vector<Joined>& part) { joined_.insert(joined_.end(), part.begin(), part.end()); });
-  joinedReading_ = totals.reading();
+void StockConditionWindow::findTotalRows(const LossReturnTotals& totals) {
+  totalRows_.assign(records_.size(), -1);
+  VisitInParts(records_, ReportParts(records_.size()), [&](size_t, size_t row, const RecordView& r) {
+    totalRows_[row] = totals.rowOf(r[SR::ProductCode], r[SR::Warehouse]);
+  });
+  totalsReading_ = totals.reading();
 }
 
 TotalsLookup& StockConditionWindow::lookup() const { return forms::Get<ReportLossLookup>(); }
@@ -154,9 +148,20 @@ void StockConditionWindow::reportFigures(const QString& title, CategoryDriver* d
   out.show(*this);
 }
 
-void StockConditionWindow::twoSumTotals(TwoWidthReport& out, const QString& first, const QString& second) {
-  out.totals({27, 51, 51, 45}, U("合计：  ") + Tabs(5) + first + Tabs(2) + second + Tabs(1) + QLatin1Char('*'),
-             U("合计：  ") + Tabs(6) + first + Tabs(2) + second + Tabs(2) + QLatin1Char('*'));
+void StockConditionWindow::reportTwoSums(TwoWidthReport& out, int quantity, const Columns& columns) {
+  RunningTotal first, second;
+  walk<RowsPart>(
+      quantity, [] { return RowsPart(); },
+      [&](RowsPart& part, const Listed& l) {
+        part.value(l.record.number(quantity));
+        part.value(ParseNumber(l.loss));
+        part.add(columns.row(l.record, {l.name, l.loss}));
+      },
+      [&](RowsPart& part) { out.join(part, {&first, &second}); });
+  out.totals({27, 51, 51, 45},
+             U("合计：  ") + Tabs(5) + first.text() + Tabs(2) + second.text() + Tabs(1) + QLatin1Char('*'),
+             U("合计：  ") + Tabs(6) + first.text() + Tabs(2) + second.text() + Tabs(2) + QLatin1Char('*'));
+  out.show(*this);
 }
 
 }  // namespace wv

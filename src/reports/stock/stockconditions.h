@@ -104,19 +104,15 @@ class StockConditionWindow : public QueryWindow {
     const LossReturnTotals& quantities = lookup().totals();
     // The rows found when the window opened hold while the lookup keeps
     // that reading; once it has read its file again (a loss booked since),
-    // each record asks it afresh.
-    const bool joinedRowsHold = quantities.reading() == joinedReading_;
+    // they are found again.
+    if (quantities.reading() != totalsReading_) findTotalRows(quantities);
     const ProductCatalog& products = names_->catalog();
     WalkReportRowsInParts<Part>(
         records_, make,
         [&](Part& part, size_t row, const RecordView& r) {
           if (!passes(r)) return;
-          const Joined& joined = joined_[row];
-          if (also && !also(r, products, joined.product)) return;
-          const std::string_view quantity =
-              joinedRowsHold ? quantities.quantityAt(joined.total)
-                             : quantities.quantityOf(r[StockRecord::ProductCode], r[StockRecord::Warehouse]);
-          visit(part, Listed{r, joined.product < 0 ? std::string_view() : products.name(joined.product), quantity});
+          if (also && !also(r, products, productRows_[row])) return;
+          visit(part, Listed{r, names_->nameAt(productRows_[row]), quantities.quantityAt(totalRows_[row])});
         },
         join);
   }
@@ -134,25 +130,25 @@ class StockConditionWindow : public QueryWindow {
     reportFigures(title, &driver, also);
   }
 
-  // The closing lines of a report of two sums (the total stock-out and the
-  // total stock-in report).
-  static void twoSumTotals(TwoWidthReport& out, const QString& first, const QString& second);
+  // A report of two sums (the total stock-out and the total stock-in
+  // report) under the head `out` has: each listed record's line of
+  // `columns` with its name and looked-up quantity, the field `quantity`
+  // (which the quantity range also tests) and the looked-up quantity summed,
+  // and the closing lines.
+  void reportTwoSums(TwoWidthReport& out, int quantity, const Columns& columns);
 
  private:
-  // Finds, when the window opens, each stock record's product and its
-  // record in the lookup's totals, in parts on several threads.
-  void joinRecords();
+  // Finds each stock record's row in the lookup's totals, in parts on
+  // several threads, and notes the reading they come from.
+  void findTotalRows(const LossReturnTotals& totals);
 
   RecordTable records_;                // the stock file as it was when the window opened
   std::optional<ProductNames> names_;  // and the product names of that time
-  // Per stock record, in file order: the row of its product in the catalog
-  // and the row of its product and warehouse in the lookup's totals as
-  // they were read then (joinedReading_); -1 where there is none.
-  struct Joined {
-    int product = -1, total = -1;
-  };
-  std::vector<Joined> joined_;
-  uint64_t joinedReading_ = 0;
+  // Per stock record, in file order: the row of its product among the
+  // names, and the row of its product and warehouse in the lookup's totals
+  // of the reading totalsReading_; -1 where there is none.
+  std::vector<int> productRows_, totalRows_;
+  uint64_t totalsReading_ = 0;
 };
 
 }  // namespace wv

@@ -41,17 +41,7 @@ void StockReport::start() {
 void StockReport::totalStockOut() {
   TwoWidthReport out;
   out.head({U("总出库报表"), 25, 33, 78, 96}, kStockOut);
-  RunningTotal issued, lost;
-  walk<RowsPart>(
-      SR::TotalOut, [] { return RowsPart(); },
-      [](RowsPart& part, const Listed& l) {
-        part.value(l.record.number(SR::TotalOut));
-        part.value(ParseNumber(l.loss));
-        part.add(kStockOut.row(l.record, {l.name, l.loss}));
-      },
-      [&](RowsPart& part) { out.join(part, {&issued, &lost}); });
-  twoSumTotals(out, issued.text(), lost.text());
-  out.show(*this);
+  reportTwoSums(out, SR::TotalOut, kStockOut);
 }
 
 }  // namespace wv

@@ -62,17 +62,7 @@ void TotalStockInReport::start() {
         [&driver](CategoryPart& part) { driver.join(part); });
     return driver.finish(*this);
   }
-  RunningTotal received, returned;
-  walk<RowsPart>(
-      SR::TotalIn, [] { return RowsPart(); },
-      [&row](RowsPart& part, const Listed& l) {
-        part.value(l.record.number(SR::TotalIn));
-        part.value(ParseNumber(l.loss));
-        part.add(row(l));
-      },
-      [&](RowsPart& part) { out.join(part, {&received, &returned}); });
-  twoSumTotals(out, received.text(), returned.text());
-  out.show(*this);
+  reportTwoSums(out, SR::TotalIn, kStockIn);
 }
 
 TotalsLookup& TotalStockInReport::lookup() const { return forms::Get<ReturnLookup>(); }

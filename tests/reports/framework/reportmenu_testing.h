@@ -26,7 +26,7 @@ inline void ClickInMenu(ScriptedDesktop& desk, const char* form, int number) {
 struct MenuButtonCase {
   int button;
   const char* next;  // the window the button opens
-  const char* mode;  // a dated report's mode label as it shows
+  const char* mode;  // a dated report's mode label as it shows; nullptr: not a dated report
 };
 
 // For each case, in order: the menu M (named `form`) shows and its button
@@ -40,9 +40,13 @@ void ExpectEachButtonOpens(ScriptedDesktop& desk, const char* form, std::initial
     desk.clearRecords();
     ClickInMenu(desk, form, c.button);
     desk.onModal(c.next, [c](Window& w) {
-      if (auto* r = dynamic_cast<DatedQueryWindow*>(&w)) {
-        EXPECT_EQ(r->mode(), c.mode);
-        EXPECT_EQ(r->Text1->text(), "04-03-01");
+      if (c.mode) {
+        auto* r = dynamic_cast<DatedQueryWindow*>(&w);
+        EXPECT_NE(r, nullptr) << "a case with a mode opens a dated report";
+        if (r) {
+          EXPECT_EQ(r->mode(), c.mode);
+          EXPECT_EQ(r->Text1->text(), "04-03-01");
+        }
       }
       w.close();
     });

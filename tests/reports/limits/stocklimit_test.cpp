@@ -57,7 +57,15 @@ TEST_F(StockLimitTest, TheBelowMinimumReportShowsItsHeadLinesLossesAndTotals) {
                          QString(27, ' ') + QString(79, '-'), Q("合计：  \t\t\t3.5\t\t5\t\t8.5\t\t3\t\t*"),
                          kRule106}));
   EXPECT_EQ(QString::fromStdString(o.exported), portrait.join("\r\n") + "\r\n");
-  EXPECT_EQ(run(kAboveMax).portrait.at(2), QString(25, ' ') + kCompany + Q("过高库存数报表"));
+  // The above-maximum report over the same files: only A01 in 03 (60 against 50), both copies.
+  const Outcome above = run(kAboveMax);
+  EXPECT_EQ(above.portrait.at(2), QString(25, ' ') + kCompany + Q("过高库存数报表"));
+  EXPECT_EQ(above.portrait.mid(7), (QStringList{Q("A01\t螺丝\t\t03\t60\t\t0\t\t60\t0"), QString(27, ' ') + QString(51, '-'),
+                                                Q("合计：  \t\t\t60\t\t0\t\t60\t0\t"), kRule78}));
+  EXPECT_EQ(above.landscape.at(2), QString(36, ' ') + kCompany + Q("过高库存数报表"));
+  EXPECT_EQ(above.landscape.mid(7),
+            (QStringList{Q("A01\t螺丝\t\t03\t60\t\t0\t\t60\t\t0\t\tC1"), QString(27, ' ') + QString(79, '-'),
+                         Q("合计：  \t\t\t60\t\t0\t\t60\t\t0\t\t*"), kRule106}));
 }
 
 TEST_F(StockLimitTest, ByCategoryEachReportWritesTheSectionsOfItsCategoriesWithTheirLosses) {

@@ -137,8 +137,9 @@ TEST_F(ExpenseTest, AProposalBlockIsSixLinesEachEndedByCrLf) {
   const QString block = ProposalBlock("05-01-15", Q("三单合并为一单"));
   EXPECT_EQ(block, "\r\n" + QString(27, ' ') + Q("<<05-01-15建议书>>") + "\r\n" + QString(27, ' ') + QString(18, '-') +
                        "\r\n" + Q("三单合并为一单") + "\r\n" + kDots + "\r\n\r\n");
-  EXPECT_EQ(QString(kDots).size(), 75);
-  EXPECT_EQ(QString(kDots).count('-'), 13);
+  const QString dots = block.split("\r\n").value(4);  // the closing line of dots
+  EXPECT_EQ(dots.size(), 75);
+  EXPECT_EQ(dots.count('-'), 13);
 }
 
 TEST_F(ExpenseTest, TheReaderHasABlockForEachNoteWithARemarkInFileOrder) {
