@@ -15,6 +15,7 @@
 #include "desktop/desktop.h"
 #include "desktop/scripteddesktop.h"
 #include "reports/framework/reportpreview.h"
+#include "session/sharedstate.h"
 
 namespace wv::bench {
 
@@ -77,7 +78,8 @@ struct ReportBench {
 };
 
 // Each run of `state` opens the report window with `open()` (which reads
-// its file), timed apart and outside the benchmark's own time; then times
+// its file), timed apart and outside the benchmark's own time, with the
+// shared state loaded as the program keeps it; then times
 // the click from `prepare(w)` to the filled preview (ClickToPreview), and
 // unloads every window outside the time.  Sets click_to_preview_ms, x_read
 // (beside bench.readSeconds), the opening's counter and those asked for;
@@ -96,6 +98,7 @@ int TimeReportRuns(benchmark::State& state, const ReportBench& bench, Open open,
     const auto opened = Clock::now();
     W& w = open();
     opening += std::chrono::duration<double>(Clock::now() - opened).count();
+    Shared();  // loaded, as the program has it from the sign-in on
     state.ResumeTiming();
     const PreviewTiming t = ClickToPreview(*bench.desk, w, prepare);
     state.PauseTiming();

@@ -1,21 +1,20 @@
 // The product listing over a product file of 100,000 products: the click
 // on its confirm button to the filled preview (every product listed, as the
 // window opens), beside a plain read() of the same file (x_read); and the
-// window's opening, which reads the file.
+// window's opening, which reads the file (opening_ms, and on its own).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "benchapp.h"
 #include "benchfiles.h"
+#include "benchpreview.h"
 #include "datafiles/datafolder.h"
 #include "desktop/application.h"
 #include "desktop/desktop.h"
 #include "desktop/scripteddesktop.h"
-#include "reports/framework/reportpreview.h"
 #include "reports/listings/productlisting.h"
 
 namespace {
@@ -24,7 +23,6 @@ constexpr int kProducts = 100'000;
 const char* const kNames[] = {"螺丝", "垫片", "扳手", "电钻", "胶带", "手套", "灯泡", "插座"};
 const char* const kWarehouses[] = {"A", "B", "C", "D"};
 
-using Clock = std::chrono::steady_clock;
 double readSeconds = 0;
 
 std::vector<std::string> ProductFields(int i) {
@@ -85,31 +83,15 @@ void BM_ProductListingOpen100k(benchmark::State& state) {
 }
 
 void BM_ProductListing100k(benchmark::State& state) {
-  InListing listing;
-  int lines = 0;
-  double seconds = 0;
-  for (auto _ : state) {
-    wv::ProductListing& window = wv::forms::Get<wv::ProductListing>();
-    Clock::time_point start, shown;
-    Folder().desk->onModal("Form35", [&](wv::Window& w) {
-      shown = Clock::now();
-      lines = static_cast<wv::ReportPreview&>(w).List1->listCount();
-      w.close();
-    });
-    start = Clock::now();
-    window.Command1->click();
-    const double each = std::chrono::duration<double>(shown - start).count();
-    state.SetIterationTime(each);
-    seconds += each;
-    wv::forms::UnloadAll();
-    wv::forms::FlushClosed();
-  }
+  ListingFolder& f = Folder();
+  const int lines = wv::bench::TimeReportRuns(
+      state, {.folder = f.folder.path(), .desk = f.desk, .readSeconds = readSeconds, .linesCounter = true},
+      []() -> wv::ProductListing& { return wv::forms::Get<wv::ProductListing>(); },
+      [](wv::ProductListing& w) { return w.Command1; });
   if (lines != kProducts + 8) state.SkipWithError("not every product was listed");
-  state.counters["preview_lines"] = lines;
-  state.counters["x_read"] = seconds / static_cast<double>(state.iterations()) / readSeconds;
 }
 
 BENCHMARK(BM_ProductListingOpen100k)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_ProductListing100k)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ProductListing100k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -85,6 +85,11 @@ class LineStore {
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   std::string_view operator[](size_t row) const;
+  // The line appended last; the store is not empty.
+  std::string_view back() const {
+    const Run& run = runs_.back();
+    return run.lines[run.count - 1];
+  }
 
   void add(std::string_view line);
   // Room for a line of at most `most` bytes; commit(n) makes the first n of

@@ -23,6 +23,7 @@ TEST(LineStoreTest, LinesWrittenWholeOrInPiecesReadBackAsWritten) {
   char* at = store.room(10);
   std::memcpy(at, "0123456789", 10);
   store.commit(4);
+  EXPECT_EQ(store.back(), "0123");
   for (int i = 0; i < 100'000; ++i) store.add(std::to_string(i));
   ASSERT_EQ(store.size(), 4u + 100'000u);
   EXPECT_EQ(store[0], "");
@@ -41,7 +42,9 @@ TEST(LineStoreTest, AStoreTakenInKeepsEveryLineOfBothAndTheOtherIsEmptied) {
   for (int i = 0; i < 5'000; ++i) first.add("f" + std::to_string(i));
   for (int i = 0; i < 5'000; ++i) second.add("s" + std::to_string(i));
   first.take(std::move(second));
+  EXPECT_EQ(first.back(), "s4999") << "the last line is the last one taken";
   first.add("last");
+  EXPECT_EQ(first.back(), "last");
   EXPECT_TRUE(second.empty());
   ASSERT_EQ(first.size(), 10'001u);
   EXPECT_EQ(first[4'999], "f4999");

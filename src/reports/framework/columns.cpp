@@ -16,6 +16,8 @@ Columns::Columns(std::initializer_list<Column> columns) : columns_(columns) {
     if (c.portrait) portrait_.push_back({c.portrait, c.value, k});
     if (c.landscape) landscape_.push_back({c.landscape, c.value, k});
   }
+  sameCopies_ = std::equal(portrait_.begin(), portrait_.end(), landscape_.begin(), landscape_.end(),
+                           [](const Piece& a, const Piece& b) { return a.column == b.column && a.lead == b.lead; });
 }
 
 std::string Columns::heading(Copy copy) const {
@@ -96,7 +98,10 @@ void Columns::writeBoth(const Row& row, LineStore& portrait, LineStore& landscap
   const size_t n = std::min(columns_.size(), kMostColumns);
   for (size_t k = 0; k < n; ++k) new (values + k) std::string_view(text(row, columns_[k].value));
   writeLine(portrait_, values, portrait);
-  writeLine(landscape_, values, landscape);
+  if (sameCopies_)
+    landscape.add(portrait.back());
+  else
+    writeLine(landscape_, values, landscape);
 }
 
 std::string Columns::line(const Row& row, Copy copy) const {

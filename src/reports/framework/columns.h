@@ -131,6 +131,7 @@ class Columns {
   std::vector<Column> columns_;
   std::vector<Piece> portrait_, landscape_;
   std::optional<Value> amount_;  // the amount the columns show, if any
+  bool sameCopies_ = false;      // the landscape line is the portrait line
 };
 
 }  // namespace wv

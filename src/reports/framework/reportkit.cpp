@@ -15,10 +15,11 @@
 namespace wv {
 namespace {
 
-// A part of a walk in parts has at least this many rows (a thread costs
-// about as much as visiting them), and a walk has at most this many parts.
-constexpr size_t kPartRows = 16384;
-constexpr size_t kMostParts = 16;
+// A part of a walk in parts has at least this many rows, and a walk has
+// at most a few parts to each of its threads.
+constexpr size_t kPartRows = 4096;
+constexpr size_t kPartsToAThread = 4;
+constexpr size_t kMostThreads = 16;
 std::atomic<size_t> partRows{kPartRows};
 
 }  // namespace
@@ -145,13 +146,17 @@ void WalkReportTable(const RecordTable& table, const std::function<void(const Re
 void VisitInParts(const RecordTable& table, size_t parts,
                   const std::function<void(size_t part, size_t row, const RecordView&)>& visit) {
   parts = std::max<size_t>(1, std::min(parts, table.size()));
-  std::vector<std::function<void()>> jobs;
-  for (size_t k = 0; k < parts; ++k) {
-    const size_t first = table.size() * k / parts, end = table.size() * (k + 1) / parts;
-    jobs.push_back([&table, &visit, k, first, end] {
+  // Each thread takes the next part not yet taken until none is left, so a
+  // thread that runs slower (its processor shared with other work) takes
+  // fewer of them, and the walk ends when the last part does.
+  std::atomic<size_t> next{0};
+  const auto work = [&table, &visit, &next, parts] {
+    for (size_t k = next.fetch_add(1); k < parts; k = next.fetch_add(1)) {
+      const size_t first = table.size() * k / parts, end = table.size() * (k + 1) / parts;
       for (size_t row = first; row < end; ++row) visit(k, row, table.view(row));
-    });
-  }
+    }
+  };
+  const std::vector<std::function<void()>> jobs(std::min(parts, ReportThreads()), work);
   TheDesktop().busy(true);
   try {
     RunTogether(jobs);
@@ -163,10 +168,14 @@ void VisitInParts(const RecordTable& table, size_t parts,
 }
 
 size_t ReportParts(size_t rows) {
-  // A part for each processor, and two at the least: a machine of one
-  // processor walks a large table in two parts as well.
-  const size_t most = std::min<size_t>(kMostParts, std::max(2u, std::thread::hardware_concurrency()));
-  return std::clamp<size_t>(rows / ReportPartRows(), 1, most);
+  // A few parts to a thread, so that the threads end together.
+  return std::clamp<size_t>(rows / ReportPartRows(), 1, kPartsToAThread * ReportThreads());
+}
+
+size_t ReportThreads() {
+  // A thread for each processor, and two at the least: a machine of one
+  // processor walks a large table on two threads as well.
+  return std::min<size_t>(kMostThreads, std::max(2u, std::thread::hardware_concurrency()));
 }
 
 void SetReportPartRows(size_t rows) { partRows = std::max<size_t>(1, rows); }

@@ -250,8 +250,11 @@ void WalkReportTable(const RecordTable& table, const std::function<void(const Re
 // table row by row.
 void VisitInParts(const RecordTable& table, size_t parts,
                   const std::function<void(size_t part, size_t row, const RecordView&)>& visit);
-// How many parts a table of that many rows is cut into.
+// How many parts a table of that many rows is cut into: a few to each
+// thread, which takes the next part left when it has done one.
 size_t ReportParts(size_t rows);
+// How many threads at most walk the parts.
+size_t ReportThreads();
 // The fewest rows a part is given (tests set a few, to cut small tables).
 void SetReportPartRows(size_t rows);
 size_t ReportPartRows();

@@ -2,6 +2,7 @@
 // from one description, amounts, given texts, the head and total lines, and
 // rows filed by a category driver.
 #include "datafiles/issuerecords.h"
+#include "desktop/linestore.h"
 #include "reports/framework/categorydriver.h"
 #include "reports/framework/reportkit.h"
 #include "framework_testing.h"
@@ -52,6 +53,37 @@ TEST(ReportColumnsTest, AHeadingMayStandOtherwiseThanItsValues) {
   const Row row = columns.row(line.view());
   EXPECT_EQ(columns.line(row, Copy::Portrait), "P1\t3\tA");
   EXPECT_EQ(columns.line(row, Copy::Landscape), "P1\t\t3");
+}
+
+// Both lines of a row written at once are the lines each copy has on its
+// own, whether the two copies are alike, differ only in what stands before
+// a column, or differ in the columns they show.
+TEST(ReportColumnsTest, BothLinesWrittenAtOnceAreEachCopysOwnLine) {
+  const Columns alike{{"编号", L::ProductCode, "", ""}, {"数量", L::Quantity, "\t", "\t"}};
+  const Columns leads{{"编号", L::ProductCode, "", ""}, {"数量", L::Quantity, "\t", "\t\t"}};
+  const Columns shown{{"编号", L::ProductCode, "", ""}, {"数量", L::Quantity, "\t", kNotShown}};
+  const Columns more{{"编号", L::ProductCode, kNotShown, ""}, {"数量", L::Quantity, "\t", "\t"}};
+  struct Case {
+    const char* name;
+    const Columns& columns;
+    const char *portrait, *landscape;
+  };
+  for (const Case& c : {Case{"alike", alike, "P1\t3", "P1\t3"}, Case{"leads", leads, "P1\t3", "P1\t\t3"},
+                        Case{"shown", shown, "P1\t3", "P1"}, Case{"more", more, "\t3", "P1\t3"}}) {
+    SCOPED_TRACE(c.name);
+    LineStore portrait, landscape;
+    for (const char* quantity : {"3", ""}) {
+      const IssueLine line("P1", quantity, "2");
+      c.columns.writeBoth(c.columns.row(line.view()), portrait, landscape);
+    }
+    ASSERT_EQ(portrait.size(), 2u);
+    ASSERT_EQ(landscape.size(), 2u);
+    EXPECT_EQ(portrait[0], c.portrait);
+    EXPECT_EQ(landscape[0], c.landscape);
+    const IssueLine empty("P1", "", "2");
+    EXPECT_EQ(portrait[1], c.columns.line(c.columns.row(empty.view()), Copy::Portrait));
+    EXPECT_EQ(landscape[1], c.columns.line(c.columns.row(empty.view()), Copy::Landscape));
+  }
 }
 
 TEST(ReportColumnsTest, AmountsAreMoneyTextsAndNothingForTextsThatAreNoNumbers) {

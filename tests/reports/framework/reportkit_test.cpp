@@ -6,6 +6,9 @@
 #include "reports/framework/reportkit.h"
 #include "framework_testing.h"
 
+#include <atomic>
+#include <thread>
+
 namespace wv::testing {
 namespace {
 
@@ -106,6 +109,44 @@ TEST_F(ReportKitTest, AClassifiedReportWalksItsFileAndEndsInThePreview) {
   EXPECT_EQ(Shared().Label24->text(), Q("打印从：所有的记录!"));
   ASSERT_EQ(messageTexts().size(), 1u) << "the broken line is reported";
   EXPECT_TRUE(messageTexts()[0].contains("Stackfull.lgr"));
+}
+
+// More parts than threads: the threads take the parts in turn, and each row
+// is still visited once, by one thread for its whole part, as a row of the
+// part whose run of rows holds it, in file order within the part.
+TEST_F(ReportKitTest, AWalkInMorePartsThanThreadsVisitsEachRowOnceInItsPart) {
+  constexpr size_t kRows = 1000;
+  std::vector<std::string> lines;
+  for (size_t i = 0; i < kRows; ++i) lines.push_back("\"R" + std::to_string(i) + "\",\"x\"");
+  writeLines("Rows.lgr", lines);
+  RecordTable table;
+  ASSERT_TRUE(table.load("Rows.lgr", 2));
+  ASSERT_EQ(table.size(), kRows);
+  const PartsOf small(7);
+  const size_t parts = ReportParts(kRows);
+  ASSERT_GT(parts, ReportThreads());
+  std::vector<std::atomic<int>> visits(kRows);
+  std::vector<std::thread::id> threadOf(kRows);
+  std::vector<std::vector<size_t>> rowsOf(parts);
+  std::atomic<int> wrongText{0};
+  VisitInParts(table, parts, [&](size_t part, size_t row, const RecordView& r) {
+    ++visits[row];
+    threadOf[row] = std::this_thread::get_id();
+    rowsOf[part].push_back(row);
+    if (r[1] != "R" + std::to_string(row)) ++wrongText;
+  });
+  EXPECT_EQ(wrongText, 0);
+  for (size_t row = 0; row < kRows; ++row) ASSERT_EQ(visits[row], 1) << row;
+  size_t next = 0;
+  for (size_t k = 0; k < parts; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_FALSE(rowsOf[k].empty());
+    for (size_t row : rowsOf[k]) {
+      EXPECT_EQ(row, next++) << "the parts are runs of rows in file order";
+      EXPECT_EQ(threadOf[row], threadOf[rowsOf[k].front()]) << "a part is walked by one thread";
+    }
+  }
+  EXPECT_EQ(next, kRows);
 }
 
 TEST_F(ReportKitTest, ADetailReportKeepsItsFrameAndShowsTheDetailPreview) {
