@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace wv::testing {
 namespace {
@@ -25,6 +27,44 @@ TEST(RunTogetherTest, EveryJobRunsOnceAndAThrownErrorComesBackAfterAllEnded) {
                std::runtime_error);
   EXPECT_EQ(finished.load(), 3) << "the other jobs ran to their end";
   EXPECT_NO_THROW(RunTogether({})) << "no job: nothing to run";
+}
+
+// Calls one after another, calls made by a job of a call (nested) and
+// calls made from two threads at once each run every one of their jobs once.
+TEST(RunTogetherTest, CallsInTurnNestedOrAtOnceRunEachOfTheirJobsOnce) {
+  constexpr int kJobs = 8;
+  auto counting = [](std::vector<std::atomic<int>>& runs) {
+    std::vector<std::function<void()>> jobs;
+    for (size_t k = 0; k < runs.size(); ++k) jobs.push_back([&runs, k] { ++runs[k]; });
+    return jobs;
+  };
+  std::vector<std::atomic<int>> inTurn(kJobs);
+  const auto turnJobs = counting(inTurn);
+  for (int call = 0; call < 200; ++call) RunTogether(turnJobs);
+  for (int k = 0; k < kJobs; ++k) EXPECT_EQ(inTurn[k].load(), 200) << k;
+
+  std::vector<std::atomic<int>> inner(kJobs);
+  const auto innerJobs = counting(inner);
+  std::atomic<int> outer{0};
+  std::vector<std::function<void()>> outerJobs(kJobs, [&] {
+    ++outer;
+    RunTogether(innerJobs);
+  });
+  RunTogether(outerJobs);
+  EXPECT_EQ(outer.load(), kJobs);
+  for (int k = 0; k < kJobs; ++k) EXPECT_EQ(inner[k].load(), kJobs) << k;
+
+  std::vector<std::atomic<int>> first(kJobs), second(kJobs);
+  const auto firstJobs = counting(first), secondJobs = counting(second);
+  std::thread other([&] {
+    for (int call = 0; call < 100; ++call) RunTogether(secondJobs);
+  });
+  for (int call = 0; call < 100; ++call) RunTogether(firstJobs);
+  other.join();
+  for (int k = 0; k < kJobs; ++k) {
+    EXPECT_EQ(first[k].load(), 100) << k;
+    EXPECT_EQ(second[k].load(), 100) << k;
+  }
 }
 
 }  // namespace
