@@ -79,6 +79,16 @@ class Desktop {
 Desktop& TheDesktop();
 void InstallDesktop(Desktop* desktop);
 
+// The busy pointer shows while one of these lives, and goes when it ends,
+// however the work it stands around ends.
+class BusyPointer {
+ public:
+  BusyPointer() { TheDesktop().busy(true); }
+  ~BusyPointer() { TheDesktop().busy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 // Shorthands the windows use.
 Answer Message(const QString& text, const QString& title = {}, Icon icon = Icon::None,
                Buttons buttons = Buttons::Ok);

@@ -99,7 +99,10 @@ class ScriptedDesktop : public Desktop {
   std::optional<QColor> chooseColor(const QColor& initial) override;
   std::optional<QString> setUpPrinter(const QString& current) override;
   QWidget* dragText(QWidget& source, const QString& text) override;
-  void busy(bool on) override { busyCalls_ += on ? 1 : 0; }
+  void busy(bool on) override {
+    busyCalls_ += on ? 1 : 0;
+    busyDepth_ += on ? 1 : -1;
+  }
   void endProgram(int code) override;
 
   void setNow(const QDateTime& when) { now_ = when; }
@@ -136,6 +139,9 @@ class ScriptedDesktop : public Desktop {
   const QStringList& faults() const { return faults_; }
   bool ended() const { return ending_; }
   int busyCalls() const { return busyCalls_; }
+  // How many times the busy pointer is on now: 0 once every "on" has had
+  // its "off".
+  int busyDepth() const { return busyDepth_; }
   // The deepest nesting of modal shows seen so far.
   int maxModalDepth() const { return maxDepth_; }
   void clearRecords();
@@ -167,7 +173,7 @@ class ScriptedDesktop : public Desktop {
   std::function<void(const Shown&)> observe_;
   QStringList faults_;
   int unanswered_ = 0;
-  int busyCalls_ = 0;
+  int busyCalls_ = 0, busyDepth_ = 0;
   int depth_ = 0;
   int maxDepth_ = 0;
 };

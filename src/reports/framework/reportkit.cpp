@@ -131,16 +131,13 @@ void DetailReport::show(Window& reportWindow) {
 }
 
 bool WalkReportFile(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit) {
-  TheDesktop().busy(true);
-  const bool read = WalkRecords(fileName, fieldCount, visit);
-  TheDesktop().busy(false);
-  return read;
+  const BusyPointer busy;
+  return WalkRecords(fileName, fieldCount, visit);
 }
 
 void WalkReportTable(const RecordTable& table, const std::function<void(const RecordView&)>& visit) {
-  TheDesktop().busy(true);
+  const BusyPointer busy;
   for (size_t row = 0; row < table.size(); ++row) visit(table.view(row));
-  TheDesktop().busy(false);
 }
 
 void VisitInParts(const RecordTable& table, size_t parts,
@@ -157,14 +154,8 @@ void VisitInParts(const RecordTable& table, size_t parts,
     }
   };
   const std::vector<std::function<void()>> jobs(std::min(parts, ReportThreads()), work);
-  TheDesktop().busy(true);
-  try {
-    RunTogether(jobs);
-  } catch (...) {
-    TheDesktop().busy(false);
-    throw;
-  }
-  TheDesktop().busy(false);
+  const BusyPointer busy;
+  RunTogether(jobs);
 }
 
 size_t ReportParts(size_t rows) {

@@ -7,6 +7,7 @@
 #include "framework_testing.h"
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 namespace wv::testing {
@@ -147,6 +148,26 @@ TEST_F(ReportKitTest, AWalkInMorePartsThanThreadsVisitsEachRowOnceInItsPart) {
     }
   }
   EXPECT_EQ(next, kRows);
+}
+
+// The busy pointer shows for each walk and goes when it ends, and when a
+// visit fails too: the failure reaches the caller and the pointer is off.
+TEST_F(ReportKitTest, TheBusyPointerGoesWhenAWalkEndsOrFails) {
+  writeLines("Rows.lgr", {"\"R0\",\"x\"", "\"R1\",\"x\""});
+  RecordTable table;
+  ASSERT_TRUE(table.load("Rows.lgr", 2));
+  const int before = desk_.busyCalls();
+  const auto fail = [](const RecordView&) { throw std::runtime_error("visit"); };
+  EXPECT_THROW(WalkReportTable(table, fail), std::runtime_error);
+  EXPECT_EQ(desk_.busyDepth(), 0);
+  EXPECT_THROW(WalkReportFile("Rows.lgr", 2, fail), std::runtime_error);
+  EXPECT_EQ(desk_.busyDepth(), 0);
+  EXPECT_THROW(VisitInParts(table, 2, [](size_t, size_t, const RecordView&) { throw std::runtime_error("visit"); }),
+               std::runtime_error);
+  EXPECT_EQ(desk_.busyDepth(), 0);
+  EXPECT_TRUE(WalkReportFile("Rows.lgr", 2, [](const RecordView&) {}));
+  EXPECT_EQ(desk_.busyDepth(), 0);
+  EXPECT_EQ(desk_.busyCalls(), before + 4) << "each walk showed it";
 }
 
 TEST_F(ReportKitTest, ADetailReportKeepsItsFrameAndShowsTheDetailPreview) {
