@@ -23,11 +23,7 @@ class LossReportTest : public ReportTest {
     ReportTest::SetUp();
     writeLines("Stockpile.lgr", {ProductLine(P("A1", "螺丝")), ProductLine(P("B2", "扳手"))});
   }
-  struct Outcome {
-    bool shown = false;
-    QString note;
-    QStringList portrait, landscape;
-  };
+  using Outcome = PreviewSeen;
   // Opens the report on the file, fills the six boxes as given and presses
   // 确定; the preview, when it shows, is closed back to the report menu.
   Outcome run(const char* file, const std::array<const char*, 6>& boxes, bool preview = true) {
@@ -49,24 +45,11 @@ class LossReportTest : public ReportTest {
       }
     });
     if (preview) {
-      desk_.onModal("Form35", [&out](Window& w) {
-        auto& p = static_cast<ReportPreview&>(w);
-        out.shown = true;
-        out.note = Shared().Label24->text();
-        out.portrait = LinesOf(p.List1);
-        out.landscape = LinesOf(p.List2);
-        Click(p.Command3);
-      });
+      ReadPreview(desk_, out);
       desk_.onModal("Form31", [](Window& w) { w.close(); });
     }
     report.showModal();
     return out;
-  }
-  // The product codes of the listed records.
-  static QStringList Listed(const Outcome& o) {
-    QStringList codes;
-    for (int i = 7; i + 3 < o.portrait.size(); ++i) codes << o.portrait[i].section('\t', 0, 0);
-    return codes;
   }
 };
 

@@ -13,6 +13,7 @@
 #include "datafiles/encoding.h"
 #include "datafiles/passwords.h"
 #include "desktop/application.h"
+#include "desktop/linelist.h"
 #include "desktop/settings.h"
 #include "support/messagetexts.h"
 
@@ -145,6 +146,8 @@ QStringList Rows(const QListWidget* list) {
   for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
   return out;
 }
+
+QStringList LinesOf(const LineList* list) { return QStringList(list->lines().begin(), list->lines().end()); }
 
 void ExpectWholeMenuBar(QWidget& window) {
   auto* bar = window.findChild<QMenuBar*>();

@@ -16,6 +16,10 @@
 // Failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
+namespace wv {
+class LineList;
+}
+
 namespace wv::testing {
 
 class DataFolderTest : public ::testing::Test {
@@ -98,6 +102,8 @@ void ExpectWholeMenuBar(QWidget& window);
 
 // The rows of a list, top to bottom.
 QStringList Rows(const QListWidget* list);
+// The lines of a line list (a preview's copy, a window's list), top to bottom.
+QStringList LinesOf(const LineList* list);
 
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 

@@ -19,20 +19,16 @@ class CategoryDriverTest : public ReportTest {
     Driver driver;
     fill(driver);
     desk_.onModal("Form53", [&](Window& host) { driver.finish(host); });
-    desk_.onModal("Form35", ThenLeave([&](Window& w) {
-      auto& preview = static_cast<ReportPreview&>(w);
-      portrait_ = LinesOf(preview.List1);
-      landscape_ = LinesOf(preview.List2);
-    }));
+    desk_.onModal("Form35", ThenLeave([&](Window& w) { shown_.readFrom(w); }));
     forms::Get<Host>().showModal();
   }
   class Host : public Window {
    public:
     Host() : Window("Form53") {}
   };
-  QStringList portrait() const { return portrait_; }
-  QStringList landscape() const { return landscape_; }
-  QStringList portrait_, landscape_;
+  QStringList portrait() const { return shown_.portrait; }
+  QStringList landscape() const { return shown_.landscape; }
+  Copies shown_;
 };
 
 const QString kPortraitShort = QString(43, ' ') + QString(35, '-');

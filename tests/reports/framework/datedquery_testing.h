@@ -28,21 +28,15 @@ inline std::vector<ControlText> DatedConditionTexts(const char* clerk, const cha
 // From, to, Text2, Text3, Text4.
 using DatedBoxes = std::array<const char*, 5>;
 
-struct DatedRun {
-  QString note;     // the range note after the start
-  QString shown;    // the preview shown, if any
-  QStringList portrait, landscape;  // the detail preview's lines in portrait
-};
+// The detail preview's lines stand in the portrait.
+using DatedRun = ReportRun;
 
 // Opens the window W with its mode label set, types the boxes and starts;
 // the preview expected is the detail preview when the mode is set.
 template <class W>
 DatedRun RunDated(ScriptedDesktop& desk, const DatedBoxes& boxes, bool byKey = false, const QString& mode = {}) {
-  DatedRun out;
-  W& window = forms::Get<W>();
-  window.Label8->setText(mode);
-  desk.onModal(window.objectName(), [&](Window& w) {
-    auto& r = static_cast<W&>(w);
+  forms::Get<W>().Label8->setText(mode);
+  const std::function<void(W&)> start = [&](W& r) {
     TextBox* texts[] = {r.Text1, r.Text5, r.Text2, r.Text3, r.Text4};
     for (size_t i = 0; i < boxes.size(); ++i) {
       texts[i]->clear();
@@ -54,23 +48,8 @@ DatedRun RunDated(ScriptedDesktop& desk, const DatedBoxes& boxes, bool byKey = f
     } else {
       Click(r.Command2);
     }
-    out.note = RangeNote();
-    if (!r.isClosed()) r.close();
-  });
-  desk.onModal(mode == "1" ? "Form40" : "Form35", [&out](Window& w) {
-    out.shown = w.objectName();
-    if (auto* p = dynamic_cast<ReportPreview*>(&w)) {
-      out.portrait = LinesOf(p->List1);
-      out.landscape = LinesOf(p->List2);
-    } else if (auto* d = dynamic_cast<DetailPreview*>(&w)) {
-      out.portrait = LinesOf(d->List1);
-    }
-    w.close();
-  });
-  window.showModal();
-  desk.clearRecords();
-  forms::UnloadAll();
-  return out;
+  };
+  return RunReport<W>(desk, start, mode == "1" ? "Form40" : "Form35");
 }
 
 }  // namespace wv::testing

@@ -1,6 +1,8 @@
 #pragma once
-// What the report-framework tests share: a window test with a printer and a
-// signed-in operator, and the preview filled with lines.
+// What the report tests share: a window test with a printer and a signed-in
+// operator, the preview filled with lines, and the steps a user takes in a
+// preview: its copies read, its lines exported, a report window run to it.
+#include <QDir>
 #include <functional>
 #include <map>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "datafiles/recordtable.h"
 #include "reports/framework/detailpreview.h"
+#include "reports/framework/reportexport.h"
 #include "reports/framework/reportkit.h"
 #include "reports/framework/reportpreview.h"
 #include "session/sharedstate.h"
@@ -99,15 +102,98 @@ std::vector<std::string> FirstFieldsPassing(const Run& run, const Records& recor
   return out;
 }
 
-inline QStringList LinesOf(const LineList* list) {
-  QStringList out;
-  for (const QString& l : list->lines()) out << l;
-  return out;
-}
-
 inline QStringList Numbered(const char* stem, int count) {
   QStringList out;
   for (int i = 1; i <= count; ++i) out << QString("%1%2").arg(stem).arg(i);
+  return out;
+}
+
+// The copies a preview shows: the two-width preview's portrait (List1) and
+// landscape (List2); the detail preview's one copy stands as the portrait.
+struct Copies {
+  QStringList portrait, landscape;
+  void readFrom(Window& preview) {
+    if (auto* p = dynamic_cast<ReportPreview*>(&preview)) {
+      portrait = LinesOf(p->List1);
+      landscape = LinesOf(p->List2);
+    } else if (auto* d = dynamic_cast<DetailPreview*>(&preview)) {
+      portrait = LinesOf(d->List1);
+    }
+  }
+};
+
+// The first field of each line between the seven head lines and the three
+// closing lines of a plain report.
+inline QStringList Listed(const Copies& o) {
+  QStringList firsts;
+  for (qsizetype i = 7; i + 3 < o.portrait.size(); ++i) firsts << o.portrait[i].section('\t', 0, 0);
+  return firsts;
+}
+
+// A preview as a report run from its menu saw it: whether it showed, the
+// range note while it showed, its copies.
+struct PreviewSeen : Copies {
+  bool shown = false;
+  QString note;
+};
+
+// The two-width preview's next showing: it is read into `seen`, `more` runs
+// in it (an export, a print), and it is left by "关闭(&C)".
+inline void ReadPreview(ScriptedDesktop& desk, PreviewSeen& seen, std::function<void(ReportPreview&)> more = {}) {
+  desk.onModal("Form35", [&seen, more](Window& w) {
+    auto& p = static_cast<ReportPreview&>(w);
+    seen.shown = true;
+    seen.note = RangeNote();
+    seen.readFrom(p);
+    if (more) more(p);
+    Click(p.Command3);
+  });
+}
+
+// In a preview: the folder is made, the export button clicked, and in the
+// export dialog that shows the folder typed over its path and 导出 clicked.
+inline void ExportFrom(ScriptedDesktop& desk, CommandButton* exportButton, const QString& folder) {
+  QDir().mkpath(folder);
+  desk.onModal("Form36", [folder](Window& w) {
+    auto& e = static_cast<ReportExport&>(w);
+    e.Text1->selectAll();
+    Type(e.Text1, folder);
+    Click(e.Command1);
+  });
+  Click(exportButton);
+}
+
+// What a run of a report window to its preview saw.
+struct ReportRun : Copies {
+  QString note;          // the range note after the start
+  QString shown;         // the preview shown ("" when none)
+  bool stayed = false;   // the report window stayed open after the start
+};
+
+// Opens window W and runs `start` in it (the user's typing and the start);
+// the range note is read and the window closed when it stayed open.  The
+// preview named (none: "") is then read and closed by its close box.  The
+// windows are unloaded after.
+template <class W>
+ReportRun RunReport(ScriptedDesktop& desk, const std::function<void(W&)>& start, const QString& preview) {
+  ReportRun out;
+  W& window = forms::Get<W>();
+  desk.onModal(window.objectName(), [&](Window& w) {
+    start(static_cast<W&>(w));
+    out.note = RangeNote();
+    out.stayed = !w.isClosed();
+    if (out.stayed) w.close();
+  });
+  if (!preview.isEmpty()) {
+    desk.onModal(preview, [&out](Window& w) {
+      out.shown = w.objectName();
+      out.readFrom(w);
+      w.close();
+    });
+  }
+  window.showModal();
+  desk.clearRecords();
+  forms::UnloadAll();
   return out;
 }
 

@@ -23,9 +23,7 @@ class Asker : public Window {
 
 class HeaderListingTest : public ReportTest {
  protected:
-  struct Outcome {
-    QStringList portrait, landscape;
-  };
+  using Outcome = Copies;
   Outcome list() {
     Outcome out;
     desk_.onModal("Form99", [](Window& w) {
@@ -33,9 +31,7 @@ class HeaderListingTest : public ReportTest {
       EXPECT_TRUE(w.isClosed());
     });
     desk_.onModal("Form35", [&out](Window& w) {
-      auto& p = static_cast<ReportPreview&>(w);
-      out.portrait = LinesOf(p.List1);
-      out.landscape = LinesOf(p.List2);
+      out.readFrom(w);
       w.close();
     });
     forms::Get<Asker>().showModal();

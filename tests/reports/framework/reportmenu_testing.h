@@ -58,9 +58,8 @@ void ExpectEachButtonOpens(ScriptedDesktop& desk, const char* form, std::initial
   }
 }
 
-struct MenuListing {
+struct MenuListing : Copies {
   std::vector<QString> shown;  // the windows shown, in order
-  QStringList portrait, landscape;
 };
 
 // Shows the menu M (named `form`), clicks its button `number` and reads both
@@ -74,8 +73,7 @@ MenuListing ListFromMenu(ScriptedDesktop& desk, const char* form, int number) {
   desk.clearRecords();
   ClickInMenu(desk, form, number);
   desk.onModal("Form35", [&out](Window& w) {
-    out.portrait = LinesOf(static_cast<ReportPreview&>(w).List1);
-    out.landscape = LinesOf(static_cast<ReportPreview&>(w).List2);
+    out.readFrom(w);
     w.close();
   });
   forms::Get<M>().showModal();

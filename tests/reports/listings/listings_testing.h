@@ -2,8 +2,8 @@
 // What the listing tests share: a report test whose preview, when a listing
 // shows it, is read and then left by its close button and the report menu
 // it leads back to; the listed lines cut from their head and closing rule.
-#include <QDir>
 #include <functional>
+#include <utility>
 
 #include "reports/framework/framework_testing.h"
 #include "reports/framework/reportkit.h"
@@ -12,10 +12,7 @@
 
 namespace wv::testing {
 
-struct Seen {
-  bool shown = false;
-  QString note;
-  QStringList portrait, landscape;
+struct Seen : PreviewSeen {
   // The lines between the seven head lines and the closing rule.
   QStringList rows() const { return portrait.size() < 8 ? QStringList() : portrait.mid(7, portrait.size() - 8); }
   // The first field of each of them.
@@ -31,29 +28,12 @@ class ListingTest : public ReportTest {
   // The preview's next showing fills seen, runs more (an export, a print)
   // and leaves it by "关闭(&C)", then the report menu by its close box.
   void readPreview(Seen& seen, std::function<void(ReportPreview&)> more = {}) {
-    desk_.onModal("Form35", [&seen, more](Window& w) {
-      auto& p = static_cast<ReportPreview&>(w);
-      seen.shown = true;
-      seen.note = RangeNote();
-      seen.portrait = LinesOf(p.List1);
-      seen.landscape = LinesOf(p.List2);
-      if (more) more(p);
-      Click(p.Command3);
-    });
+    ReadPreview(desk_, seen, std::move(more));
     desk_.onModal("Form31", [](Window& w) { w.close(); });
   }
   // In the preview: exports its lines through the export dialog into the
   // folder out/ of the data folder; the file is out/Pre040301.txt.
-  void exportFrom(ReportPreview& p) {
-    QDir().mkpath(dir_.path() + "/out");
-    desk_.onModal("Form36", [this](Window& w) {
-      auto* text = Ctl<TextBox>(w, "Text1");
-      text->selectAll();
-      Type(text, dir_.path() + "/out/");
-      Click(Ctl<CommandButton>(w, "Command1"));
-    });
-    Click(p.Command2);
-  }
+  void exportFrom(ReportPreview& p) { ExportFrom(desk_, p.Command2, dir_.path() + "/out/"); }
   // In the preview: prints the portrait copy.
   void printFrom(ReportPreview& p) {
     desk_.onModal("Form52", [](Window& w) { Click(Ctl<CommandButton>(w, "Command1")); });

@@ -22,39 +22,19 @@ class ExpenseTest : public PurchaseReportTest {
                               Note("2002", "102", "05-01-31", "0.5", "自提", ""),
                               Note("2001", "101", "05-02-01", "12", "汽运", "价格高于上次")});
   }
-  struct Run {
-    QString note;
-    bool stayed = false;
-    QStringList portrait, landscape;
-  };
+  using Run = ReportRun;
   // Opens the report, types from, to, purchaser and order, clicks 确定.
   // With `preview` false the window is to stay open.
   Run report(const std::array<const char*, 4>& boxes, bool preview = true) {
-    Run out;
-    desk_.onModal("Form78", [&](Window& w) {
-      auto& r = static_cast<ExpenseReport&>(w);
+    const std::function<void(ExpenseReport&)> start = [&boxes](ExpenseReport& r) {
       TextBox* texts[] = {r.Text8, r.Text9, r.Text10, r.Text11};
       for (size_t i = 0; i < boxes.size(); ++i) Retype(texts[i], boxes[i]);
       Click(r.Command2);
-      out.note = RangeNote();
-      out.stayed = !r.isClosed();
-      if (out.stayed) r.close();
-    });
-    if (preview) {
-      desk_.onModal("Form35", [&](Window& w) {
-        out.portrait = LinesOf(static_cast<ReportPreview&>(w).List1);
-        out.landscape = LinesOf(static_cast<ReportPreview&>(w).List2);
-        w.close();
-      });
-    }
-    forms::Get<ExpenseReport>().showModal();
-    desk_.clearRecords();
-    forms::UnloadAll();
-    return out;
+    };
+    return RunReport<ExpenseReport>(desk_, start, preview ? "Form35" : "");
   }
   static QStringList Expected(const QStringList& rows, const char* total) {
-    QStringList out{"", "", QString(24, ' ') + Q("澄岚库存管理系统采购费用报表"), "", QString(78, '-'), Q(kHeading),
-                    QString(78, '-')};
+    QStringList out = Head(24, "采购费用报表", 78, kHeading);
     return out << rows << QString(44, ' ') + QString(34, '-') << QString(6, '\t') + total + "\t\t********"
                << QString(78, '-');
   }

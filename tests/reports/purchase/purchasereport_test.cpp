@@ -2,11 +2,8 @@
 // the range note, the detail line with its frame, the sections by category
 // with the unknown categories closing the report, two lines of one serial,
 // the order picker of every order, an empty file, and the export.
-#include <QDir>
-
 #include "purchase_testing.h"
 #include "purchasing/purchasepickers.h"
-#include "reports/framework/reportexport.h"
 #include "reports/purchase/purchasereport.h"
 #include "session/sharedstate.h"
 
@@ -180,7 +177,6 @@ TEST_F(PurchaseReportWindowTest, TheOrderButtonFillsTheOrderAndItsPurchaserFromE
 
 TEST_F(PurchaseReportWindowTest, TheSummaryIsExportedAsItsPortraitCopy) {
   const QString folder = dir_.path() + "/out/";
-  QDir().mkpath(folder);
   PurchaseReport& w = forms::Get<PurchaseReport>();
   desk_.onModal("Form42", [](Window& win) {
     auto& r = static_cast<PurchaseReport&>(win);
@@ -190,13 +186,7 @@ TEST_F(PurchaseReportWindowTest, TheSummaryIsExportedAsItsPortraitCopy) {
     Click(r.Command2);
   });
   desk_.onModal("Form35", [&](Window& p) {
-    desk_.onModal("Form36", [&](Window& e) {
-      auto& x = static_cast<ReportExport&>(e);
-      x.Text1->selectAll();
-      Type(x.Text1, folder);
-      Click(x.Command1);
-    });
-    Click(static_cast<ReportPreview&>(p).Command2);
+    ExportFrom(desk_, static_cast<ReportPreview&>(p).Command2, folder);
     p.close();
   });
   w.showModal();

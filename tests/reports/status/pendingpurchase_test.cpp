@@ -61,7 +61,7 @@ TEST_F(PendingPurchaseTest, TheWindowOpensWithTodayInTheDatesAndNoModeChosen) {
 TEST_F(PendingPurchaseTest, AStartAtOnceListsTodaysLinesInTheSummaryWithItsTotals) {
   const Outcome o = run<PendingPurchaseReport>([](PendingPurchaseReport& w) { Click(w.Command2); });
   EXPECT_EQ(o.note, Q("打印从：05-01-31至05-01-31记录!"));
-  EXPECT_EQ(o.preview, "Form35");
+  EXPECT_EQ(o.shown, "Form35");
   EXPECT_EQ(o.portrait, (Head(21, "采购未入库报表", 78, "编号\t名称\t\t仓库\t采购日期\t数量\t单价\t   合计") <<
       QStringList{Q("A1\t螺丝\t\t01\t05-01-31\t3\t2\t   6.00"),
                                      Q("A2\t扳手\t\t01\t05-01-31\t3\t2.5\t   7.5"), QString(43, ' ') + QString(35, '-'),
@@ -138,7 +138,7 @@ TEST_F(PendingPurchaseTest, TheDetailListsEveryFieldBetweenRulesOf121) {
     Click(w.Option1);
     Click(w.Command2);
   });
-  EXPECT_EQ(back.preview, "Form35");
+  EXPECT_EQ(back.shown, "Form35");
 }
 
 TEST_F(PendingPurchaseTest, ByCategoryEachCategoryWithLinesGetsItsSectionAndUnknownOnesTheLast) {
@@ -210,7 +210,7 @@ TEST_F(PendingPurchaseTest, AnEmptyFileOnlySetsTheNoteAndTheWindowStays) {
     SetRangeNote("earlier");
     const Outcome o = report({"", "", "", "", ""}, option, "");
     EXPECT_EQ(o.note, Q("打印从：所有的记录!"));
-    EXPECT_EQ(o.preview, "");
+    EXPECT_EQ(o.shown, "");
   }
   std::remove(path("Stodata.lgr").c_str());
   report({"05-01-31", "05-01-31", "", "", ""}, nullptr, "");

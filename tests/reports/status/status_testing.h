@@ -63,40 +63,17 @@ class StatusReportTest : public ReportTest {
     Boxes boxes;
     const char *quantity, *amount;
   };
-  struct Outcome {
-    QString preview;  // the window shown after the report window ("" when it stayed)
-    QString note;
-    QStringList portrait, landscape;  // List1 and List2 (the detail preview: List1)
-  };
+  // The preview shown stands in `shown`; the detail preview's lines in the portrait.
+  using Outcome = ReportRun;
   // Opens window F, runs fill in it (the user's typing and the start), and
   // takes what the preview named shows (none: the window is to stay open,
-  // and the step closes it); the preview is closed by its close box.
+  // and is closed); the preview is closed by its close box.
   template <class F>
   Outcome run(const std::function<void(F&)>& fill, const char* preview = "Form35") {
-    Outcome out;
-    const QString previewName = QString::fromLatin1(preview);
-    desk_.onModal(forms::Get<F>().objectName(), [&](Window& w) {
-      fill(static_cast<F&>(w));
-      out.note = RangeNote();
-      if (previewName.isEmpty()) {
-        EXPECT_FALSE(w.isClosed()) << "the window stays open";
-        if (!w.isClosed()) w.close();
-      }
-    });
-    if (!previewName.isEmpty()) {
-      desk_.onModal(previewName, [&out](Window& w) {
-        out.preview = w.objectName();
-        if (auto* p = dynamic_cast<ReportPreview*>(&w)) {
-          out.portrait = LinesOf(p->List1);
-          out.landscape = LinesOf(p->List2);
-        }
-        if (auto* p = dynamic_cast<DetailPreview*>(&w)) out.portrait = LinesOf(p->List1);
-        w.close();
-      });
+    const Outcome out = RunReport<F>(desk_, fill, QString::fromLatin1(preview));
+    if (*preview == '\0') {
+      EXPECT_TRUE(out.stayed) << "the window stays open";
     }
-    forms::Get<F>().showModal();
-    desk_.clearRecords();
-    forms::UnloadAll();
     return out;
   }
   // Opens window F, runs `first` in it (a mode chosen), retypes its boxes
@@ -126,13 +103,6 @@ class StatusReportTest : public ReportTest {
       EXPECT_EQ(o.note, Q(c.note));
       EXPECT_EQ(Listed(o), c.listed);
     }
-  }
-  // The first field of each line between the head and the closing lines
-  // of a two-width report.
-  static QStringList Listed(const Outcome& o) {
-    QStringList firsts;
-    for (qsizetype i = 7; i + 3 < o.portrait.size(); ++i) firsts << o.portrait[i].section('\t', 0, 0);
-    return firsts;
   }
 };
 

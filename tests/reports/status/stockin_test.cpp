@@ -2,11 +2,9 @@
 // captions, the keys, the range note, the records each filled box selects
 // on its own, the lines and closing lines with their totals, the export of
 // the report, an empty file, and the ways in and out.
-#include <QDir>
 #include <QFontMetrics>
 #include <array>
 
-#include "reports/framework/reportexport.h"
 #include "reports/framework/reportmenu.h"
 #include "reports/status/stockinreport.h"
 #include "status_testing.h"
@@ -174,7 +172,6 @@ TEST_F(StockInTest, AWalkInPartsListsAndAddsInFileOrder) {
 
 TEST_F(StockInTest, TheReportIsExportedAsItsPortraitCopy) {
   const QString folder = dir_.path() + "/out/";
-  QDir().mkpath(folder);
   QStringList shown;
   desk_.onModal("Form44", [](Window& w) {
     auto& r = static_cast<StockInReport&>(w);
@@ -184,14 +181,8 @@ TEST_F(StockInTest, TheReportIsExportedAsItsPortraitCopy) {
   desk_.onModal("Form35", [&](Window& w) {
     auto& p = static_cast<ReportPreview&>(w);
     shown = LinesOf(p.List1);
-    Click(p.Command2);
+    ExportFrom(desk_, p.Command2, folder);
     Click(p.Command3);
-  });
-  desk_.onModal("Form36", [&](Window& w) {
-    auto& e = static_cast<ReportExport&>(w);
-    e.Text1->selectAll();
-    Type(e.Text1, folder);
-    Click(e.Command1);
   });
   desk_.onModal("Form31", [](Window& w) { w.close(); });
   forms::Get<StockInReport>().showModal();

@@ -9,7 +9,6 @@
 
 #include "datafiles/encoding.h"
 #include "reports/framework/framework_testing.h"
-#include "reports/framework/reportexport.h"
 #include "reports/framework/reportkit.h"
 #include "reports/framework/reportmenu.h"
 #include "reports/stock/stockconditions.h"
@@ -59,10 +58,7 @@ inline std::vector<ControlText> StockConditionTexts(bool toWord) {
 
 class StockReportTest : public ReportTest {
  protected:
-  struct Outcome {
-    bool shown = false;
-    QString note;
-    QStringList portrait, landscape;
+  struct Outcome : PreviewSeen {
     std::string exported;  // the portrait copy as exported, UTF-8
   };
 
@@ -81,7 +77,9 @@ class StockReportTest : public ReportTest {
       if (byCategory) Click(r.Check1);
       Click(r.Command1);
       if (r.isClosed()) {  // the preview shows in its place
-        desk_.onModal("Form35", [&](Window& shown) { readPreview(static_cast<ReportPreview&>(shown), out, exportIt); });
+        ReadPreview(desk_, out, [&](ReportPreview& p) {
+          if (exportIt) exportCopy(p, out);
+        });
         return;
       }
       out.note = RangeNote();
@@ -137,33 +135,12 @@ class StockReportTest : public ReportTest {
     }
   }
 
-  // The product codes of the listed records: the lines between the head
-  // and the three closing lines of a plain report.
-  static QStringList Listed(const Outcome& o) {
-    QStringList codes;
-    for (int i = 7; i + 3 < o.portrait.size(); ++i) codes << o.portrait[i].section('\t', 0, 0);
-    return codes;
-  }
-
  private:
-  void readPreview(ReportPreview& p, Outcome& out, bool exportIt) {
-    out.shown = true;
-    out.note = RangeNote();
-    out.portrait = LinesOf(p.List1);
-    out.landscape = LinesOf(p.List2);
-    if (exportIt) exportCopy(p, out);
-    Click(p.Command3);
-  }
+  // Exports the portrait copy into export/ and reads back the one file
+  // written there, which is then removed.
   void exportCopy(ReportPreview& p, Outcome& out) {
     const QString folder = dir_.path() + "/export/";
-    QDir().mkpath(folder);
-    desk_.onModal("Form36", [&](Window& w) {
-      auto& e = static_cast<ReportExport&>(w);
-      e.Text1->selectAll();
-      Type(e.Text1, folder);
-      Click(e.Command1);
-    });
-    Click(p.Command2);
+    ExportFrom(desk_, p.Command2, folder);
     const QStringList files = QDir(folder).entryList(QDir::Files);
     if (files.size() == 1) out.exported = readText("export/" + files[0].toStdString());
     for (const QString& f : files) QFile::remove(folder + f);

@@ -2,7 +2,6 @@
 // lines in both copies, the detail with its fifteen fields, which lines the
 // filled boxes list, the keyboard start and its note, one visit per line,
 // an empty file, and the export of each preview to a file on disk.
-#include "reports/framework/reportexport.h"
 #include "reports/stockout/stockoutreport.h"
 #include "stockout_testing.h"
 
@@ -181,15 +180,8 @@ TEST_F(StockOutSummaryTest, TheDetailListsTheFifteenFieldsOfEachLine) {
 TEST_F(StockOutSummaryTest, EachPreviewExportsWhatItShowsToAFile) {
   writeLines("Stackfull.lgr", {Out("A1", "04-03-01", "12", "螺丝", "3", "2", "C1", "3001")});
   const QString folder = dir_.path() + "/out/";
-  QDir().mkpath(folder);
   auto exportTo = [&](Window& preview, CommandButton* exportButton) {
-    desk_.onModal("Form36", [&](Window& w) {
-      auto& e = static_cast<ReportExport&>(w);
-      e.Text1->selectAll();
-      Type(e.Text1, folder);
-      Click(e.Command1);
-    });
-    Click(exportButton);
+    ExportFrom(desk_, exportButton, folder);
     preview.close();
   };
   for (const QString& mode : {QString(), QString("1")}) {
