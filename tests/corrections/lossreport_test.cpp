@@ -58,17 +58,14 @@ TEST_F(LossReportTest, TheLossReportListsEveryRecordWithItsHeadingsAndTotal) {
   Outcome o = run("Waste.lgr", {"", "", "", "", "", ""});
   ASSERT_TRUE(o.shown);
   EXPECT_EQ(o.note, Q("打印从：所有的记录!"));
-  const QString company = Q("澄岚库存管理系统");
   EXPECT_EQ(o.portrait,
-            (QStringList{"", "", QString(22, ' ') + company + Q("商品损耗报表"), "", QString(78, '-'),
-                         Q("编号\t名称\t\t仓库\t入库日期\t数量\t损耗日期\t类别"), QString(78, '-'),
-                         Q("A1\t螺丝\t\t01\t04-01-05\t5.50\t04-02-03\tC1"), Q("Z9\t\t\t02\t04-01-05\t2\t04-02-04\tC2"),
+            (Head(22, "商品损耗报表", 78, "编号\t名称\t\t仓库\t入库日期\t数量\t损耗日期\t类别") <<
+                QStringList{Q("A1\t螺丝\t\t01\t04-01-05\t5.50\t04-02-03\tC1"), Q("Z9\t\t\t02\t04-01-05\t2\t04-02-04\tC2"),
                          QString(27, ' ') + QString(51, '-'), Q("合计：  \t\t\t\t\t7.5\t********\t*"),
                          QString(78, '-')}));
   EXPECT_EQ(o.landscape,
-            (QStringList{"", "", QString(36, ' ') + company + Q("商品损耗报表"), "", QString(106, '-'),
-                         Q("编号\t\t名称\t\t仓库\t入库日期\t数量\t损耗日期\t类别\t部门\t操作员"), QString(106, '-'),
-                         Q("A1\t\t螺丝\t\t01\t04-01-05\t5.50\t04-02-03\tC1\tD1\t7"),
+            (Head(36, "商品损耗报表", 106, "编号\t\t名称\t\t仓库\t入库日期\t数量\t损耗日期\t类别\t部门\t操作员") <<
+                QStringList{Q("A1\t\t螺丝\t\t01\t04-01-05\t5.50\t04-02-03\tC1\tD1\t7"),
                          Q("Z9\t\t\t\t02\t04-01-05\t2\t04-02-04\tC2\tD1\t7"), QString(27, ' ') + QString(79, '-'),
                          Q("合计：  \t\t\t\t\t\t7.5\t********\t*\t*\t*"), QString(106, '-')}));
 }

@@ -73,9 +73,7 @@ class AcceptanceTest : public WindowTest {
   static void leave(AcceptanceEntry& w) {
     if (!w.isClosed()) Press(w.Text1, Qt::Key_Escape);
   }
-  static QStringList Listed(const AcceptanceEntry& w) {
-    return QStringList(w.List1->lines().begin(), w.List1->lines().end());
-  }
+  static QStringList Listed(const AcceptanceEntry& w) { return LinesOf(w.List1); }
   // Everything the starts of programs recorded.
   QStringList startedPrograms() const {
     QStringList out;

@@ -11,8 +11,6 @@ using LineSearchTest = LineEditTest;
 
 const QColor kRed(255, 0, 0);
 
-QStringList Lines(const LineList* list) { return QStringList(list->lines().begin(), list->lines().end()); }
-
 void DblClickLine(LineList* list, int row) {
   const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
@@ -52,10 +50,10 @@ TEST_F(LineSearchTest, EmptyConditionsListEveryPendingLineOnce) {
     });
     Press(s.Text4, Qt::Key_Return);
     EXPECT_EQ(s.Label33->text(), "");
-    EXPECT_EQ(Lines(s.List1),
+    EXPECT_EQ(LinesOf(s.List1),
               (QStringList{Q("A100\t\t旧名\t\t\t01\t5\t\t01\t12.00"), Q("A200\t\t旧名\t\t\t02\t7\t\t01\t12.00"),
                            Q("A300\t\t旧名\t\t\t01\t9\t\t01\t12.00")}));
-    EXPECT_EQ(Lines(s.List2), (QStringList{"1002", "1003", "1004"}));
+    EXPECT_EQ(LinesOf(s.List2), (QStringList{"1002", "1003", "1004"}));
     EXPECT_EQ(s.Label7->text(), "3");
     Press(s.Text1, Qt::Key_Escape);
   });
@@ -104,7 +102,7 @@ TEST_F(LineSearchTest, EachFilledConditionMustEqualItsFieldExactly) {
         while (!worker.isClosed()) worker.timer1Tick();
       });
       Press(s.Text4, Qt::Key_Return);
-      EXPECT_EQ(Lines(s.List2), c.serials);
+      EXPECT_EQ(LinesOf(s.List2), c.serials);
       EXPECT_EQ(s.List1->listCount(), c.serials.size());
       EXPECT_EQ(s.Label7->text(), QString::number(c.serials.size()));
       Press(s.Text1, Qt::Key_Escape);
@@ -222,7 +220,7 @@ TEST_F(LineSearchTest, TabReachesTheResultsWhereDownSelectsTheFirstLineAndEnterO
     s.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&s));
     search(s, "2004");
-    ASSERT_EQ(Lines(s.List1).size(), 1);
+    ASSERT_EQ(LinesOf(s.List1).size(), 1);
     const QRect inside = s.rect();
     for (int tabs = 0; tabs < 10 && s.focusWidget() != s.List1; ++tabs) {
       QWidget* focus = s.focusWidget();
@@ -253,7 +251,7 @@ TEST_F(LineSearchTest, TabReachesTheResultsWhereDownSelectsTheFirstLineAndEnterO
 TEST_F(LineSearchTest, TheResultsStandUnderTheirHeader) {
   runInside<PurchaseLineSearch>([&](PurchaseLineSearch& s) {
     search(s);
-    ASSERT_EQ(Lines(s.List1).size(), 3);
+    ASSERT_EQ(LinesOf(s.List1).size(), 3);
     for (int row = 0; row < 3; ++row) ExpectColumnsUnderHeading(s, s.Label2, s.List1, row, 6);
     Press(s.Text1, Qt::Key_Escape);
   });
@@ -330,7 +328,7 @@ TEST_F(LineSearchTest, ThePickersFillTheConditions) {
     workerRunsToTheEnd();
     Enter(s.Text3, "04-02-20");
     Press(s.Text4, Qt::Key_Return);
-    EXPECT_EQ(Lines(s.List2), (QStringList{"1002", "1004"}));
+    EXPECT_EQ(LinesOf(s.List2), (QStringList{"1002", "1004"}));
     Press(s.Text1, Qt::Key_Escape);
   });
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form13", "Form12", "Form14", "Form12", "Form14", "Form15"}));

@@ -118,15 +118,12 @@ TEST_F(ReportWritersTest, TheHeadRowsAndTotalLinesFillBothCopiesAtTheReportsWidt
   const IssueLine line("P1", "3", "2");
   out.add(kColumns.row(line.view(), {"1"}));
   out.totals({43, 35, 51, 45}, Q("合计：  ") + Tabs(2) + "3", Q("合计：  ") + Tabs(3) + "3");
-  const QString company = Q("澄岚库存管理系统");
   EXPECT_EQ(LinesOf(out.preview().List1),
-            (QStringList{"", "", Spaces(24) + company + Q("出库报表"), "", Rule(78),
-                         Q("编号\t名称\t\t仓库\t数量\t   合计"), Rule(78), Q("P1\t名P1\t\tA\t3\t   6.00"),
+            (Head(24, "出库报表", 78, "编号\t名称\t\t仓库\t数量\t   合计") << QStringList{Q("P1\t名P1\t\tA\t3\t   6.00"),
                          Spaces(43) + Rule(35), Q("合计：  \t\t3"), Rule(78)}));
   EXPECT_EQ(LinesOf(out.preview().List2),
-            (QStringList{"", "", Spaces(36) + company + Q("出库报表"), "", Rule(96),
-                         Q("编号\t名称\t\t\t仓库\t\t数量\t\t合计\t损耗"), Rule(96),
-                         Q("P1\t名P1\t\t\tA\t\t3\t\t6.00\t1"), Spaces(51) + Rule(45), Q("合计：  \t\t\t3"), Rule(96)}));
+            (Head(36, "出库报表", 96, "编号\t名称\t\t\t仓库\t\t数量\t\t合计\t损耗") <<
+                QStringList{Q("P1\t名P1\t\t\tA\t\t3\t\t6.00\t1"), Spaces(51) + Rule(45), Q("合计：  \t\t\t3"), Rule(96)}));
 }
 
 TEST_F(ReportWritersTest, ADetailHeadIsSevenFrameLinesOfTheFirstCopy) {

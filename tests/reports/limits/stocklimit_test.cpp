@@ -45,15 +45,13 @@ TEST_F(StockLimitTest, TheBelowMinimumReportShowsItsHeadLinesLossesAndTotals) {
   Outcome o = run(kBelowMin, kNoBoxes, false, true);
   ASSERT_TRUE(o.shown);
   EXPECT_EQ(o.note, Q("打印从：所有的记录!"));
-  const QStringList portrait{"", "", QString(25, ' ') + kCompany + Q("过低库存数报表"), "", kRule78,
-                             Q("编号\t名称\t\t仓库\t库存数\t\t出库\t\t入库\t损耗"), kRule78,
-                             Q("A01\t螺丝\t\t02\t1.5\t\t4\t\t5.5\t3"), Q("B2\t扳手\t\t01\t2\t\t1\t\t3\t0"),
+  const QStringList portrait = Head(25, "过低库存数报表", 78, "编号\t名称\t\t仓库\t库存数\t\t出库\t\t入库\t损耗") <<
+                              QStringList{Q("A01\t螺丝\t\t02\t1.5\t\t4\t\t5.5\t3"), Q("B2\t扳手\t\t01\t2\t\t1\t\t3\t0"),
                              QString(27, ' ') + QString(51, '-'), Q("合计：  \t\t\t3.5\t\t5\t\t8.5\t3\t"), kRule78};
   EXPECT_EQ(o.portrait, portrait);
   EXPECT_EQ(o.landscape,
-            (QStringList{"", "", QString(36, ' ') + kCompany + Q("过低库存数报表"), "", kRule106,
-                         Q("编号\t名称\t\t仓库\t库存数\t\t出库\t\t入库\t\t损耗\t\t类别"), kRule106,
-                         Q("A01\t螺丝\t\t02\t1.5\t\t4\t\t5.5\t\t3\t\tC1"), Q("B2\t扳手\t\t01\t2\t\t1\t\t3\t\t0\t\tC1"),
+            (Head(36, "过低库存数报表", 106, "编号\t名称\t\t仓库\t库存数\t\t出库\t\t入库\t\t损耗\t\t类别") <<
+                QStringList{Q("A01\t螺丝\t\t02\t1.5\t\t4\t\t5.5\t\t3\t\tC1"), Q("B2\t扳手\t\t01\t2\t\t1\t\t3\t\t0\t\tC1"),
                          QString(27, ' ') + QString(79, '-'), Q("合计：  \t\t\t3.5\t\t5\t\t8.5\t\t3\t\t*"),
                          kRule106}));
   EXPECT_EQ(QString::fromStdString(o.exported), portrait.join("\r\n") + "\r\n");

@@ -13,8 +13,6 @@
 namespace wv::testing {
 namespace {
 
-const QString kCompany = Q("澄岚库存管理系统");
-
 class MasterListingsTest : public ListingTest {
  protected:
   // Shows the listings window, clicks the button and, for the code tables,
@@ -128,14 +126,8 @@ TEST_F(MasterListingsTest, TheCodeTablesAreListedSectionBySectionOnTheTimerWithT
   });
   ASSERT_TRUE(seen.shown);
   const QString rule(78, '-');
-  const QStringList expected = {"",
-                                "",
-                                QString(19, ' ') + kCompany + Q("各类项目名称"),
-                                "",
-                                rule,
-                                Q("代码\t\t\t\t名称"),
-                                rule,
-                                Q("********单位设置********"),
+  const QStringList expected = Head(19, "各类项目名称", 78, "代码\t\t\t\t名称") <<
+                                QStringList{Q("********单位设置********"),
                                 Q("01\t\t\t\t个"),
                                 Q("02\t\t\t\t箱"),
                                 rule,

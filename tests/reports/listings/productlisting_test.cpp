@@ -88,14 +88,9 @@ TEST_F(ProductListingTest, TheListingsLinesStandTabForTabUnderItsHeading) {
                                Product("A1", "02", "H", "C2")});  // the same code twice: each line as itself
   const Seen s = confirm({"0000", "0000", "", "", "", ""});
   const QString rule(106, '-');
-  const QStringList expected = {"",
-                                "",
-                                QString(36, ' ') + Q("澄岚库存管理系统产品名称报表"),
-                                "",
-                                rule,
-                                Q("编号\t名称\t\t条码\t\t单位\t单价\t等级\t类别\t仓库1\t仓库2\t仓库3\t仓库4"),
-                                rule,
-                                Q("A1\t品A1\t\t69A1\t\t01\t12.00\tG\tC1\tW1\t\tW3\t"),
+  const QStringList expected = Head(36, "产品名称报表", 106,
+                                     "编号\t名称\t\t条码\t\t单位\t单价\t等级\t类别\t仓库1\t仓库2\t仓库3\t仓库4") <<
+                                QStringList{Q("A1\t品A1\t\t69A1\t\t01\t12.00\tG\tC1\tW1\t\tW3\t"),
                                 Q("B2\t\t\t\t\t\t\t\t\t\t\t\t"),
                                 Q("A1\t品A1\t\t69A1\t\t02\t12.00\tH\tC2\t\t\t\t"),
                                 rule};

@@ -125,9 +125,9 @@ TEST_F(PendingPurchaseTest, TheDetailListsEveryFieldBetweenRulesOf121) {
   const Outcome o = report({"", "", "101", "", ""}, &PendingPurchaseReport::Option2, "Form40");
   EXPECT_EQ(o.note, Q("打印从：所有的记录!"));
   EXPECT_EQ(o.portrait,
-            (QStringList{"", "", QString(41, ' ') + Company() + Q("采购未入库明细报表"), "", QString(121, '-'),
-                         Q("购号\t仓库\t采购日期\t编号\t名称\t\t采购\t数量\t单位\t单价\t操作\t类别\t时间\t货商"),
-                         QString(121, '-'), Q("2001\t01\t05-01-31\tA1\t螺丝\t\t101\t3\t个\t2\t王五\tC1\t10:30\tG7"),
+            (Head(41, "采购未入库明细报表", 121,
+                  "购号\t仓库\t采购日期\t编号\t名称\t\t采购\t数量\t单位\t单价\t操作\t类别\t时间\t货商") <<
+                QStringList{Q("2001\t01\t05-01-31\tA1\t螺丝\t\t101\t3\t个\t2\t王五\tC1\t10:30\tG7"),
                          Q("2001\t01\t05-01-15\tA3\t螺丝钉\t\t101\t2.5\t个\t4\t王五\t1\t10:30\tG7"),
                          QString(121, '-')}));
   const Outcome none = report({"05-01-01", "", "", "", ""}, &PendingPurchaseReport::Option2, "Form40");
@@ -148,17 +148,15 @@ TEST_F(PendingPurchaseTest, ByCategoryEachCategoryWithLinesGetsItsSectionAndUnkn
   // Category 1 is listed under its own code, not under 10 that holds it;
   // the empty category goes to the closing section.
   EXPECT_EQ(o.portrait,
-            (QStringList{"", "", QString(20, ' ') + Company() + Q("采购未入库分类报表"), "", ruleP,
-                         Q("编号\t名称\t\t仓库\t采购日期\t数量\t单价\t   合计"), ruleP,
-                         Q("A1\t螺丝\t\t01\t05-01-31\t3\t2\t   6.00"), shortP, Q("C1    五金:\t\t\t\t\t3\t\t   6.00"), ruleP,
+            (Head(20, "采购未入库分类报表", 78, "编号\t名称\t\t仓库\t采购日期\t数量\t单价\t   合计") <<
+                QStringList{Q("A1\t螺丝\t\t01\t05-01-31\t3\t2\t   6.00"), shortP, Q("C1    五金:\t\t\t\t\t3\t\t   6.00"), ruleP,
                          Q("A3\t螺丝钉\t\t01\t05-01-15\t2.5\t4\t   10.00"), shortP,
                          Q("1    杂项:\t\t\t\t\t2.5\t\t   10.00"), ruleP,
                          Q("A2\t扳手\t\t01\t05-01-31\t3\t2.5\t   7.5"), shortP, Q("C2    工具:\t\t\t\t\t3\t\t   7.5"), ruleP,
                          Q("A4\t螺丝\t\t01\t05-01-20\tx\t2\t   "), shortP, Q("    未分类:\t\t\t\t\t0\t\t   0.00"), ruleP}));
   EXPECT_EQ(o.landscape,
-            (QStringList{"", "", QString(32, ' ') + Company() + Q("采购未入库分类报表"), "", ruleL,
-                         Q("编号\t名称\t\t\t仓库\t采购日期\t\t数量\t\t单价\t\t合计"), ruleL,
-                         Q("A1\t螺丝\t\t\t01\t05-01-31\t\t3\t\t2\t\t6.00"), shortL,
+            (Head(32, "采购未入库分类报表", 106, "编号\t名称\t\t\t仓库\t采购日期\t\t数量\t\t单价\t\t合计") <<
+                QStringList{Q("A1\t螺丝\t\t\t01\t05-01-31\t\t3\t\t2\t\t6.00"), shortL,
                          Q("C1    五金:\t\t\t\t\t\t\t3\t\t\t\t6.00"), ruleL,
                          Q("A3\t螺丝钉\t\t\t01\t05-01-15\t\t2.5\t\t4\t\t10.00"), shortL,
                          Q("1    杂项:\t\t\t\t\t\t\t2.5\t\t\t\t10.00"), ruleL,

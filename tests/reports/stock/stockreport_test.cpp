@@ -22,15 +22,13 @@ TEST_F(StockReportLinesTest, ThePlainReportListsEveryRecordUnderItsHeadAndCloses
   Outcome o = run(kStock, kNoBoxes, false, true);
   ASSERT_TRUE(o.shown);
   EXPECT_EQ(o.note, Q("打印从：所有的记录!"));
-  const QStringList portrait{"", "", QString(25, ' ') + kCompany + Q("库存报表"), "", kRule78,
-                             Q("编号\t名称\t\t仓库\t库存数\t\t出库\t\t入库\t损耗"), kRule78,
-                             "C\tN\t\tW\t12\t\t30\t\t42\t2", Q("A1\t螺丝\t\t01\t1.5\t\t0\t\t100\t0"),
+  const QStringList portrait = Head(25, "库存报表", 78, "编号\t名称\t\t仓库\t库存数\t\t出库\t\t入库\t损耗") <<
+                              QStringList{"C\tN\t\tW\t12\t\t30\t\t42\t2", Q("A1\t螺丝\t\t01\t1.5\t\t0\t\t100\t0"),
                              QString(27, ' ') + QString(51, '-'), Q("合计：  \t\t\t13.5\t\t30\t\t142\t2\t"), kRule78};
   EXPECT_EQ(o.portrait, portrait);
   EXPECT_EQ(o.landscape,
-            (QStringList{"", "", QString(36, ' ') + kCompany + Q("库存报表"), "", kRule106,
-                         Q("编号\t名称\t\t仓库\t库存数\t\t出库\t\t入库\t\t损耗\t\t类别"), kRule106,
-                         "C\tN\t\tW\t12\t\t30\t\t42\t\t2\t\tC1", Q("A1\t螺丝\t\t01\t1.5\t\t0\t\t100\t\t0\t\tC1"),
+            (Head(36, "库存报表", 106, "编号\t名称\t\t仓库\t库存数\t\t出库\t\t入库\t\t损耗\t\t类别") <<
+                QStringList{"C\tN\t\tW\t12\t\t30\t\t42\t\t2\t\tC1", Q("A1\t螺丝\t\t01\t1.5\t\t0\t\t100\t\t0\t\tC1"),
                          QString(27, ' ') + QString(79, '-'), Q("合计：  \t\t\t13.5\t\t30\t\t142\t\t2\t\t*"),
                          kRule106}));
   EXPECT_EQ(QString::fromStdString(o.exported), portrait.join("\r\n") + "\r\n");
@@ -50,14 +48,12 @@ TEST_F(StockReportLinesTest, TheTotalStockOutReportListsIssuedAndLostQuantitiesA
   Outcome o = run(kTotalOut);
   ASSERT_TRUE(o.shown);
   EXPECT_EQ(o.portrait,
-            (QStringList{"", "", QString(25, ' ') + kCompany + Q("总出库报表"), "", kRule78,
-                         Q("编号\t\t名称\t\t仓库\t\t出库\t\t损耗\t类别"), kRule78, "C\t\tN\t\tW\t\t30\t\t2\tC1",
+            (Head(25, "总出库报表", 78, "编号\t\t名称\t\t仓库\t\t出库\t\t损耗\t类别") << QStringList{"C\t\tN\t\tW\t\t30\t\t2\tC1",
                          Q("A1\t\t螺丝\t\t01\t\t0\t\t0\tC1"), QString(27, ' ') + QString(51, '-'),
                          Q("合计：  \t\t\t\t\t30\t\t2\t*"), kRule78}));
   EXPECT_EQ(o.landscape,
-            (QStringList{"", "", QString(33, ' ') + kCompany + Q("总出库报表"), "", kRule96,
-                         Q("编号\t名称\t\t仓库\t\t部门\t\t出库\t\t损耗\t\t类别"), kRule96,
-                         "C\tN\t\tW\t\tD1\t\t30\t\t2\t\tC1", Q("A1\t螺丝\t\t01\t\tD1\t\t0\t\t0\t\tC1"),
+            (Head(33, "总出库报表", 96, "编号\t名称\t\t仓库\t\t部门\t\t出库\t\t损耗\t\t类别") <<
+                QStringList{"C\tN\t\tW\t\tD1\t\t30\t\t2\t\tC1", Q("A1\t螺丝\t\t01\t\tD1\t\t0\t\t0\t\tC1"),
                          QString(51, ' ') + QString(45, '-'), Q("合计：  \t\t\t\t\t\t30\t\t2\t\t*"), kRule96}));
   EXPECT_EQ(Listed(run(kTotalOut, {"", "", "", "20", "40", ""})), QStringList{"C"}) << "the issued quantity 30";
   EXPECT_EQ(Listed(run(kStock, {"", "", "", "20", "40", ""})), QStringList{}) << "balances 12 and 1.5";

@@ -25,16 +25,14 @@ class TotalStockInTest : public StockReportTest {
 TEST_F(TotalStockInTest, ThePlainReportListsReceivedAndReturnedQuantitiesAndTheirTotals) {
   Outcome o = run(kTotalIn, kNoBoxes, false, true);
   ASSERT_TRUE(o.shown);
-  const QStringList portrait{"", "", QString(23, ' ') + kCompany + Q("总入库报表"), "", kRule78,
-                             Q("编号\t\t名称\t\t仓库\t\t入库\t\t退货\t类别"), kRule78,
-                             Q("K1\t\t钉子\t\t01\t\t40\t\t3\t01"), Q("K2\t\t胶水\t\t02\t\t3\t\t2.5\t02"),
+  const QStringList portrait = Head(23, "总入库报表", 78, "编号\t\t名称\t\t仓库\t\t入库\t\t退货\t类别") <<
+                              QStringList{Q("K1\t\t钉子\t\t01\t\t40\t\t3\t01"), Q("K2\t\t胶水\t\t02\t\t3\t\t2.5\t02"),
                              "K3\t\t\t\t01\t\t1\t\t0\t09", QString(27, ' ') + QString(51, '-'),
                              Q("合计：  \t\t\t\t\t44\t\t5.5\t*"), kRule78};
   EXPECT_EQ(o.portrait, portrait);
   EXPECT_EQ(o.landscape,
-            (QStringList{"", "", QString(32, ' ') + kCompany + Q("总入库报表"), "", kRule96,
-                         Q("编号\t名称\t\t仓库\t\t部门\t\t入库\t\t退货\t\t类别"), kRule96,
-                         Q("K1\t钉子\t\t01\t\tD1\t\t40\t\t3\t\t01"), Q("K2\t胶水\t\t02\t\tD1\t\t3\t\t2.5\t\t02"),
+            (Head(32, "总入库报表", 96, "编号\t名称\t\t仓库\t\t部门\t\t入库\t\t退货\t\t类别") <<
+                QStringList{Q("K1\t钉子\t\t01\t\tD1\t\t40\t\t3\t\t01"), Q("K2\t胶水\t\t02\t\tD1\t\t3\t\t2.5\t\t02"),
                          "K3\t\t\t01\t\tD1\t\t1\t\t0\t\t09", QString(51, ' ') + QString(45, '-'),
                          Q("合计：  \t\t\t\t\t\t44\t\t5.5\t\t*"), kRule96}));
   EXPECT_EQ(QString::fromStdString(o.exported), portrait.join("\r\n") + "\r\n");
