@@ -66,15 +66,12 @@ class OrderReport : public DatedQueryWindow {
   void report() override {}
 };
 
-class DatedQueryTest : public ReportTest {
+class DatedQueryTest : public DatedReportTest {
  protected:
   void SetUp() override {
-    ReportTest::SetUp();
+    DatedReportTest::SetUp();
     writeLines("Stackfull.lgr", {Issue("A1", "04-02-01", "12", "螺丝", "C1"), Issue("A2", "04-03-01", "012", "扳手", "C2"),
                                  Issue("A3", "04-03-02", "12", "螺丝钉", "C1")});
-  }
-  DatedRun run(const DatedBoxes& boxes, bool byKey, const QString& mode = {}) {
-    return RunDated<CodeReport>(desk_, boxes, byKey, mode);
   }
 };
 
@@ -183,7 +180,7 @@ TEST_F(DatedQueryTest, AStartWritesTheRangeNoteOfItsWayAndListsWhatTheFilledBoxe
   for (const Case& c : cases) {
     SCOPED_TRACE(QStringList({c.boxes[0], c.boxes[1], c.boxes[2], c.boxes[3], c.boxes[4]}).join('|').toStdString() +
                  (c.byKey ? " by Enter" : " by click"));
-    const DatedRun o = run(c.boxes, c.byKey);
+    const DatedRun o = run<CodeReport>(c.boxes, c.byKey);
     EXPECT_EQ(o.note, Q(c.note));
     EXPECT_EQ(o.shown, "Form35");
     EXPECT_EQ(o.portrait, c.listed);
@@ -191,7 +188,7 @@ TEST_F(DatedQueryTest, AStartWritesTheRangeNoteOfItsWayAndListsWhatTheFilledBoxe
 }
 
 TEST_F(DatedQueryTest, TheModeLabelSetByTheMenuChoosesTheReport) {
-  const DatedRun o = run({"", "", "12", "", ""}, true, "1");
+  const DatedRun o = run<CodeReport>({"", "", "12", "", ""}, true, "1");
   EXPECT_EQ(o.shown, "Form40");
   EXPECT_EQ(o.portrait, (QStringList{"A1", "A3"}));
 }

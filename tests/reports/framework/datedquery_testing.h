@@ -1,7 +1,7 @@
 #pragma once
-// A run of a dated report window as a user makes it: the five boxes typed
-// in, the start by a click or by Enter, the preview read and left by its
-// close box.
+// A run of a dated report window as a user makes it (DatedReportTest::run):
+// the five boxes typed in, the start by a click or by Enter, the preview
+// read and left by its close box.
 #include <array>
 
 #include "framework_testing.h"
@@ -31,25 +31,28 @@ using DatedBoxes = std::array<const char*, 5>;
 // The detail preview's lines stand in the portrait.
 using DatedRun = ReportRun;
 
-// Opens the window W with its mode label set, types the boxes and starts;
-// the preview expected is the detail preview when the mode is set.
-template <class W>
-DatedRun RunDated(ScriptedDesktop& desk, const DatedBoxes& boxes, bool byKey = false, const QString& mode = {}) {
-  forms::Get<W>().Label8->setText(mode);
-  const std::function<void(W&)> start = [&](W& r) {
-    TextBox* texts[] = {r.Text1, r.Text5, r.Text2, r.Text3, r.Text4};
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      texts[i]->clear();
-      Type(texts[i], Q(boxes[i]));
-    }
-    if (byKey) {
-      r.Command2->setFocus();
-      Press(r.Command2, Qt::Key_Return);
-    } else {
-      Click(r.Command2);
-    }
-  };
-  return RunReport<W>(desk, start, mode == "1" ? "Form40" : "Form35");
-}
+class DatedReportTest : public ReportTest {
+ protected:
+  // Opens the window W with its mode label set, types the boxes and
+  // starts; the preview expected is the detail preview when the mode is set.
+  template <class W>
+  DatedRun run(const DatedBoxes& boxes, bool byKey = false, const QString& mode = {}) {
+    forms::Get<W>().Label8->setText(mode);
+    const std::function<void(W&)> start = [&](W& r) {
+      TextBox* texts[] = {r.Text1, r.Text5, r.Text2, r.Text3, r.Text4};
+      for (size_t i = 0; i < boxes.size(); ++i) {
+        texts[i]->clear();
+        Type(texts[i], Q(boxes[i]));
+      }
+      if (byKey) {
+        r.Command2->setFocus();
+        Press(r.Command2, Qt::Key_Return);
+      } else {
+        Click(r.Command2);
+      }
+    };
+    return RunReport<W>(desk_, start, mode == "1" ? "Form40" : "Form35");
+  }
+};
 
 }  // namespace wv::testing

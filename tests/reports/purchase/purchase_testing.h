@@ -1,7 +1,7 @@
 #pragma once
 // What the purchase report tests share: accepted purchase lines and order
 // notes written as records, and a run of the purchase report as a user
-// makes it (RunDated).
+// makes it (DatedReportTest::run).
 #include <string>
 
 #include "reports/framework/datedquery_testing.h"
@@ -27,12 +27,6 @@ inline std::string Note(const std::string& order, const std::string& purchaser, 
   return QuotedLine({order, purchaser, date, freight, "京A1234", method, remark});
 }
 
-class PurchaseReportTest : public ReportTest {
- protected:
-  template <class W>
-  DatedRun run(const DatedBoxes& boxes, bool byKey = false, const QString& mode = {}) {
-    return RunDated<W>(desk_, boxes, byKey, mode);
-  }
-};
+using PurchaseReportTest = DatedReportTest;
 
 }  // namespace wv::testing

@@ -1,6 +1,6 @@
 #pragma once
 // What the stock-out report tests share: stock-out lines written as records,
-// and a run of a report window as a user makes it (RunDated).
+// and a run of a report window as a user makes it (DatedReportTest::run).
 #include "reports/framework/datedquery_testing.h"
 #include "reports/framework/reportmenu.h"
 #include "support/actions.h"
@@ -17,14 +17,10 @@ inline std::string Out(const std::string& code, const std::string& date, const s
                      category});
 }
 
-class StockOutReportTest : public ReportTest {
+class StockOutReportTest : public DatedReportTest {
  protected:
   using Boxes = DatedBoxes;
   using Outcome = DatedRun;
-  template <class W>
-  Outcome run(const Boxes& boxes, bool byKey = false, const QString& mode = {}) {
-    return RunDated<W>(desk_, boxes, byKey, mode);
-  }
   static constexpr const char* kPortraitHeading = "编号\t名称\t\t仓库\t出库日期\t数量\t单价\t   合计";
   static constexpr const char* kLandscapeHeading = "编号\t名称\t\t\t仓库\t出库日期\t\t数量\t\t单价\t\t合计";
 };
