@@ -163,6 +163,13 @@ inline void ExportFrom(ScriptedDesktop& desk, CommandButton* exportButton, const
   Click(exportButton);
 }
 
+// The lines as readLines reads them back from an exported file.
+inline std::vector<std::string> Utf8Lines(const QStringList& lines) {
+  std::vector<std::string> out;
+  for (const QString& l : lines) out.push_back(l.toStdString());
+  return out;
+}
+
 // What a run of a report window to its preview saw.
 struct ReportRun : Copies {
   QString note;          // the range note after the start

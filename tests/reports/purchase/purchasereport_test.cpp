@@ -190,9 +190,7 @@ TEST_F(PurchaseReportWindowTest, TheSummaryIsExportedAsItsPortraitCopy) {
     p.close();
   });
   w.showModal();
-  std::vector<std::string> expected;
-  for (const QString& l : SummaryOf({2})) expected.push_back(l.toStdString());
-  EXPECT_EQ(readLines("out/Pre040301.txt"), expected);
+  EXPECT_EQ(readLines("out/Pre040301.txt"), Utf8Lines(SummaryOf({2})));
 }
 
 }  // namespace

@@ -186,8 +186,7 @@ TEST_F(StockInTest, TheReportIsExportedAsItsPortraitCopy) {
   });
   desk_.onModal("Form31", [](Window& w) { w.close(); });
   forms::Get<StockInReport>().showModal();
-  std::vector<std::string> expected;
-  for (const QString& l : shown) expected.push_back(l.toStdString());
+  const std::vector<std::string> expected = Utf8Lines(shown);
   ASSERT_EQ(shown.size(), 11);  // the head, one line accepted today, the closing lines
   EXPECT_EQ(readLines("out/Pre050131.txt"), expected);
   EXPECT_EQ(RangeNote(), "") << "the preview's close empties the note";

@@ -180,33 +180,25 @@ TEST_F(StockOutSummaryTest, TheDetailListsTheFifteenFieldsOfEachLine) {
 TEST_F(StockOutSummaryTest, EachPreviewExportsWhatItShowsToAFile) {
   writeLines("Stackfull.lgr", {Out("A1", "04-03-01", "12", "螺丝", "3", "2", "C1", "3001")});
   const QString folder = dir_.path() + "/out/";
-  auto exportTo = [&](Window& preview, CommandButton* exportButton) {
-    ExportFrom(desk_, exportButton, folder);
-    preview.close();
-  };
   for (const QString& mode : {QString(), QString("1")}) {
     StockOutReport& report = forms::Get<StockOutReport>();
     report.Label8->setText(mode);
     desk_.onModal("Form34", [](Window& w) { Click(static_cast<StockOutReport&>(w).Command2); });
     QStringList shown;
-    if (mode.isEmpty()) {
-      desk_.onModal("Form35", [&](Window& w) {
-        auto& p = static_cast<ReportPreview&>(w);
-        shown = LinesOf(p.List1);
-        exportTo(p, p.Command2);
-      });
-    } else {
-      desk_.onModal("Form40", [&](Window& w) {
-        auto& p = static_cast<DetailPreview&>(w);
-        shown = LinesOf(p.List1);
-        exportTo(p, p.Command2);
-      });
-    }
+    // Either preview: its lines are read, exported, and it is closed.
+    auto readThenExport = [&](auto& p) {
+      shown = LinesOf(p.List1);
+      ExportFrom(desk_, p.Command2, folder);
+      p.close();
+    };
+    if (mode.isEmpty())
+      desk_.onModal("Form35", [&](Window& w) { readThenExport(static_cast<ReportPreview&>(w)); });
+    else
+      desk_.onModal("Form40", [&](Window& w) { readThenExport(static_cast<DetailPreview&>(w)); });
     report.showModal();
     forms::UnloadAll();
     const std::string file = mode.isEmpty() ? "out/Pre040301.txt" : "out/Full040301.txt";
-    std::vector<std::string> expected;
-    for (const QString& l : shown) expected.push_back(l.toStdString());
+    const std::vector<std::string> expected = Utf8Lines(shown);
     EXPECT_EQ(readLines(file), expected) << file;
     EXPECT_EQ(expected.size(), mode.isEmpty() ? 11u : 9u);
   }
