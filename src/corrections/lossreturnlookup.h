@@ -7,7 +7,7 @@
 //
 //   std::string lost = forms::Get<ReportLossLookup>().quantity(code, warehouse);  // "0" when none
 //   const LossReturnTotals& all = forms::Get<ReportLossLookup>().totals();   // a report's many questions
-//   std::string_view each = all.quantityOf(code, warehouse);
+//   std::string_view each = all.quantityAt(all.rowOf(code, warehouse));
 //
 // Three windows that are never shown, one per way of keeping the file:
 //   LossLookup        Waste.lgr, read again before every question (the editor's loss)

@@ -27,11 +27,7 @@ std::optional<LossReturnRecord> LossReturnTotals::find(std::string_view productC
 }
 
 std::string LossReturnTotals::quantity(std::string_view productCode, std::string_view warehouse) const {
-  return std::string(quantityOf(productCode, warehouse));
-}
-
-std::string_view LossReturnTotals::quantityOf(std::string_view productCode, std::string_view warehouse) const {
-  return quantityAt(rowOf(productCode, warehouse));
+  return std::string(quantityAt(rowOf(productCode, warehouse)));
 }
 
 int LossReturnTotals::rowOf(std::string_view productCode, std::string_view warehouse) const {

@@ -27,12 +27,11 @@ class LossReturnTotals {
   // The total recorded for them: the found record's quantity when it holds
   // one, else "0".
   std::string quantity(std::string_view productCode, std::string_view warehouse) const;
-  // The same as a view into the totals, valid until they are read again;
-  // several threads may ask at once.
-  std::string_view quantityOf(std::string_view productCode, std::string_view warehouse) const;
   // The same in two steps, for a caller that keeps the rows of many
   // questions: the row of the found record (-1 when none), and the
-  // quantity of such a row ("0" for -1 or an empty quantity).
+  // quantity of such a row ("0" for -1 or an empty quantity), a view into
+  // the totals valid until they are read again.  Several threads may ask
+  // at once.
   int rowOf(std::string_view productCode, std::string_view warehouse) const;
   std::string_view quantityAt(int row) const;
   // Which reading the totals are: a number that no other reading of any

@@ -59,23 +59,11 @@ class LineStore {
   LineStore() = default;
   // A move hands over the runs and blocks as they are: it allocates
   // nothing, unlike take().
-  LineStore(LineStore&& other) noexcept
-      : runs_(std::move(other.runs_)),
-        text_(std::move(other.text_)),
-        index_(std::move(other.index_)),
-        size_(std::exchange(other.size_, 0)),
-        runSize_(std::exchange(other.runSize_, 0)) {
-    other.runs_.clear();
-  }
+  LineStore(LineStore&& other) noexcept { handOver(other); }
   LineStore& operator=(LineStore&& other) noexcept {
     if (this != &other) {
       clear();
-      runs_ = std::move(other.runs_);
-      other.runs_.clear();
-      text_ = std::move(other.text_);
-      index_ = std::move(other.index_);
-      size_ = std::exchange(other.size_, 0);
-      runSize_ = std::exchange(other.runSize_, 0);
+      handOver(other);
     }
     return *this;
   }
@@ -113,6 +101,15 @@ class LineStore {
     size_t count, capacity, first;
   };
   void newRun();
+  // Takes the runs and blocks of other, this being empty; other is left empty.
+  void handOver(LineStore& other) noexcept {
+    runs_ = std::move(other.runs_);
+    other.runs_.clear();
+    text_ = std::move(other.text_);
+    index_ = std::move(other.index_);
+    size_ = std::exchange(other.size_, 0);
+    runSize_ = std::exchange(other.runSize_, 0);
+  }
   std::vector<Run> runs_;
   ByteBlocks text_, index_;
   size_t size_ = 0;

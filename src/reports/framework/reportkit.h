@@ -273,23 +273,22 @@ void WalkInParts(const RecordTable& table, const std::function<Part()>& make, co
 }
 }  // namespace detail
 
-template <class Part>
-void WalkReportTableInParts(const RecordTable& table, const std::function<Part()>& make,
-                            const std::function<void(Part&, const RecordView&)>& visit,
+// The visits: visit(part, record), called for each row without a further
+// indirection (a report calls it a million times).
+template <class Part, class Visit>
+void WalkReportTableInParts(const RecordTable& table, const std::function<Part()>& make, const Visit& visit,
                             const std::function<void(Part&)>& join) {
   detail::WalkInParts<Part>(
       table, make, [&visit](Part& part, size_t, const RecordView& r) { visit(part, r); }, join);
 }
 // The same, visit(part, row, record) told the row's place in the table.
-template <class Part>
-void WalkReportRowsInParts(const RecordTable& table, const std::function<Part()>& make,
-                           const std::function<void(Part&, size_t row, const RecordView&)>& visit,
+template <class Part, class Visit>
+void WalkReportRowsInParts(const RecordTable& table, const std::function<Part()>& make, const Visit& visit,
                            const std::function<void(Part&)>& join) {
   detail::WalkInParts<Part>(table, make, visit, join);
 }
-template <class Part>
-void WalkReportTableInParts(const RecordTable& table, const std::function<void(Part&, const RecordView&)>& visit,
-                            const std::function<void(Part&)>& join) {
+template <class Part, class Visit>
+void WalkReportTableInParts(const RecordTable& table, const Visit& visit, const std::function<void(Part&)>& join) {
   WalkReportTableInParts<Part>(table, [] { return Part(); }, visit, join);
 }
 

@@ -29,7 +29,7 @@
 //   }
 //
 // The walk visits each stock record once, in parts on several threads
-// (WalkReportTableInParts), and joins the parts in file order.  A record is
+// (WalkReportRowsInParts), and joins the parts in file order.  A record is
 // listed when the filled boxes let it through (StockFilter): the quantity
 // range tests the report's own quantity, as numbers.  Each listed record
 // comes with its product's name and the lost (or returned) quantity of its
@@ -96,10 +96,9 @@ class StockConditionWindow : public QueryWindow {
   // with its name and its quantity from the report's lookup, visited in
   // parts on several threads; the parts are joined in file order.  The
   // visit writes only into its part.
-  template <class Part>
-  void walk(int testedQuantity, const std::function<Part()>& make,
-            const std::function<void(Part&, const Listed&)>& visit, const std::function<void(Part&)>& join,
-            const RecordTest& also = {}) {
+  template <class Part, class Visit>
+  void walk(int testedQuantity, const std::function<Part()>& make, const Visit& visit,
+            const std::function<void(Part&)>& join, const RecordTest& also = {}) {
     const FilterRun passes = StockFilter(testedQuantity).on(*this);
     const LossReturnTotals& quantities = lookup().totals();
     // The rows found when the window opened hold while the lookup keeps
