@@ -23,12 +23,13 @@ struct ProductCatalog::Tables {
   RecordTable rows;
   std::optional<ExactIndex> lastCode;                                    // exact code -> its last row
   std::optional<FoldedFieldIndex> firstCode, firstName, firstBarcode;  // letters without case -> the first row
+                                                                       // (the barcode's chained to the next)
 
   explicit Tables(RecordTable table) : rows(std::move(table)) {
     const auto last = [this] { lastCode.emplace(rows, std::vector<int>{ProductRecord::ProductCode}); };
     const auto code = [this] { firstCode.emplace(rows, ProductRecord::ProductCode); };
     const auto name = [this] { firstName.emplace(rows, ProductRecord::ProductName); };
-    const auto barcode = [this] { firstBarcode.emplace(rows, ProductRecord::BarcodeNumber); };
+    const auto barcode = [this] { firstBarcode.emplace(rows, ProductRecord::BarcodeNumber, true); };
     // Each index only reads the rows, so a large table's are built side by
     // side; a small one's on this thread.
     if (rows.size() < kIndexesApart) {
@@ -110,12 +111,12 @@ int ProductCatalog::LastRowWithCode(std::string_view code) const {
 }
 
 int ProductCatalog::BarcodeRow(std::string_view barcode, std::string_view exceptCode) const {
-  // No row before the index's first has the barcode; from there on only
-  // the rows of the product left out are passed over.
-  const int first = tables_ ? Tables::firstEqual(*tables_->firstBarcode, barcode) : -1;
-  if (first < 0) return -1;
-  for (int i = first; i < size(); ++i)
-    if (code(i) != exceptCode && EqualsFolded(this->barcode(i), barcode)) return i;
+  // The rows of the barcode in turn, through the index's chain: only the
+  // rows of the product left out are passed over.
+  if (!tables_ || barcode.empty()) return -1;
+  const FoldedFieldIndex& index = *tables_->firstBarcode;
+  for (auto row = index.first(barcode); row; row = index.next(*row))
+    if (code(static_cast<int>(*row)) != exceptCode) return static_cast<int>(*row);
   return -1;
 }
 

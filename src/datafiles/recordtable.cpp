@@ -275,13 +275,19 @@ std::vector<size_t> ExactIndex::all(std::initializer_list<std::string_view> valu
   return rows;
 }
 
-FoldedFieldIndex::FoldedFieldIndex(const RecordTable& table, int position) : table_(table), position_(position) {
+FoldedFieldIndex::FoldedFieldIndex(const RecordTable& table, int position, bool chained)
+    : table_(table), position_(position) {
   if (position_ < 1 || position_ > table_.fieldCount()) position_ = 0;  // an index that finds nothing
   size_t slots = 16;
   while (slots < table_.size() * 2) slots *= 2;
   mask_ = slots - 1;
   slots_.assign(slots, Slot{0, 0});
   if (position_ == 0) return;
+  std::vector<uint32_t> last;  // chained: per slot, the last row of its key so far, plus 1
+  if (chained) {
+    next_.assign(table_.size(), 0);
+    last.assign(slots, 0);
+  }
   for (size_t row = 0; row < table_.size(); ++row) {
     const std::string_view text = table_.field(row, position_);
     const uint64_t hash = hashOf(text);
@@ -290,7 +296,11 @@ FoldedFieldIndex::FoldedFieldIndex(const RecordTable& table, int position) : tab
     while (slots_[s].first != 0 &&
            (slots_[s].tag != tag || !EqualsFolded(table_.field(slots_[s].first - 1, position_), text)))
       s = (s + 1) & mask_;
-    if (slots_[s].first == 0) slots_[s] = Slot{static_cast<uint32_t>(row + 1), tag};
+    const auto plusOne = static_cast<uint32_t>(row + 1);
+    if (slots_[s].first == 0) slots_[s] = Slot{plusOne, tag};
+    if (!chained) continue;
+    if (last[s] != 0) next_[last[s] - 1] = plusOne;
+    last[s] = plusOne;
   }
 }
 

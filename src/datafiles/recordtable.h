@@ -148,9 +148,15 @@ class ExactIndex {
 // stay unchanged.
 class FoldedFieldIndex {
  public:
-  FoldedFieldIndex(const RecordTable& table, int position);
+  // Chained, it also links each row to the next row of its key.
+  FoldedFieldIndex(const RecordTable& table, int position, bool chained = false);
   // The first row, or nullopt; an empty text finds the first empty field.
   std::optional<size_t> first(std::string_view text) const;
+  // The next row after `row` whose field equals its field, or nullopt
+  // (always nullopt unless the index is chained).
+  std::optional<size_t> next(size_t row) const {
+    return row < next_.size() && next_[row] != 0 ? std::optional<size_t>(next_[row] - 1) : std::nullopt;
+  }
 
  private:
   static uint64_t hashOf(std::string_view text);
@@ -163,6 +169,7 @@ class FoldedFieldIndex {
     uint32_t tag;
   };
   std::vector<Slot> slots_;
+  std::vector<uint32_t> next_;  // chained: per row, the next row of its key, plus 1 (0 = none)
   size_t mask_ = 0;
 };
 

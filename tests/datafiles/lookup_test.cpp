@@ -200,8 +200,9 @@ TEST_F(ProductCatalogSearchTest, ABarcodeFindsTheFirstOtherProductCarryingIt) {
 // without case, and the last row of an exact code.
 TEST_F(ProductCatalogSearchTest, ALargeCatalogFindsTheSameRows) {
   Lines lines;
-  for (int i = 0; i < 6000; ++i)
-    lines.push_back(ProductLine(P("K" + std::to_string(i), "品" + std::to_string(i), "69" + std::to_string(i))));
+  for (int i = 0; i < 6000; ++i)  // rows 7, 1007, ... 5007 share a barcode
+    lines.push_back(ProductLine(
+        P("K" + std::to_string(i), "品" + std::to_string(i), i % 1000 == 7 ? "69dup" : "69" + std::to_string(i))));
   lines.push_back(ProductLine(P("k17", "品017", "69017")));
   lines.push_back(ProductLine(P("K17", "品18", "6918")));
   writeLines("Stockpile.lgr", lines);
@@ -216,6 +217,9 @@ TEST_F(ProductCatalogSearchTest, ALargeCatalogFindsTheSameRows) {
   EXPECT_EQ(catalog.LookupRow("695000"), 5000) << "a barcode equal to the key";
   EXPECT_EQ(catalog.LookupRow("69017"), 6000) << "only the last product has that barcode";
   EXPECT_EQ(catalog.FirstRowWithCode("K6000"), -1);
+  EXPECT_EQ(catalog.BarcodeRow("69DUP", ""), 7);
+  EXPECT_EQ(catalog.BarcodeRow("69dup", "K7"), 1007) << "the next product carrying it";
+  EXPECT_EQ(catalog.BarcodeRow("695000", "K5000"), -1) << "no other product carries it";
 }
 
 class LookupAfterSaveTest : public DataFolderTest {};
