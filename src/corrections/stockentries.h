@@ -15,9 +15,10 @@ QString StockEntryText(const StockRecord& record);
 // The tabs between those columns.
 inline const ColumnTabs kStockEntryTabs{2, 2, 1};
 
-// The name of the first product of the product table whose code equals the
-// code (letters without case); empty when no product has that code, so a
-// record never shows another product's name.
+// The name of the product of the code in the product table (the first with
+// that very code, else the first equal to it in other letter case); empty
+// when no product has that code, so a record never shows another product's
+// name.
 QString ProductNameByCode(const std::string& code);
 
 }  // namespace wv

@@ -30,32 +30,44 @@ bool TextContains(std::string_view entry, std::string_view text) {
   return !entry.empty() && ContainsFolded(entry, text);
 }
 
+Fit FitOf(std::string_view entry, std::string_view text) {
+  if (!TextContains(entry, text)) return Fit::None;
+  if (!TextEquals(entry, text)) return Fit::Contains;
+  return entry == text ? Fit::Itself : Fit::Equals;
+}
+
 int FindText(const std::vector<std::string>& entries, std::string_view text) {
-  return SearchEntries(
-      entries.size(), [&](size_t i) { return TextEquals(entries[i], text); },
-      [&](size_t i) { return TextContains(entries[i], text); });
+  return SearchEntries(entries.size(), [&](size_t i) { return FitOf(entries[i], text); });
+}
+
+void FoldedIndex::clear() {
+  itself_.clear();
+  folded_.clear();
 }
 
 void FoldedIndex::add(std::string_view text, int entry) {
-  if (!text.empty()) first_.try_emplace(FoldCase(text), entry);
+  if (text.empty()) return;
+  itself_.try_emplace(std::string(text), entry);
+  folded_.try_emplace(FoldCase(text), entry);
 }
 
 int FoldedIndex::find(std::string_view text) const {
   if (text.empty()) return -1;
-  auto it = first_.find(FoldCase(text));
-  return it == first_.end() ? -1 : it->second;
+  if (auto it = itself_.find(std::string(text)); it != itself_.end()) return it->second;
+  auto it = folded_.find(FoldCase(text));
+  return it == folded_.end() ? -1 : it->second;
 }
 
 void HiddenLookup::Load(std::vector<TextRecord> rows, KeyOf keyOf) {
   rows_ = std::move(rows);
   keys_.clear();
   keys_.reserve(rows_.size());
-  firstFolded_.clear();
+  firstEqual_.clear();
   lastExact_.clear();
   for (const TextRecord& r : rows_) {
     const int row = static_cast<int>(keys_.size());
     keys_.push_back(keyOf(r));
-    firstFolded_.add(keys_.back(), row);
+    firstEqual_.add(keys_.back(), row);
     lastExact_[keys_.back()] = row;
   }
   selected_ = -1;
@@ -65,7 +77,7 @@ void HiddenLookup::Load(std::vector<TextRecord> rows, KeyOf keyOf) {
 void HiddenLookup::Clear() {
   rows_.clear();
   keys_.clear();
-  firstFolded_.clear();
+  firstEqual_.clear();
   lastExact_.clear();
   fields_ = TextRecord();
   selected_ = -1;
@@ -73,7 +85,7 @@ void HiddenLookup::Clear() {
 }
 
 bool HiddenLookup::Search(std::string_view text) {
-  selected_ = SearchEntries(firstFolded_.find(text), keys_.size(),
+  selected_ = SearchEntries(firstEqual_.find(text), keys_.size(),
                             [&](size_t i) { return TextContains(keys_[i], text); });
   if (selected_ < 0) return false;
   fields_ = rows_[static_cast<size_t>(lastExact_.at(keys_[static_cast<size_t>(selected_)]))];

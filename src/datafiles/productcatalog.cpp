@@ -21,33 +21,48 @@ constexpr size_t kIndexesApart = 4096;
 // The rows in one table, and indexes into it that copy no field.
 struct ProductCatalog::Tables {
   RecordTable rows;
-  std::optional<ExactIndex> lastCode;                                    // exact code -> its last row
+  std::optional<ExactIndex> code;                                      // exact code -> its first and last row
   std::optional<FoldedFieldIndex> firstCode, firstName, firstBarcode;  // letters without case -> the first row
-                                                                       // (the barcode's chained to the next)
+                                                                       // (name and barcode chained to the next)
 
   explicit Tables(RecordTable table) : rows(std::move(table)) {
-    const auto last = [this] { lastCode.emplace(rows, std::vector<int>{ProductRecord::ProductCode}); };
-    const auto code = [this] { firstCode.emplace(rows, ProductRecord::ProductCode); };
-    const auto name = [this] { firstName.emplace(rows, ProductRecord::ProductName); };
+    const auto exact = [this] { code.emplace(rows, std::vector<int>{ProductRecord::ProductCode}); };
+    const auto folded = [this] { firstCode.emplace(rows, ProductRecord::ProductCode); };
+    const auto name = [this] { firstName.emplace(rows, ProductRecord::ProductName, true); };
     const auto barcode = [this] { firstBarcode.emplace(rows, ProductRecord::BarcodeNumber, true); };
     // Each index only reads the rows, so a large table's are built side by
     // side; a small one's on this thread.
     if (rows.size() < kIndexesApart) {
-      last();
-      code();
+      exact();
+      folded();
       name();
       barcode();
       return;
     }
-    RunTogether({last, code, name, barcode});
+    RunTogether({exact, folded, name, barcode});
   }
 
-  // The first row whose field equals the text; -1 when none, and for an
-  // empty text, which equals no entry.
-  static int firstEqual(const FoldedFieldIndex& index, std::string_view text) {
+  // The first row whose code is the text itself, else the first whose code
+  // equals it with letters without case; -1 when none, and for an empty
+  // text, which equals no code.
+  int codeRow(std::string_view text) const {
     if (text.empty()) return -1;
-    const auto row = index.first(text);
+    auto row = code->first({text});
+    if (!row) row = firstCode->first(text);
     return row ? static_cast<int>(*row) : -1;
+  }
+
+  // The same by name or barcode, whichever row comes first: a row that is
+  // the text itself before one that equals it in other letter case.
+  int nameOrBarcodeRow(std::string_view text) const {
+    if (text.empty()) return -1;
+    int row = Earlier(firstName->itself(text), firstBarcode->itself(text));
+    return row >= 0 ? row : Earlier(firstName->first(text), firstBarcode->first(text));
+  }
+
+  static int Earlier(std::optional<size_t> a, std::optional<size_t> b) {
+    if (!a && !b) return -1;
+    return static_cast<int>(!a ? *b : !b ? *a : std::min(*a, *b));
   }
 };
 
@@ -79,12 +94,8 @@ TextRecord ProductCatalog::row(int i) const {
 
 int ProductCatalog::LookupRow(std::string_view key) const {
   if (!tables_) return -1;
-  int equal = Tables::firstEqual(*tables_->firstCode, key);
-  if (equal < 0) {
-    const int byName = Tables::firstEqual(*tables_->firstName, key);
-    const int byBarcode = Tables::firstEqual(*tables_->firstBarcode, key);
-    equal = byName < 0 ? byBarcode : byBarcode < 0 ? byName : std::min(byName, byBarcode);
-  }
+  int equal = tables_->codeRow(key);
+  if (equal < 0) equal = tables_->nameOrBarcodeRow(key);
   const RecordTable& rows = tables_->rows;
   return SearchEntries(equal, rows.size(), [&](size_t i) {
     const RecordView r = rows.view(i);
@@ -96,17 +107,15 @@ int ProductCatalog::LookupRow(std::string_view key) const {
 int ProductCatalog::CodeRow(std::string_view text) const {
   if (!tables_) return -1;
   const RecordTable& rows = tables_->rows;
-  return SearchEntries(Tables::firstEqual(*tables_->firstCode, text), rows.size(),
+  return SearchEntries(tables_->codeRow(text), rows.size(),
                        [&](size_t i) { return TextContains(rows.field(i, ProductRecord::ProductCode), text); });
 }
 
-int ProductCatalog::FirstRowWithCode(std::string_view code) const {
-  return tables_ ? Tables::firstEqual(*tables_->firstCode, code) : -1;
-}
+int ProductCatalog::FirstRowWithCode(std::string_view code) const { return tables_ ? tables_->codeRow(code) : -1; }
 
 int ProductCatalog::LastRowWithCode(std::string_view code) const {
   if (!tables_) return -1;
-  const auto row = tables_->lastCode->last({code});
+  const auto row = tables_->code->last({code});
   return row ? static_cast<int>(*row) : -1;
 }
 

@@ -36,16 +36,20 @@ class ProductCatalog {
   // The row a lookup by key selects, -1 when none: the search by text of
   // lookup.h over the products, each showing its code, name and barcode,
   // where a code equal to the key comes before a name or a barcode equal to
-  // it.  So a key equal to a code finds the first product with that code;
-  // else a key equal to a name or a barcode finds the first such row; only
-  // then the first row, in file order, whose code, name or barcode contains
-  // the key.  An empty key selects the first row with any of the three filled.
+  // it.  So a key that is a code finds the first product with that very
+  // code, else one equal to a code in other letter case the first such row;
+  // else a key that is a name or a barcode (then one equal to it in other
+  // letter case) finds the first such row; only then the first row, in file
+  // order, whose code, name or barcode contains the key.  An empty key
+  // selects the first row with any of the three filled.
   int LookupRow(std::string_view key) const;
-  // The row of the code box's search, by code alone: the first code equal to
-  // the text, else the first code that contains it; -1 when none.
+  // The row of the code box's search, by code alone: the first code that is
+  // the text, else the first equal to it in other letter case, else the
+  // first code that contains it; -1 when none.
   int CodeRow(std::string_view text) const;
-  // The first row whose code equals the code (letters without case); -1 when
-  // none, and for an empty code, which equals no code.
+  // The first row whose code is the code itself; when no row has exactly
+  // that code, the first whose code equals it with letters without case.
+  // -1 when none, and for an empty code, which equals no code.
   int FirstRowWithCode(std::string_view code) const;
   // The last row whose code equals the code exactly (case counts); -1 when none.
   int LastRowWithCode(std::string_view code) const;

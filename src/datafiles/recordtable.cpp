@@ -323,6 +323,12 @@ std::optional<size_t> FoldedFieldIndex::first(std::string_view text) const {
   return std::nullopt;
 }
 
+std::optional<size_t> FoldedFieldIndex::itself(std::string_view text) const {
+  for (auto row = first(text); row; row = next(*row))
+    if (table_.field(*row, position_) == text) return row;
+  return std::nullopt;
+}
+
 bool KeyMatches(const TextRecord& record, const RecordKey& key) {
   if (key.empty()) return false;
   for (const auto& [pos, value] : key)

@@ -152,6 +152,10 @@ class FoldedFieldIndex {
   FoldedFieldIndex(const RecordTable& table, int position, bool chained = false);
   // The first row, or nullopt; an empty text finds the first empty field.
   std::optional<size_t> first(std::string_view text) const;
+  // The first row whose field is the text itself (letter case counts), or
+  // nullopt.  It passes over only the rows of the text in other letter
+  // case; an index that is not chained knows the first row alone.
+  std::optional<size_t> itself(std::string_view text) const;
   // The next row after `row` whose field equals its field, or nullopt
   // (always nullopt unless the index is chained).
   std::optional<size_t> next(size_t row) const {

@@ -28,9 +28,7 @@ std::string KeyedTable::entry(size_t row) const {
 
 std::optional<size_t> KeyedTable::search(std::string_view text) const {
   if (!index_) return std::nullopt;
-  const int found = SearchEntries(
-      table_.size(), [&](size_t row) { return TextEquals(entry(row), text); },
-      [&](size_t row) { return TextContains(entry(row), text); });
+  const int found = SearchEntries(table_.size(), [&](size_t row) { return FitOf(entry(row), text); });
   if (found < 0) return std::nullopt;
   const size_t hit = static_cast<size_t>(found);
   // The entry selected answers with the last row of its key.

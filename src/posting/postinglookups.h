@@ -6,9 +6,10 @@
 //
 // Posting asks them exactly (find): the record whose key fields equal the
 // line's, field by field, the last such row in file order.  The search by
-// text answers as the lookups of the main program do: the first entry equal
-// to the text ignoring case, else the first that contains it; the answer is
-// the last row of that entry's key, and is empty when nothing was found.
+// text answers as the lookups of the main program do (datafiles/lookup.h):
+// the first entry that is the text, else the first equal to it ignoring
+// case, else the first that contains it; the answer is the last row of that
+// entry's key, and is empty when nothing was found.
 #include <array>
 #include <initializer_list>
 #include <memory>

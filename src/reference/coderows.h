@@ -28,8 +28,9 @@ class CodeRows {
   void fill(const std::string& fileName, ListBox* list);
   // The record of the list's selected row; nullptr when none is selected.
   const CodeRecord* selected(const ListBox* list) const;
-  // The row found for a search text (the code or the whole row equal to it,
-  // ignoring case, else the first row containing it); -1 with none.
+  // The row found for a search text (the code or the whole row that is it,
+  // else equal to it ignoring case, else the first row containing it); -1
+  // with none.
   int find(std::string_view text) const;
 
   const std::vector<CodeRecord>& records() const { return records_; }

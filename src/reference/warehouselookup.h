@@ -1,11 +1,12 @@
 #pragma once
 // The warehouse lookup: a window that is never shown and holds Warehouse.lgr
 // as it was at its first touch, until the program ends.  Setting txtSearch
-// searches (every time it is set): the row whose code (or whole row) equals
-// the text wins, else the first row that contains it, ignoring case; Text1
-// and Text2 then hold that warehouse's code and name.  With no row found
-// nothing is selected and Text1 and Text2 keep what they held, so a caller
-// tests found().  Setting listNames' selection selects by position.
+// searches (every time it is set): the row whose code (or whole row) is the
+// text wins, else one that equals it ignoring case, else the first row that
+// contains it, ignoring case (datafiles/lookup.h); Text1 and Text2 then
+// hold that warehouse's code and name.  With no row found nothing is
+// selected and Text1 and Text2 keep what they held, so a caller tests
+// found().  Setting listNames' selection selects by position.
 #include <vector>
 
 #include "desktop/controls.h"

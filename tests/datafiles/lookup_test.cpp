@@ -1,5 +1,7 @@
-// Searching by text: an entry equal to the text (ignoring case) first, else
-// the first that contains it; hidden lookups copy the last row of the key.
+// Searching by text: an entry that is the text first, else one equal to it
+// ignoring case, else the first that contains it; hidden lookups copy the
+// last row of the key.
+#include <algorithm>
 #include <stdexcept>
 
 #include "datafiles/datafile.h"
@@ -32,6 +34,9 @@ TEST(FindTextTest, TableOfSearches) {
       {{"螺丝钉", "螺丝"}, "丝", 0},
       {{"abc"}, "ABCD", -1},
       {{"Ab", "aB"}, "ab", 0},
+      {{"Ab", "aB"}, "aB", 1},                 // the entry of that very text before one in other letter case
+      {{"a12", "12", "A12"}, "A12", 2},
+      {{"x", "Ab", "aB"}, "AB", 1},            // none in that case: the first ignoring it
   };
   for (const auto& c : cases) EXPECT_EQ(FindText(c.entries, c.text), c.found) << c.text;
 }
@@ -106,10 +111,8 @@ TEST(SearchEntriesTest, AnEmptyTextTakesTheFirstEntryThatIsNotEmptyInEverySearch
   EXPECT_EQ(index.find("aB"), 1);
   // Several texts an entry: the first entry one of whose texts holds it.
   const std::vector<std::vector<std::string>> entries = {{"", ""}, {"", "x"}, {"y", ""}};
-  auto any = [&](size_t i, auto test) { return test(entries[i][0]) || test(entries[i][1]); };
-  EXPECT_EQ(SearchEntries(
-                entries.size(), [&](size_t i) { return any(i, [](const std::string& t) { return TextEquals(t, ""); }); },
-                [&](size_t i) { return any(i, [](const std::string& t) { return TextContains(t, ""); }); }),
+  EXPECT_EQ(SearchEntries(entries.size(),
+                          [&](size_t i) { return std::max(FitOf(entries[i][0], ""), FitOf(entries[i][1], "")); }),
             1);
 }
 
@@ -135,8 +138,9 @@ TEST_F(ProductCatalogSearchTest, ACodeNamesTheFirstProductWithThatWholeCode) {
     const char* code;
     int row;
   } cases[] = {
-      {"A1", 2},    // the first whose code equals it, letters without case
-      {"a10", 1},
+      {"A1", 3},    // the code itself, before a1 above it
+      {"a1", 2},
+      {"a10", 1},   // no code in that case: the first equal to it, letters without case
       {"A", -1},    // contained in codes, equal to none
       {"A1 ", -1},
       {"", -1},     // an empty code equals no code, not even an empty one
@@ -170,6 +174,37 @@ TEST_F(ProductCatalogSearchTest, RowsAreTheFileInOrderAndTheLastRowOfACodeCounts
   ASSERT_EQ(catalog.size(), 1);
   EXPECT_EQ(catalog.LastRowWithCode("A1"), -1) << "a new load forgets the old rows";
   EXPECT_EQ(catalog.FirstRowWithCode("b2"), 0);
+}
+
+// Every lookup of a code, a name or a barcode finds the product of that
+// very text before one whose text differs only in letter case; only when
+// no product has the text itself does letter case not count.
+TEST_F(ProductCatalogSearchTest, TheTextItselfComesBeforeOneInOtherLetterCase) {
+  writeLines("Stockpile.lgr", {ProductLine(P("a01", "小写", "690")), ProductLine(P("A01", "大写", "691")),
+                               ProductLine(P("x9", "Bolt", "69ab")), ProductLine(P("y9", "bolt", "69AB")),
+                               ProductLine(P("z9", "BOLT"))});
+  ProductCatalog catalog;
+  catalog.Load();
+  const struct {
+    const char* text;
+    int firstWithCode, lookup, codeBox;
+  } cases[] = {
+      {"A01", 1, 1, 1},
+      {"a01", 0, 0, 0},
+      {"X9", 2, 2, 2},      // no code X9: x9, letters without case
+      {"bolt", -1, 3, -1},  // a name itself
+      {"BOLT", -1, 4, -1},
+      {"boLT", -1, 2, -1},  // no such name: the first ignoring case
+      {"69AB", -1, 3, -1},  // a barcode itself
+      {"69aB", -1, 2, -1},
+      {"01", -1, 0, 0},     // contained only
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(catalog.FirstRowWithCode(c.text), c.firstWithCode);
+    EXPECT_EQ(catalog.LookupRow(c.text), c.lookup);
+    EXPECT_EQ(catalog.CodeRow(c.text), c.codeBox);
+  }
 }
 
 // The barcode check of the product window: the first row, letters without
@@ -210,7 +245,8 @@ TEST_F(ProductCatalogSearchTest, ALargeCatalogFindsTheSameRows) {
   catalog.Load();
   ASSERT_EQ(catalog.size(), 6002);
   EXPECT_EQ(catalog.FirstRowWithCode("k5999"), 5999);
-  EXPECT_EQ(catalog.FirstRowWithCode("k17"), 17);
+  EXPECT_EQ(catalog.FirstRowWithCode("k17"), 6000) << "the code itself, before K17 above it";
+  EXPECT_EQ(catalog.FirstRowWithCode("k18"), 18) << "no k18: K18, letters without case";
   EXPECT_EQ(catalog.LastRowWithCode("K17"), 6001);
   EXPECT_EQ(catalog.LastRowWithCode("k17"), 6000);
   EXPECT_EQ(catalog.LookupRow("品4321"), 4321) << "a name equal to the key";
@@ -243,8 +279,9 @@ namespace wv::testing {
 namespace {
 
 // The index answers exact hits; every answer is the one the scan in key
-// order gives: the first key equal to the text ignoring case, else the
-// first containing it, and the fields of the last row with that key.
+// order gives: the first key that is the text, else the first equal to it
+// ignoring case, else the first containing it, and the fields of the last
+// row with that key.
 TEST(HiddenLookupTest, TheIndexAnswersAsTheScanDoes) {
   const std::vector<std::string> keys = {"110", "10", "Ab", "aB", "", "ab", "10", "x10y", "AB", "101", "螺丝", "螺"};
   std::vector<TextRecord> rows;

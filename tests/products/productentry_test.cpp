@@ -80,6 +80,17 @@ TEST_F(ProductEntryTest, EnterOnPartOfACodeShowsTheFirstProductHoldingIt) {
   EXPECT_EQ(w.Text2->text(), Q("三"));
 }
 
+TEST_F(ProductEntryTest, ACodeTypedInFullShowsItsOwnProductBeforeOneInOtherLetterCase) {
+  writeLines("Stockpile.lgr", {ProductLine({"a01", "小写"}), ProductLine({"A01", "大写"}), ProductLine({"b2", "乙"})});
+  ProductTable& w = window();
+  for (auto [typed, code, name] : {std::array<const char*, 3>{"A01", "A01", "大写"}, {"a01", "a01", "小写"},
+                                   {"B2", "b2", "乙"}}) {  // no B2: b2, letters without case
+    Enter(w.Text1, typed);
+    EXPECT_EQ(w.Text1->text(), code) << typed;
+    EXPECT_EQ(w.Text2->text(), Q(name)) << typed;
+  }
+}
+
 TEST_F(ProductEntryTest, EnterInAnEmptyNameBoxDoesNothing) {
   ProductTable& w = window();
   w.Text2->setFocus();

@@ -293,7 +293,8 @@ void WalkReportTableInParts(const RecordTable& table, const Visit& visit, const 
 }
 
 // Product names by code, from one reading of the product file: the first
-// product whose code equals the text (letters without case).  An unknown
+// product whose code is the text itself, else the first whose code equals
+// it in other letter case (ProductCatalog::FirstRowWithCode).  An unknown
 // code has no name: a report never shows another product's name for it.
 class ProductNames {
  public:

@@ -89,8 +89,8 @@ class StockConditionWindow : public QueryWindow {
 
   // Whether a record that the boxes let through belongs in the report,
   // given the product catalog and the row of the record's product in it
-  // (the first whose code equals the record's, letters without case; -1
-  // when none).
+  // (ProductCatalog::FirstRowWithCode: the record's code itself first;
+  // -1 when none).
   using RecordTest = std::function<bool(const RecordView&, const ProductCatalog&, int product)>;
   // Each stock record that the boxes let through (and `also`, when given),
   // with its name and its quantity from the report's lookup, visited in

@@ -15,8 +15,9 @@ struct HelpTopic {
 // The ten topics, first "前言", last "POS管理".
 const std::vector<HelpTopic>& HelpTopics();
 
-// The topic whose title equals text, ignoring case, else the first whose
-// title contains it; -1 when none does.  An empty text finds the first.
+// The topic whose title is text, else equals it ignoring case, else the
+// first whose title contains it; -1 when none does.  An empty text finds
+// the first.
 int FindHelpTopic(const QString& text);
 
 // Columns of a printed line: a Chinese character takes two, other

@@ -57,7 +57,9 @@ TEST_F(ReportKitTest, ProductNamesComeFromTheCatalogByWholeCodeOnly) {
   writeLines("Stockpile.lgr", {product("A10", "螺丝"), product("a1", "垫片"), product("A1", "扳手")});
   ProductNames names;
   EXPECT_EQ(names.nameOf("A10"), Q("螺丝"));
-  EXPECT_EQ(names.nameOf("A1"), Q("垫片"));  // the first whose code equals it, letters without case
+  EXPECT_EQ(names.nameOf("A1"), Q("扳手"));  // its own code, before a1 above it
+  EXPECT_EQ(names.nameOf("a1"), Q("垫片"));
+  EXPECT_EQ(names.nameOf("a10"), Q("螺丝"));  // no code a10: A10, letters without case
   EXPECT_EQ(names.nameOf("A"), "");          // never a name of a code that merely contains it
   EXPECT_EQ(names.nameOf("9"), "");
 }

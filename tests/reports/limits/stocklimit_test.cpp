@@ -37,6 +37,20 @@ TEST_F(StockLimitTest, BalancesReachTheLimitAsNumbersAndOnlyWhereTheProductHasAN
   EXPECT_EQ(Listed(run(kAboveMax)), (QStringList{"L10", "L11", "L100"}));
 }
 
+// A stock record names its own product, not an earlier one whose code
+// differs only in letter case: the stock report shows A01's name and the
+// below-minimum report lists the record against A01's minimum.
+TEST_F(StockLimitTest, ARecordFindsTheProductOfItsOwnCodeBeforeOneThatDiffersInCase) {
+  writeLines("Stockpile.lgr", {Limited("a01", "小写", "", ""), Limited("A01", "大写", "10", "")});
+  writeLines("Stackdata.lgr", {StockOf("A01", "01", "3", "0", "3")});
+  const Outcome stock = run(kStock);
+  ASSERT_TRUE(stock.shown);
+  EXPECT_EQ(stock.portrait.mid(7, 1), QStringList{Q("A01\t大写\t\t01\t3\t\t0\t\t3\t0")});
+  const Outcome below = run(kBelowMin);
+  ASSERT_TRUE(below.shown);
+  EXPECT_EQ(below.portrait.mid(7, 1), QStringList{Q("A01\t大写\t\t01\t3\t\t0\t\t3\t0")});
+}
+
 TEST_F(StockLimitTest, TheBelowMinimumReportShowsItsHeadLinesLossesAndTotals) {
   writeLines("Stockpile.lgr", {Limited("A01", "螺丝", "10", "50"), Limited("B2", "扳手", "10", "50")});
   writeLines("Stackdata.lgr", {StockOf("A01", "02", "1.5", "4", "5.5"), StockOf("B2", "01", "2", "1", "3"),
