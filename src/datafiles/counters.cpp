@@ -1,7 +1,6 @@
 #include "datafiles/counters.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
@@ -10,6 +9,7 @@
 #include "datafiles/lines.h"
 #include "datafiles/numbers.h"
 #include "datafiles/record.h"
+#include "datafiles/systemcause.h"
 
 namespace wv {
 
@@ -41,7 +41,7 @@ std::optional<std::string> ReadCounter(const std::string& fileName) {
   }
   if (!data) {
     if (err == ENOENT) return CounterStart(fileName);
-    ReportProblem("无法读取计数文件 " + fileName + "：" + std::strerror(err) + "。没有发出新的编号。");
+    ReportProblem("无法读取计数文件 " + fileName + "：" + SystemCause(err) + "。没有发出新的编号。");
     return std::nullopt;
   }
   std::string last;

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "datafiles/datafolder.h"
 #include "datafiles/encoding.h"
 #include "datafiles/fileio.h"
 #include "datafiles/lines.h"
 #include "datafiles/recordtable.h"
+#include "datafiles/systemcause.h"
 
 namespace wv {
 namespace {
@@ -29,7 +29,7 @@ bool AppendBytes(const std::string& fileName, const std::string& bytes) {
   // Read access too: the last byte decides whether a line end is missing.
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) {
-    ReportProblem("无法写入数据文件 " + fileName + "：" + std::strerror(errno));
+    ReportProblem("无法写入数据文件 " + fileName + "：" + SystemCause(errno));
     return false;
   }
   std::string out;
@@ -50,7 +50,7 @@ bool AppendBytes(const std::string& fileName, const std::string& bytes) {
     err = errno;
   }
   if (ok && created) SyncFolder(DataFolder());
-  if (!ok) ReportProblem("无法写入数据文件 " + fileName + "，文件保持原样：" + std::strerror(err));
+  if (!ok) ReportProblem("无法写入数据文件 " + fileName + "，文件保持原样：" + SystemCause(err));
   return ok;
 }
 
@@ -130,7 +130,7 @@ bool DeleteDataFile(const std::string& fileName) {
   }
   RemoveStaleTemporaries({fileName});
   if (::unlink(DataPath(fileName).c_str()) != 0 && errno != ENOENT) {
-    ReportProblem("无法删除数据文件 " + fileName + "：" + std::strerror(errno));
+    ReportProblem("无法删除数据文件 " + fileName + "：" + SystemCause(errno));
     return false;
   }
   SyncFolder(DataFolder());

@@ -7,9 +7,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
+#include "datafiles/systemcause.h"
 
 namespace wv {
 namespace {
@@ -55,7 +55,7 @@ int OpenLockFile(std::string& error) {
   if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
-    error = std::string(kLockFileName) + "：" + std::strerror(errno);
+    error = std::string(kLockFileName) + "：" + SystemCause(errno);
     return -1;
   }
   struct stat st {};
@@ -97,7 +97,7 @@ DataLock::DataLock(LockMode mode) : mode_(mode) {
     int fd = OpenLockFile(error_);
     if (fd < 0) return;
     if (Flock(fd, mode == LockMode::Exclusive ? LOCK_EX : LOCK_SH) != 0) {
-      error_ = std::string(kLockFileName) + "：" + std::strerror(errno);
+      error_ = std::string(kLockFileName) + "：" + SystemCause(errno);
       ::close(fd);
       return;
     }
@@ -105,7 +105,7 @@ DataLock::DataLock(LockMode mode) : mode_(mode) {
   } else if (mode == LockMode::Exclusive && s.exclusive == 0) {
     // Raised from shared to exclusive for as long as this holder lives.
     if (Flock(s.fd, LOCK_EX) != 0) {
-      error_ = std::string(kLockFileName) + "：" + std::strerror(errno);
+      error_ = std::string(kLockFileName) + "：" + SystemCause(errno);
       return;
     }
   }
@@ -131,8 +131,8 @@ void SetLockReleaseHook(std::function<void()> hook) { ReleaseHook() = std::move(
 
 std::string DataFolderProblem() {
   struct stat st {};
-  if (::stat(DataFolder().c_str(), &st) != 0) return std::strerror(errno);
-  if (!S_ISDIR(st.st_mode)) return std::strerror(ENOTDIR);
+  if (::stat(DataFolder().c_str(), &st) != 0) return SystemCause(errno);
+  if (!S_ISDIR(st.st_mode)) return SystemCause(ENOTDIR);
   return "";
 }
 

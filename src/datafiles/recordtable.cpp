@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
@@ -14,6 +13,7 @@
 #include "datafiles/lookup.h"
 #include "datafiles/numbers.h"
 #include "datafiles/pieces.h"
+#include "datafiles/systemcause.h"
 
 namespace wv {
 
@@ -54,7 +54,7 @@ bool ReadForWalk(const std::string& fileName, std::string& data, bool& ok) {
     err = errno;
   }
   ok = read || err == ENOENT;
-  if (!ok) ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));
+  if (!ok) ReportProblem("无法读取数据文件 " + fileName + "：" + SystemCause(err));
   return read;
 }
 
@@ -77,7 +77,7 @@ bool OpenForRead(const std::string& fileName, int& fd, size_t& size, bool& ok) {
   const int err = errno;
   if (fd >= 0) ::close(fd);
   ok = err == ENOENT;
-  if (!ok) ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));
+  if (!ok) ReportProblem("无法读取数据文件 " + fileName + "：" + SystemCause(err));
   return false;
 }
 
@@ -130,7 +130,7 @@ bool WalkRecords(const std::string& fileName, int fieldCount, const std::functio
   Closer closer{fd};
   Visitor visitor(fileName, fieldCount, visit);
   if (!ParseFileLines(fd, size, fieldCount, std::ref(visitor))) {
-    ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
+    ReportProblem("无法读取数据文件 " + fileName + "：" + SystemCause(errno));
     return false;
   }
   if (options.reportBadLines) visitor.report();
@@ -181,7 +181,7 @@ bool RecordTable::load(const std::string& fileName, int fieldCount) {
   const int err = errno;
   if (!read) {
     clear();
-    ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));
+    ReportProblem("无法读取数据文件 " + fileName + "：" + SystemCause(err));
     return false;
   }
   if (!bad.empty()) ReportProblem(BadLinesMessage(fileName, bad));

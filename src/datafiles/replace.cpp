@@ -9,10 +9,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 #include "datafiles/datafolder.h"
 #include "datafiles/fileio.h"
+#include "datafiles/systemcause.h"
 
 namespace wv {
 namespace {
@@ -28,7 +28,7 @@ bool ResolveTarget(const std::string& fileName, std::string& target, std::string
   if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
   char* real = ::realpath(target.c_str(), nullptr);
   if (!real) {
-    cause = std::strerror(errno);
+    cause = SystemCause(errno);
     return false;
   }
   target = real;
@@ -111,7 +111,7 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
   std::string tmpl = target + kTempMark + std::string(kTempRandom, 'X');
   int fd = tmpl.size() < PATH_MAX ? ::mkstemp(tmpl.data()) : (errno = ENAMETOOLONG, -1);
   if (fd < 0) {
-    ReportProblem(TempNameProblem(fileName, std::strerror(errno)));
+    ReportProblem(TempNameProblem(fileName, SystemCause(errno)));
     return RewriteStatus::NoTempName;
   }
   // The new file takes the place of the old one with its mode and owner.
@@ -144,7 +144,7 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
   if (ok && !SyncFolder(folder)) err = errno;
   ShowBusy(false);
   if (!ok) {
-    ReportProblem("无法改写数据文件 " + fileName + "，文件保持原样：" + std::strerror(err));
+    ReportProblem("无法改写数据文件 " + fileName + "，文件保持原样：" + SystemCause(err));
     return RewriteStatus::Failed;
   }
   return RewriteStatus::Ok;

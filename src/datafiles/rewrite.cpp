@@ -18,6 +18,7 @@
 #include "datafiles/fileio.h"
 #include "datafiles/lines.h"
 #include "datafiles/replace.h"
+#include "datafiles/systemcause.h"
 
 namespace wv {
 namespace {
@@ -199,7 +200,7 @@ bool ReadForRewrite(const std::string& fileName, const DataLock& lock, std::stri
   }
   EnsureFile(fileName);
   if (!ReadWholeFileInto(DataPath(fileName), data)) {
-    ReportProblem("无法读取数据文件 " + fileName + "，文件保持原样：" + std::strerror(errno));
+    ReportProblem("无法读取数据文件 " + fileName + "，文件保持原样：" + SystemCause(errno));
     status = RewriteStatus::Failed;
     return false;
   }

@@ -6,10 +6,10 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstring>
 
 #include "datafiles/encoding.h"
 #include "datafiles/fileio.h"
+#include "datafiles/systemcause.h"
 
 namespace wv {
 
@@ -22,12 +22,16 @@ std::string WriteTextFile(const std::string& path, const std::vector<std::string
     out += *raw;
     out += "\r\n";
   }
+  return WriteBytesFile(path, out);
+}
+
+std::string WriteBytesFile(const std::string& path, std::string_view bytes) {
   std::string tmp = path + ".tmpXXXXXX";
   int fd = tmp.size() < PATH_MAX ? ::mkstemp(tmp.data()) : (errno = ENAMETOOLONG, -1);
-  if (fd < 0) return "无法写入文件 " + path + "：" + std::strerror(errno);
+  if (fd < 0) return "无法写入文件 " + path + "：" + SystemCause(errno);
   struct stat old {};
   ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-  bool ok = WriteAllFd(fd, out.data(), out.size()) && SyncFd(fd, tmp);
+  bool ok = WriteAllFd(fd, bytes.data(), bytes.size()) && SyncFd(fd, tmp);
   int err = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -39,7 +43,7 @@ std::string WriteTextFile(const std::string& path, const std::vector<std::string
   }
   if (!ok) {
     ::unlink(tmp.c_str());
-    return "无法写入文件 " + path + "：" + std::strerror(err);
+    return "无法写入文件 " + path + "：" + SystemCause(err);
   }
   SyncFolder(FolderOf(path));
   return "";

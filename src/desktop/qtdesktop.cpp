@@ -11,9 +11,9 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 
+#include "datafiles/textexport.h"
 #include "desktop/cupsjob.h"
 #include "desktop/painterprintjob.h"
 #include "desktop/printersetup.h"
@@ -147,9 +147,10 @@ QPageLayout PrinterSheet(const QString& name) {
 // Writes the document into the PDF folder under a name of its own.
 std::optional<QString> WritePdfFile(const QString& folder, const QByteArray& pdf) {
   const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss-zzz");
-  QSaveFile file(QDir(folder).filePath(QString("Warevane-%1.pdf").arg(stamp)));
-  if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit()) return std::nullopt;
-  return QString::fromUtf8("无法写入文件 %1：%2").arg(file.fileName(), file.errorString());
+  const QString path = QDir(folder).filePath(QString("Warevane-%1.pdf").arg(stamp));
+  const std::string why = WriteBytesFile(path.toStdString(), std::string_view(pdf.constData(), pdf.size()));
+  if (why.empty()) return std::nullopt;
+  return QString::fromStdString(why);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "datafiles/acceptedlines.h"
 #include "datafiles/datafile.h"
@@ -13,6 +12,7 @@
 #include "datafiles/encoding.h"
 #include "datafiles/fileio.h"
 #include "datafiles/lines.h"
+#include "datafiles/systemcause.h"
 
 namespace wv {
 namespace {
@@ -45,7 +45,7 @@ std::optional<PostingJournal> ReadPostingJournal(const std::string& fileName, bo
   auto data = ReadWholeFile(DataPath(fileName));
   if (!data) {
     if (errno == ENOENT) return std::nullopt;
-    ReportProblem("无法读取入库过账记录 " + fileName + "：" + std::strerror(errno));
+    ReportProblem("无法读取入库过账记录 " + fileName + "：" + SystemCause(errno));
     unreadable = true;
     return std::nullopt;
   }
@@ -94,7 +94,7 @@ std::optional<uint64_t> DataFileSize(const std::string& fileName) {
   struct stat st {};
   if (::stat(DataPath(fileName).c_str(), &st) == 0) return static_cast<uint64_t>(st.st_size);
   if (errno == ENOENT) return 0;
-  ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
+  ReportProblem("无法读取数据文件 " + fileName + "：" + SystemCause(errno));
   return std::nullopt;
 }
 
@@ -104,7 +104,7 @@ std::optional<std::vector<std::string>> HistorySerialsSince(const std::string& f
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return serials;
-    ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(errno));
+    ReportProblem("无法读取数据文件 " + fileName + "：" + SystemCause(errno));
     return std::nullopt;
   }
   struct stat st {};
@@ -129,7 +129,7 @@ std::optional<std::vector<std::string>> HistorySerialsSince(const std::string& f
   const int err = errno;
   ::close(fd);
   if (!ok) {
-    ReportProblem("无法读取或修整数据文件 " + fileName + "：" + std::strerror(err));
+    ReportProblem("无法读取或修整数据文件 " + fileName + "：" + SystemCause(err));
     return std::nullopt;
   }
   std::vector<std::string> fields;

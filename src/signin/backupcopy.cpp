@@ -6,16 +6,16 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "datafiles/datafolder.h"
 #include "datafiles/fileio.h"
 #include "datafiles/filenames.h"
+#include "datafiles/systemcause.h"
 
 namespace wv {
 namespace {
 
-std::string Reason(const char* what, int err) { return std::string(what) + "（" + std::strerror(err) + "）"; }
+std::string Reason(const char* what, int err) { return std::string(what) + "（" + SystemCause(err) + "）"; }
 
 // Copies every byte of in to out; "" or why not.
 std::string CopyBytes(int in, int out) {

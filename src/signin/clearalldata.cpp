@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <cerrno>
-#include <cstring>
 
 #include "datafiles/counters.h"
 #include "datafiles/datafile.h"
@@ -12,6 +11,7 @@
 #include "datafiles/employee.h"
 #include "datafiles/filenames.h"
 #include "datafiles/passwords.h"
+#include "datafiles/systemcause.h"
 #include "desktop/desktop.h"
 #include "desktop/texts.h"
 #include "session/initialpassword.h"
@@ -85,7 +85,7 @@ QStringList ClearAllData::clearFiles(const std::string& storedInitialPassword) {
   for (const std::string& name : ClearedDataFiles()) {
     if (::unlink(DataPath(name).c_str()) != 0 && errno != ENOENT) {
       const int err = errno;
-      problems << QString::fromStdString(name) + U("：无法删除（") + QString::fromUtf8(std::strerror(err)) + U("）");
+      problems << QString::fromStdString(name) + U("：无法删除（") + QString::fromStdString(SystemCause(err)) + U("）");
     }
     step();
   }

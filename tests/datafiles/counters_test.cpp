@@ -81,7 +81,7 @@ TEST_F(CounterTest, CounterThatCannotBeWrittenSaysSoAndHandsOutNothing) {
   EXPECT_EQ(TakeNextNumber("Checks.lgr"), "");
   ASSERT_EQ(problems_.size(), 2u);
   for (const std::string& p : problems_)
-    EXPECT_EQ(p, "Error getting temporary file path.\n数据文件 Checks.lgr：No such file or directory");
+    EXPECT_EQ(p, "Error getting temporary file path.\n数据文件 Checks.lgr：文件或文件夹不存在");
   EXPECT_FALSE(exists("vanished"));
 }
 

@@ -85,7 +85,7 @@ TEST_F(FaultTest, ACounterThatExistsButCannotBeReadHandsOutNoNumber) {
   ASSERT_EQ(::mkdir(path("Stochecks.lgr").c_str(), 0755), 0);
   EXPECT_EQ(TakeNextNumber("Stochecks.lgr"), "");
   ASSERT_EQ(problems_.size(), 1u);
-  EXPECT_TRUE(mentionsAll(problems_[0], {"Stochecks.lgr", "Is a directory"})) << problems_[0];
+  EXPECT_EQ(problems_[0], "无法读取计数文件 Stochecks.lgr：这是一个文件夹，不是文件。没有发出新的编号。");
 }
 
 TEST_F(FaultTest, AnAppendThatRunsOutOfRoomLeavesNoPartOfItsLine) {

@@ -110,8 +110,7 @@ TEST_F(FileOpsTest, ATextFileThatCannotBeWrittenSaysWhyAndKeepsTheEarlierFile) {
   EXPECT_FALSE(why.empty());
   EXPECT_EQ(readBytes("report.txt"), "earlier");
   why = WriteTextFile(path("no-such-folder/report.txt"), {"x"});
-  EXPECT_NE(why.find("no-such-folder/report.txt"), std::string::npos) << why;
-  EXPECT_NE(why.find("No such file or directory"), std::string::npos) << why;
+  EXPECT_EQ(why, "无法写入文件 " + path("no-such-folder/report.txt") + "：文件或文件夹不存在");
   EXPECT_FALSE(exists("no-such-folder"));
   EXPECT_TRUE(problems_.empty());
 }

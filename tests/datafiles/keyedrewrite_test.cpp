@@ -215,14 +215,14 @@ TEST_F(KeyedRewriteTest, DataFolderThatIsNotAFolderGivesTheTemporaryPathMessage)
   SetDataFolder(notAFolder);
   EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "01"}}), RewriteStatus::NoTempPath);
   EXPECT_EQ(ReplaceKeyedRecord("Units.lgr", 2, {{1, "01"}}, {"01", "箱"}), RewriteStatus::NoTempPath);
-  EXPECT_EQ(problems_, (Lines{"Error getting temporary file path.\n数据文件 Units.lgr：Not a directory",
-                              "Error getting temporary file path.\n数据文件 Units.lgr：Not a directory"}));
+  EXPECT_EQ(problems_, (Lines{"Error getting temporary file path.\n数据文件 Units.lgr：这是一个文件，不是文件夹",
+                              "Error getting temporary file path.\n数据文件 Units.lgr：这是一个文件，不是文件夹"}));
   EXPECT_EQ(readBytes("plain-file"), "keep me");
 
   problems_.clear();
   SetDataFolder(path("vanished"));
   EXPECT_EQ(RemoveKeyedLines("Units.lgr", 2, {{1, "01"}}), RewriteStatus::NoTempPath);
-  EXPECT_EQ(problems_, (Lines{"Error getting temporary file path.\n数据文件 Units.lgr：No such file or directory"}));
+  EXPECT_EQ(problems_, (Lines{"Error getting temporary file path.\n数据文件 Units.lgr：文件或文件夹不存在"}));
   EXPECT_FALSE(exists("vanished"));
 }
 
@@ -246,8 +246,8 @@ TEST_F(KeyedRewriteTest, NoTemporaryFileLeavesTheDataFileByteForByte) {
 
   EXPECT_EQ(RemoveKeyedLines(fileName, 2, {{1, "1"}}), RewriteStatus::NoTempName);
   EXPECT_EQ(ReplaceKeyedRecord(fileName, 2, {{1, "2"}}, {"2", "c"}), RewriteStatus::NoTempName);
-  EXPECT_EQ(problems_, (Lines{"Error getting temporary file name.\n数据文件 Pr.lgr：File name too long",
-                              "Error getting temporary file name.\n数据文件 Pr.lgr：File name too long"}));
+  EXPECT_EQ(problems_, (Lines{"Error getting temporary file name.\n数据文件 Pr.lgr：文件名太长",
+                              "Error getting temporary file name.\n数据文件 Pr.lgr：文件名太长"}));
   auto rows = LoadRecords(fileName, 2);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0][1] + rows[0][2] + rows[1][1] + rows[1][2], "1a2b");

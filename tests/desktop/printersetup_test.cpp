@@ -94,7 +94,9 @@ TEST_F(SystemPrintersTest, APrintOnThePdfPrinterIsAFileInTheFolderThatCopiesAsPr
   auto lost = system_.startPrint(settings);
   lost->printLine("x");
   EXPECT_FALSE(lost->end());
-  EXPECT_TRUE(lost->failure().contains(Q("无法写入文件"))) << lost->failure().toStdString();
+  EXPECT_TRUE(lost->failure().startsWith(Q("无法写入文件 ") + pdfs_.path() + "/missing/Warevane-"))
+      << lost->failure().toStdString();
+  EXPECT_TRUE(lost->failure().endsWith(Q(".pdf：文件或文件夹不存在"))) << lost->failure().toStdString();
 }
 
 TEST_F(SystemPrintersTest, QtsOwnDialogsSpeakChinese) {

@@ -122,8 +122,8 @@ TEST_F(ExportTest, AFolderThatDoesNotExistIsReportedAndNothingIsCreated) {
   fillPreview({"a"}, {"a"});
   exportWith(dir_.path() + "/missing/");
   EXPECT_FALSE(QDir(dir_.path() + "/missing").exists());
-  ASSERT_EQ(messageTexts().size(), 1u);
-  EXPECT_TRUE(messageTexts()[0].startsWith(Q("导出失败："))) << messageTexts()[0].toStdString();
+  EXPECT_EQ(messageTexts(), std::vector<QString>{Q("导出失败：无法写入文件 ") + dir_.path() +
+                                                 Q("/missing/Pre030809.txt：文件或文件夹不存在")});
 }
 
 TEST_F(ExportTest, ALineThatCodePage936CannotHoldIsReportedAndTheOldFileKept) {

@@ -2,6 +2,8 @@
 // lines in both copies, the detail with its fifteen fields, which lines the
 // filled boxes list, the keyboard start and its note, one visit per line,
 // an empty file, and the export of each preview to a file on disk.
+#include <QDir>
+
 #include "reports/stockout/stockoutreport.h"
 #include "stockout_testing.h"
 
@@ -175,6 +177,19 @@ TEST_F(StockOutSummaryTest, TheDetailListsTheFifteenFieldsOfEachLine) {
 
   const Outcome none = run<StockOutReport>({"", "", "99", "", ""}, false, "1");
   EXPECT_EQ(none.portrait, Head(45, "出库明细报表", 137, heading) << QString(137, '-'));
+}
+
+// A stock-out file that is a folder is told in Chinese, and the window stays.
+TEST_F(StockOutSummaryTest, AStockOutFileThatIsAFolderIsToldWithItsCause) {
+  ASSERT_TRUE(QDir().mkdir(dir_.path() + "/Stackfull.lgr"));
+  desk_.onModal("Form34", [](Window& w) {
+    auto& r = static_cast<StockOutReport&>(w);
+    Click(r.Command2);
+    EXPECT_FALSE(r.isClosed());
+    r.close();
+  });
+  forms::Get<StockOutReport>().showModal();
+  EXPECT_EQ(messageTexts(), std::vector<QString>{Q("无法读取数据文件 Stackfull.lgr：这是一个文件夹，不是文件")});
 }
 
 TEST_F(StockOutSummaryTest, EachPreviewExportsWhatItShowsToAFile) {
