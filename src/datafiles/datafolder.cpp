@@ -52,10 +52,15 @@ int Flock(int fd, int op) {
 int OpenLockFile(std::string& error) {
   const std::string path = DataPath(kLockFileName);
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+  const int createErr = errno;
+  if (fd < 0 && (createErr == EACCES || createErr == EPERM || createErr == EROFS))
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
-    error = std::string(kLockFileName) + "：" + SystemCause(errno);
+    // No lock file yet: the folder refused the new file, and says why.
+    if (errno == ENOENT && createErr != ENOENT)
+      error = "无法建立 " + std::string(kLockFileName) + "：" + SystemCause(createErr);
+    else
+      error = std::string(kLockFileName) + "：" + SystemCause(errno);
     return -1;
   }
   struct stat st {};
