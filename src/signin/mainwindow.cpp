@@ -5,7 +5,6 @@
 
 #include "desktop/applicationkey.h"
 #include "desktop/desktop.h"
-#include "desktop/notyet.h"
 #include "desktop/programs.h"
 #include "desktop/settings.h"
 #include "desktop/singleinstance.h"

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "desktop/notyet.h"
 #include "desktop/window.h"
 #include "products/producttable.h"
 #include "purchasing/acceptancewindow.h"

@@ -3,7 +3,6 @@
 #include <QImage>
 
 #include "datafiles/logs.h"
-#include "desktop/notyet.h"
 #include "purchasing/linesearch.h"
 #include "session/sharedstate.h"
 #include "signin/exitwindow.h"

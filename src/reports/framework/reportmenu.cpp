@@ -1,6 +1,5 @@
 #include "reports/framework/reportmenu.h"
 
-#include "desktop/notyet.h"
 #include "reports/framework/reportwindows.h"
 #include "session/openings.h"
 
@@ -56,13 +55,7 @@ ButtonNumbers* ReportMenuWindow::addButtonNumbers(const char* text, int rows) {
 }
 
 void ReportMenuWindow::commandClick(int number) {
-  const Entry& entry = entries_.at(static_cast<size_t>(number - 1));
-  Window* target = entry.target();
-  if (!target) {
-    // Not in this build yet: say so and stay in the menu.
-    NotYetAvailable(QString::fromLatin1(entry.targetName));
-    return;
-  }
+  Window* target = entries_.at(static_cast<size_t>(number - 1)).target();
   closeThenShow([target]() -> Window* { return target; });
 }
 

@@ -27,7 +27,7 @@ class ReportMenuWindow : public Window {
  public:
   struct Entry {
     const char* caption;
-    std::function<Window*()> target;  // loads the target; nullptr when not built yet
+    std::function<Window*()> target;  // loads the target
     const char* targetName;
   };
   // The entries the menus are made of: the window of type F; the report

@@ -25,7 +25,11 @@ ReportEntry::ReportEntry(const char* target, ReportOpener open) {
 
 Window* ReportWindow(const QString& target) {
   auto it = Entries().find(target.toStdString());
-  return it == Entries().end() ? nullptr : it->second();
+  if (it == Entries().end()) {
+    std::fprintf(stderr, "report window %s not registered\n", target.toStdString().c_str());
+    std::abort();
+  }
+  return it->second();
 }
 
 }  // namespace wv

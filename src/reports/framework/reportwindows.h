@@ -6,8 +6,8 @@
 //   const ReportEntry kStockIn{"Form44", Opens<StockInReport>};
 //   const ReportEntry kTotalOut{"Form45:2", [] { ... set the mode ...; return &w; }};
 //
-// A menu entry whose window no family has registered shows the "not yet"
-// notice.  The menus use these names:
+// Every name a menu uses is registered; asking for another one is a fault
+// of the program and stops it.  The menus use these names:
 //
 //   "Form37"    出库单据管理, the stock-out report menu
 //   "Form41"    采购管理, the purchase report menu
@@ -45,8 +45,7 @@ class ReportEntry {
   ReportEntry(const char* target, ReportOpener open);
 };
 
-// The window loaded (and set to its mode) ready to be shown, or nullptr when
-// this build does not have it.
+// The window loaded (and set to its mode) ready to be shown.
 Window* ReportWindow(const QString& target);
 
 }  // namespace wv

@@ -53,7 +53,7 @@ void ExpectEachButtonOpens(ScriptedDesktop& desk, const char* form, std::initial
     forms::Get<M>().showModal();
     EXPECT_EQ(desk.modalShown(), (std::vector<QString>{form, c.next}));
     EXPECT_EQ(desk.maxModalDepth(), 1);
-    EXPECT_TRUE(desk.messages().empty()) << "no \"not yet\" notice";
+    EXPECT_TRUE(desk.messages().empty()) << "the entry opens its window without a message";
     forms::UnloadAll();
   }
 }
@@ -104,7 +104,7 @@ inline void ExpectReachedFromTheReportMenus(ScriptedDesktop& desk, int entry, co
     desk.onModal("Form31", [](Window& w) { w.close(); });
     menu->showModal();
     EXPECT_EQ(desk.modalShown(), (std::vector<QString>{from, form, report, "Form31"}));
-    EXPECT_TRUE(desk.messages().empty()) << "no \"not yet\" notice";
+    EXPECT_TRUE(desk.messages().empty()) << "the entry opens its window without a message";
     forms::UnloadAll();
   }
 }

@@ -1,7 +1,6 @@
 // The report menus: captions in order, each button closing its menu and
-// showing its target, entries of reports not built yet, and the ways in
-// from the main window and the module menu.
-#include "desktop/notyet.h"
+// showing its target, and the ways in from the main window and the module
+// menu.
 #include "reports/framework/reportmenu.h"
 #include "signin/modulemenu.h"
 #include "framework_testing.h"
@@ -15,7 +14,7 @@ struct MenuCase {
   const char* form;
   const char* caption;
   std::vector<const char*> buttons;
-  std::vector<const char*> targets;  // the window shown, or "notyet:FormN"
+  std::vector<const char*> targets;  // the window shown
 };
 
 // Each button of the menu in turn, from a freshly shown menu.
@@ -32,22 +31,13 @@ void CheckMenu(ScriptedDesktop& desk, const MenuCase& c) {
       EXPECT_EQ(b->objectName(), QString("Command%1").arg(i + 1));
       EXPECT_EQ(b->text(), Q(c.buttons[i]));
       Click(b);
-      const QString target = c.targets[i];
-      if (target.startsWith("notyet:")) {
-        EXPECT_FALSE(m.isClosed()) << c.buttons[i];
-        EXPECT_EQ(desk.messages().back().text, NotYetText(target.mid(7)));
-        m.close();  // by its close box, which leads nowhere
-      } else {
-        EXPECT_TRUE(m.isClosed()) << c.buttons[i];
-      }
+      EXPECT_TRUE(m.isClosed()) << c.buttons[i];
     });
-    const QString target = c.targets[i];
     // The window shown is left by its close box.
-    if (!target.startsWith("notyet:")) desk.onModal(target, [](Window& w) { w.close(); });
+    desk.onModal(c.targets[i], [](Window& w) { w.close(); });
     menu.showModal();
-    std::vector<QString> shown{c.form};
-    if (!target.startsWith("notyet:")) shown.push_back(target);
-    EXPECT_EQ(desk.modalShown(), shown) << c.form << " " << c.buttons[i];
+    EXPECT_EQ(desk.modalShown(), (std::vector<QString>{c.form, c.targets[i]})) << c.form << " " << c.buttons[i];
+    EXPECT_TRUE(desk.messages().empty()) << c.form << " " << c.buttons[i];
     forms::UnloadAll();
   }
 }

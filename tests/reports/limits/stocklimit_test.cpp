@@ -161,7 +161,7 @@ TEST_F(StockLimitTest, TheStockAlarmMenuOpensBothReportsAndTheirCancelLeadsBack)
     desk_.onModal("Form31", [](Window& w) { w.close(); });
     forms::Get<ReportMenu>().showModal();
     EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form31", "Form72", c.way.form, "Form31"}));
-    EXPECT_TRUE(messageTexts().empty()) << "no \"not yet\" notice";
+    EXPECT_TRUE(messageTexts().empty()) << "the entry opens its window without a message";
   }
 }
 

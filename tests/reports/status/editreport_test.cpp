@@ -153,7 +153,7 @@ TEST_F(EditReportTest, BothMenusOpenItAndCancelLeadsBackToTheReportMenu) {
     m->showModal();
     EXPECT_EQ(desk_.modalShown().at(1), "Form43");
     EXPECT_EQ(desk_.modalShown().back(), "Form31");
-    EXPECT_TRUE(messageTexts().empty()) << "no \"not yet\" notice";
+    EXPECT_TRUE(messageTexts().empty()) << "the entry opens its window without a message";
   }
 }
 

@@ -210,7 +210,7 @@ TEST_F(StockInTest, BothMenusOpenItAndCancelLeadsBackToTheReportMenu) {
     desk_.onModal("Form31", [](Window& w) { w.close(); });
     m->showModal();
     EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{menu, "Form44", "Form31"}));
-    EXPECT_TRUE(messageTexts().empty()) << "no \"not yet\" notice";
+    EXPECT_TRUE(messageTexts().empty()) << "the entry opens its window without a message";
   }
 }
 

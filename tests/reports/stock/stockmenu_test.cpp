@@ -36,7 +36,7 @@ TEST_F(StockReportTest, EachEntryOfTheStockQueryMenuOpensItsWindowInItsMode) {
     desk_.onModal("Form31", [](Window& w) { w.close(); });
     forms::Get<ReportMenu>().showModal();
     EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form31", "Form58", c.form, "Form31"}));
-    EXPECT_TRUE(messageTexts().empty()) << "no \"not yet\" notice";
+    EXPECT_TRUE(messageTexts().empty()) << "the entry opens its window without a message";
     EXPECT_EQ(desk_.maxModalDepth(), 1);
   }
 }
