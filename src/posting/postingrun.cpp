@@ -1,14 +1,19 @@
 #include "posting/postingrun.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <unordered_set>
 
 #include "datafiles/acceptedlines.h"
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/numbers.h"
+#include "datafiles/productrecord.h"
 #include "datafiles/recordtable.h"
 #include "datafiles/stockrecord.h"
 
@@ -37,6 +42,19 @@ std::optional<std::vector<PurchaseLineRecord>> ReadPending(const std::string& fi
   return ReadSetFile<PurchaseLineRecord>(fileName, report);
 }
 
+// Whether a file of the data folder can be opened as a step needs it
+// (flags: O_RDONLY, or O_RDWR for a file written in place), or is missing;
+// otherwise the user is told why.
+bool Usable(const std::string& fileName, int flags) {
+  const int fd = ::open(DataPath(fileName).c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0 && errno == ENOENT) return true;
+  struct stat st {};
+  const int err = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  if (fd >= 0) ::close(fd);
+  if (err != 0) ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));
+  return err == 0;
+}
+
 bool FileIsEmpty(const std::string& fileName) {
   struct stat st {};
   return ::stat(DataPath(fileName).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0;
@@ -47,17 +65,28 @@ bool FileIsEmpty(const std::string& fileName) {
 PostingRun::PostingRun(const FileSet& files, std::function<Stamp()> clock, size_t linesPerStep)
     : files_(files), clock_(std::move(clock)), linesPerStep_(std::max<size_t>(linesPerStep, 1)) {
   DataLock lock(LockMode::Shared);  // the pending lines and the open orders as they stood together
-  if (auto pending = ReadPending(files_.pendingLines, true))
+  auto pending = ReadPending(files_.pendingLines, true);
+  if (pending)
     for (const PurchaseLineRecord& line : *pending) {
       serials_.push_back(line.serial);
       ++waiting_[line.serial];
     }
-  if (auto orders = ReadSetFile<PurchaseOrderRecord>(files_.openOrders, false)) openAtStart_ = std::move(*orders);
+  auto orders = ReadSetFile<PurchaseOrderRecord>(files_.openOrders, false);
+  if (orders) openAtStart_ = std::move(*orders);
+  unread_ = !pending || !orders;
 }
 
 PostingStep PostingRun::fail() {
   finished_ = true;
   return {PostingStep::Failed, 0};
+}
+
+bool PostingRun::filesReadable() const {
+  if (unread_) return false;  // told when the run began
+  const char* history = files_.acceptedLines;
+  for (const char* file : {files_.pendingLines, files_.openOrders, files_.stock, kProductFile, history})
+    if (!Usable(file, file == history ? O_RDWR : O_RDONLY)) return false;
+  return true;
 }
 
 PostingStep PostingRun::step() {
@@ -67,6 +96,8 @@ PostingStep PostingRun::step() {
     ReportLockProblem(files_.pendingLines, lock);
     return fail();
   }
+  // Nothing is written unless every file the step needs can be read.
+  if (!filesReadable()) return fail();
   bool unreadable = false;
   auto journal = ReadPostingJournal(files_.postingJournal, unreadable);
   if (unreadable) return fail();
@@ -93,7 +124,7 @@ PostingStep PostingRun::postNext() {
     finished_ = true;
     return {PostingStep::Finished, 0};
   }
-  if (!products_.loaded()) products_.load();
+  if (!products_.loaded() && !products_.load()) return fail();  // the user has been told
   auto refuse = [&](const PurchaseLineRecord& line) {
     refused_.push_back(line);
     --waiting_[line.serial];
@@ -168,12 +199,12 @@ PostingStep PostingRun::postNext() {
   return {PostingStep::Posted, journal.lines.size()};
 }
 
-bool PostingRun::stockAlreadyWritten(const PostingJournal& journal) const {
+std::optional<bool> PostingRun::stockAlreadyWritten(const PostingJournal& journal) const {
   // A posted record carries the serial of the last line posted into it.
   std::unordered_map<std::string, const PurchaseLineRecord*> lastOf;
   for (const PurchaseLineRecord& line : journal.lines) lastOf[PlaceKey(line.productCode, line.warehouse)] = &line;
   StockLookup stock(files_.stock);
-  stock.load();
+  if (!stock.load()) return std::nullopt;  // the user has been told
   for (const auto& [key, line] : lastOf) {
     auto record = stock.find(line->productCode, line->warehouse);
     if (record && record->serial == line->serial) return true;
@@ -182,11 +213,16 @@ bool PostingRun::stockAlreadyWritten(const PostingJournal& journal) const {
 }
 
 PostingStep PostingRun::recover(const PostingJournal& journal) {
-  if (journal.stage == PostingJournal::Stage::Begun && !stockAlreadyWritten(journal)) {
-    // Cut short before the stock changed: nothing of the step was done.
-    if (!DeleteDataFile(files_.postingJournal)) return fail();
-    wrote(files_.postingJournal);
-    return postNext();
+  if (journal.stage == PostingJournal::Stage::Begun) {
+    // A stock file that cannot be read tells nothing: the step stays as it is.
+    const std::optional<bool> written = stockAlreadyWritten(journal);
+    if (!written) return fail();
+    if (!*written) {
+      // Cut short before the stock changed: nothing of the step was done.
+      if (!DeleteDataFile(files_.postingJournal)) return fail();
+      wrote(files_.postingJournal);
+      return postNext();
+    }
   }
   if (!finish(journal)) return fail();
   size_t done = 0;

@@ -18,11 +18,14 @@
 // A step posts the next lines in file order (up to linesPerStep), each as
 // if alone and each seeing the stock changes of the lines before it, with
 // each file written once per step, all under one hold of the data lock so
-// that Warevane never sees half a step.  A step cut short at any instant is
+// that Warevane never sees half a step.  A step writes nothing unless it
+// can read every file it needs: a file that cannot be read stops the run
+// with the files as they were.  A step cut short at any instant is
 // finished by the next run (postingjournal.h): no line is posted twice and
 // none is lost.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -72,7 +75,12 @@ class PostingRun {
   // The writes after the stock rewrite: history, pending lines, open orders,
   // and the journal removed.
   bool finish(const PostingJournal& journal);
-  bool stockAlreadyWritten(const PostingJournal& journal) const;
+  // Whether the stock file holds the step's change; nullopt (the user told)
+  // when it cannot be read.
+  std::optional<bool> stockAlreadyWritten(const PostingJournal& journal) const;
+  // Every file a step reads can be read (or is missing) and the history
+  // can be written in place; false, the user told, when not.
+  bool filesReadable() const;
   // The end of the run, under the lock of its last step.
   bool end();
   void wrote(const std::string& fileName) {
@@ -89,6 +97,7 @@ class PostingRun {
   ProductLookup products_;
   std::vector<PurchaseLineRecord> refused_;
   size_t posted_ = 0;
+  bool unread_ = false;  // the pending lines or the open orders could not be read at the start
   bool finished_ = false;
   std::function<void(const std::string&)> afterWrite_;
 };

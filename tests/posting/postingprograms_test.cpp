@@ -1,6 +1,7 @@
 // The built posting programs as real processes on an X server, each in a
 // folder of its own as its program folder: Enter confirms and the program
 // posts its own set and ends; Esc ends it with nothing changed.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -63,11 +64,28 @@ class PostingProgramsTest : public ::testing::Test {
   bool exists(const std::string& name) const {
     return QFile::exists(folder_.path() + "/" + QString::fromStdString(name));
   }
-  static void expectEnded(QProcess& p) {
+  static void expectEnded(QProcess& p, int exitCode = 0) {
     ASSERT_TRUE(p.waitForFinished(15000)) << "the program ends";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    EXPECT_EQ(p.exitCode(), exitCode) << p.readAll().toStdString();
   }
+  // The message box with this title that the program shows next, answered
+  // with Enter once it has the focus; returns once it has gone.
+  void answerMessage(QProcess& p, const QString& title) {
+    uint32_t box = 0;
+    EXPECT_TRUE(WaitFor([&] { return (box = WindowOf(*x_, p, title)) != 0; }))
+        << "a message box shows: " << p.readAll().toStdString();
+    if (!box) return;
+    x_->focus(box);
+    EXPECT_TRUE(WaitFor([&] { return x_->focusedTopWindow() == box; }));
+    EXPECT_TRUE(x_->typeKeys("\r"));
+    EXPECT_TRUE(WaitFor([&] {
+      for (const XDisplay::TopWindow& w : x_->topWindows())
+        if (w.id == box && w.viewable) return false;
+      return true;
+    })) << "the box goes";
+  }
+  std::map<std::string, std::string> files() const { return FolderFiles(folder_.path()); }
 
   XServer server_;
   QString whyNot_;
@@ -105,6 +123,27 @@ TEST_F(PostingProgramsTest, EachProgramPostsItsOwnSetOnEnterAndEnds) {
     EXPECT_FALSE(exists("TempCode" + y + ".lgr"));
     EXPECT_FALSE(exists("Postlog" + y + ".lgr"));
   }
+}
+
+// A product file that cannot be read: the run says so, posts nothing,
+// warns at its end and ends with a status that is not 0.
+TEST_F(PostingProgramsTest, AFileThatCannotBeReadStopsTheRunWithNothingChanged) {
+  write("Stackdata.lgr", {StockLine("1001", "01", "10", "04-01-05", "3", "25", "1000", "D7", "C9")});
+  write("Stodata.lgr", {PendingLine("1001", "01", "5", "1010"), PendingLine("1002", "02", "2", "1011")});
+  write("TempCode.lgr", {HeaderLine("2001")});
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("Stockpile.lgr"));
+  StartedPrograms programs(folder_.path(), env_);
+  QProcess& p = startWithFocus(programs, "Ledgerpost");
+  const auto before = files();
+  ASSERT_TRUE(x_->typeKeys("\r"));
+  answerMessage(p, Q(kProgramTitle));  // the file and the cause
+  answerMessage(p, Q("警告："));        // the run did not end
+  expectEnded(p, 1);
+  auto after = files();
+  after.erase("Ledgerpost");
+  auto expected = before;
+  expected.erase("Ledgerpost");
+  EXPECT_EQ(after, expected);
 }
 
 TEST_F(PostingProgramsTest, EscEndsTheProgramWithNothingChanged) {
