@@ -10,7 +10,7 @@
 #include "datafiles/lines.h"
 #include "datafiles/numbers.h"
 #include "datafiles/purchasefiles.h"
-#include "posting/postingjournal.h"
+#include "datafiles/postingjournal.h"
 #include "check_files.h"
 #include "reference_paths.h"
 

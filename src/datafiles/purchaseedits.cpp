@@ -6,11 +6,22 @@
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/logs.h"
+#include "datafiles/postingjournal.h"
 
 namespace wv {
 namespace {
 
 RecordKey SerialKey(const std::string& serial) { return {{PurchaseLineRecord::Serial, serial}}; }
+
+// Whether the pending line of the serial may change now: not while a
+// posting step cut short holds it.  Failed when the step's journal cannot
+// be read (the user has been told).
+std::optional<LineEditStatus> HeldByWaitingStep(const std::string& serial) {
+  const WaitingStep step = FindWaitingStep(RealFiles());
+  if (step.unreadable) return LineEditStatus::Failed;
+  if (step.holds(serial)) return LineEditStatus::Held;
+  return std::nullopt;
+}
 
 // Draws the next edit serial and writes it back; nullopt when the counter
 // could not be read or written (the user has been told).
@@ -49,6 +60,10 @@ LineEditResult SavePurchaseLineEdit(const LineEdit& edit) {
     ReportLockProblem(lines, lock);
     return result;
   }
+  if (auto held = HeldByWaitingStep(edit.after.serial)) {
+    result.status = *held;
+    return result;
+  }
   switch (ReplaceIfPresent(lines, kPurchaseLineFields, SerialKey(edit.after.serial), ToFields(edit.after))) {
     case RewriteStatus::Ok:
       break;
@@ -85,6 +100,7 @@ LineEditStatus DeletePurchaseLine(const std::string& serial, const std::string& 
     return LineEditStatus::Failed;
   }
   if (!serial.empty()) {
+    if (auto held = HeldByWaitingStep(serial)) return *held;
     bool present = false;
     RewriteStatus status =
         ModifyRecord(lines, kPurchaseLineFields, SerialKey(serial), [&](const std::optional<TextRecord>& current) {

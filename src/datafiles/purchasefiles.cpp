@@ -1,12 +1,11 @@
 #include "datafiles/purchasefiles.h"
 
-#include <sys/stat.h>
-
 #include "datafiles/counters.h"
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/numberdigits.h"
 #include "datafiles/numbers.h"
+#include "datafiles/postingjournal.h"
 
 namespace wv {
 
@@ -18,22 +17,6 @@ std::vector<PurchaseLineRecord> FindPendingLines(const std::string& linesFile, c
   return out;
 }
 
-namespace {
-
-// True when a posting step of the set was cut short and waits for the next
-// run to finish it.  Its journal names the pending
-// lines it takes into stock by their whole content, so those lines must not
-// be merged into a new one meanwhile: the next run would finish the step
-// and then post the merged line as well, counting their quantities twice.
-// The posting programs write and remove the journal under the data lock,
-// so seen under the lock it exists only after a step was cut short.
-bool PostingStepWaits(const FileSet& set) {
-  struct stat st {};
-  return ::stat(DataPath(set.postingJournal).c_str(), &st) == 0;
-}
-
-}  // namespace
-
 LineCommit CommitPurchaseLine(const FileSet& set, PurchaseLineRecord line) {
   LineCommit result;
   if (!NumberHeldWhole(line.quantity)) return result;
@@ -43,10 +26,11 @@ LineCommit CommitPurchaseLine(const FileSet& set, PurchaseLineRecord line) {
     return result;
   }
   // While a cut posting step waits, the line is kept apart (appended) rather
-  // than merged; the next run posts both.
+  // than merged, so that no line the step names is taken into it; the next
+  // run posts both.
   const std::vector<PurchaseLineRecord> pending =
-      PostingStepWaits(set) ? std::vector<PurchaseLineRecord>{}
-                            : FindPendingLines(set.pendingLines, line.productCode, line.warehouse);
+      FindWaitingStep(set).waits ? std::vector<PurchaseLineRecord>{}
+                                 : FindPendingLines(set.pendingLines, line.productCode, line.warehouse);
   std::vector<std::string_view> quantities{line.quantity};
   for (const PurchaseLineRecord& p : pending) {
     if (!IsNumber(p.quantity)) {

@@ -33,7 +33,7 @@
 #include "datafiles/dates.h"
 #include "datafiles/filenames.h"
 #include "datafiles/purchasefiles.h"
-#include "posting/postingjournal.h"
+#include "datafiles/postingjournal.h"
 #include "posting/postinglookups.h"
 
 namespace wv {

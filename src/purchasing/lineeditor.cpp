@@ -4,7 +4,6 @@
 
 #include "datafiles/datafile.h"
 #include "datafiles/numbers.h"
-#include "datafiles/purchaseedits.h"
 #include "desktop/desktop.h"
 #include "desktop/entryrefusal.h"
 #include "desktop/questions.h"
@@ -251,8 +250,7 @@ void PurchaseLineEditor::command1Click() {
   edit.employeeNumber = S(Shared().employeeNumber());
 
   const LineEditResult result = SavePurchaseLineEdit(edit);
-  if (result.status == LineEditStatus::Failed) return;  // the user has been told; the boxes stay
-  if (result.status == LineEditStatus::Missing) Message(U(kLineGone), U("警告："), Icon::Exclamation);
+  if (!toldOutcome(result.status)) return;  // the boxes stay
   if (!result.afterSerial.empty()) Label9->setText(QString::fromStdString(result.afterSerial));
   afterChange();
 }
@@ -261,9 +259,23 @@ void PurchaseLineEditor::command2Click() {
   if (!AskYes(U(kLineDeleteQuestion))) return;
   const LineEditStatus status =
       DeletePurchaseLine(S(Text11->text()), S(Text4->text()), S(Shared().employeeNumber()), Now());
-  if (status == LineEditStatus::Failed) return;
-  if (status == LineEditStatus::Missing) Message(U(kLineGone), U("警告："), Icon::Exclamation);
-  afterChange();
+  if (toldOutcome(status)) afterChange();
+}
+
+bool PurchaseLineEditor::toldOutcome(LineEditStatus status) {
+  switch (status) {
+    case LineEditStatus::Done:
+      return true;
+    case LineEditStatus::Missing:
+      Message(U(kLineGone), U("警告："), Icon::Exclamation);
+      return true;
+    case LineEditStatus::Held:
+      Message(U(kLineHeld), U("警告："), Icon::Exclamation);
+      return false;
+    case LineEditStatus::Failed:
+      return false;  // the user has been told why
+  }
+  return false;
 }
 
 void PurchaseLineEditor::command4Click() {

@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 
+#include "datafiles/purchaseedits.h"
 #include "datafiles/recordtable.h"
 #include "desktop/controls.h"
 #include "desktop/window.h"
@@ -26,6 +27,9 @@ namespace wv {
 inline constexpr const char* kLineDeleteQuestion = "    你真的确定要删除这张吗？如删除将不能恢复！    ";
 inline constexpr const char* kTodayQuestion = "      你真的确定要采购日期吗？       ";
 inline constexpr const char* kLineGone = "这条采购记录已经不在待验收的记录中（已验收或已删除），没有修改。";
+inline constexpr const char* kLineHeld =
+    "这条采购记录属于一次中断了的入库过账（库存可能已按它增加），现在不能修改或删除，资料保持原样。\n"
+    "请先在入库验收中再次过账，完成这次过账。";
 
 class PurchaseLineEditor : public Window {
   Q_OBJECT
@@ -69,6 +73,9 @@ class PurchaseLineEditor : public Window {
   void clearEditorFields();
   void setRefreshFlag();
   void afterChange();
+  // Tells what a save or a delete that wrote nothing met; true when it
+  // went through (Done or Missing).
+  static bool toldOutcome(LineEditStatus status);
   bool changed() const;
 
   RecordTable lines_;

@@ -4,10 +4,12 @@
 // It is written before the step changes the stock file and removed once the
 // step has written every file, so that a run cut short at any instant
 // (killed, a power cut) is finished by the next run: the step's lines are
-// posted exactly once.
+// posted exactly once.  Until then the lines it names stay as they are:
+// every other writer of pending lines asks FindWaitingStep first.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "datafiles/purchasefiles.h"
@@ -30,6 +32,25 @@ std::optional<PostingJournal> ReadPostingJournal(const std::string& fileName, bo
 // Writes the journal in one step (see RewriteFile); false, the user told,
 // when it could not be written.
 bool WritePostingJournal(const std::string& fileName, const PostingJournal& journal);
+
+// A posting step of a set that was cut short and waits for the next run to
+// finish it.  The lines it names are as good as posted (their stock may be
+// raised already), and it finds them again by their whole content: until a
+// run has finished the step, none of them may be changed, removed or merged
+// into another line, or it would be posted a second time.  The posting
+// programs write and remove the journal under the data lock, so seen under
+// that lock it is there only while such a step waits.
+struct WaitingStep {
+  bool waits = false;       // a step of the set waits
+  bool unreadable = false;  // its journal cannot be read (the user has been told)
+  std::unordered_set<std::string> serials;  // the lines it names
+  // Whether the pending line of this serial must stay as it is; with a
+  // journal that cannot be read, every line must.
+  bool holds(const std::string& serial) const { return unreadable || serials.count(serial) > 0; }
+};
+// Reads the set's journal; call it under the data lock that the change
+// which asks is made under.
+WaitingStep FindWaitingStep(const FileSet& set);
 
 // The size of a data file; 0 when it is missing, nullopt (the user told)
 // when it cannot be looked at.

@@ -1,4 +1,4 @@
-#include "posting/postingjournal.h"
+#include "datafiles/postingjournal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -88,6 +88,15 @@ bool WritePostingJournal(const std::string& fileName, const PostingJournal& jour
                               std::to_string(journal.historySize)}));
   for (const PurchaseLineRecord& line : journal.lines) lines.push_back(QuotedLine(ToFields(line)));
   return RewriteFile(fileName, lines) == RewriteStatus::Ok;
+}
+
+WaitingStep FindWaitingStep(const FileSet& set) {
+  WaitingStep step;
+  auto journal = ReadPostingJournal(set.postingJournal, step.unreadable);
+  step.waits = journal.has_value() || step.unreadable;
+  if (journal)
+    for (const PurchaseLineRecord& line : journal->lines) step.serials.insert(line.serial);
+  return step;
 }
 
 std::optional<uint64_t> DataFileSize(const std::string& fileName) {
