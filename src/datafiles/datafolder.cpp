@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <thread>
 #include <utility>
 
+#include "datafiles/lockwait.h"
 #include "datafiles/systemcause.h"
 
 namespace wv {
@@ -24,6 +26,12 @@ DataNotices& Notices() {
   return notices;
 }
 
+// The thread that set the notices: the one that may ask the user.
+std::thread::id& NoticesThread() {
+  static std::thread::id id;
+  return id;
+}
+
 // The one lock of this process: its file, and how many holders of each
 // mode are alive.
 struct ProcessLock {
@@ -36,14 +44,6 @@ ProcessLock lockState;
 std::function<void()>& ReleaseHook() {
   static std::function<void()> hook;
   return hook;
-}
-
-int Flock(int fd, int op) {
-  int r;
-  do {
-    r = ::flock(fd, op);
-  } while (r != 0 && errno == EINTR);
-  return r;
 }
 
 // Opens the lock file: read-write, creating it, where we may; read-only
@@ -83,7 +83,10 @@ const std::string& DataFolder() { return Folder(); }
 
 std::string DataPath(const std::string& fileName) { return Folder() + "/" + fileName; }
 
-void SetDataNotices(DataNotices notices) { Notices() = std::move(notices); }
+void SetDataNotices(DataNotices notices) {
+  Notices() = std::move(notices);
+  NoticesThread() = std::this_thread::get_id();
+}
 
 void ReportProblem(const std::string& text) {
   if (Notices().problem)
@@ -96,23 +99,48 @@ void ShowBusy(bool busy) {
   if (Notices().busy) Notices().busy(busy);
 }
 
+bool DataLock::take(int& fd, int op) {
+  const bool mayAsk = Notices().lockWait && std::this_thread::get_id() == NoticesThread();
+  const LockWaitQuestion question = mayAsk ? LockWaitQuestion{Notices().lockWait, Notices().lockWaitGivenUp}
+                                           : LockWaitQuestion{};
+  switch (TakeLock(fd, op, question)) {
+    case LockTake::Taken:
+      return true;
+    case LockTake::GaveUp:
+      error_ = kLockWaitGivenUp;
+      return false;
+    case LockTake::Failed:
+      break;
+  }
+  error_ = std::string(kLockFileName) + "：" + SystemCause(errno);
+  return false;
+}
+
 DataLock::DataLock(LockMode mode) : mode_(mode) {
   ProcessLock& s = lockState;
   if (s.fd < 0) {
     int fd = OpenLockFile(error_);
     if (fd < 0) return;
-    if (Flock(fd, mode == LockMode::Exclusive ? LOCK_EX : LOCK_SH) != 0) {
-      error_ = std::string(kLockFileName) + "：" + SystemCause(errno);
-      ::close(fd);
+    if (!take(fd, mode == LockMode::Exclusive ? LOCK_EX : LOCK_SH)) {
+      if (fd >= 0) ::close(fd);
       return;
     }
     s.fd = fd;
   } else if (mode == LockMode::Exclusive && s.exclusive == 0) {
-    // Raised from shared to exclusive for as long as this holder lives.
-    if (Flock(s.fd, LOCK_EX) != 0) {
-      error_ = std::string(kLockFileName) + "：" + SystemCause(errno);
+    // Raised from shared to exclusive for as long as this holder lives: the
+    // shared lock let go (flock's raise lets go of it too) and the lock
+    // taken afresh on a file of its own, so that a wait given up leaves the
+    // process's file to take the shared lock back.
+    int fd = OpenLockFile(error_);
+    if (fd < 0) return;
+    Flock(s.fd, LOCK_UN);
+    if (!take(fd, LOCK_EX)) {
+      if (fd >= 0) ::close(fd);
+      Flock(s.fd, LOCK_SH);
       return;
     }
+    ::close(s.fd);
+    s.fd = fd;
   }
   (mode == LockMode::Exclusive ? s.exclusive : s.shared)++;
   held_ = true;

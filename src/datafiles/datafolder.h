@@ -23,8 +23,19 @@ std::string DataPath(const std::string& fileName);
 struct DataNotices {
   // A message for the user: OK button, no icon, the program title.
   std::function<void(const std::string& text)> problem;
-  // The busy pointer on (true) and off (false) around a keyed rewrite.
+  // The busy pointer on (true) and off (false) around a keyed rewrite and
+  // a wait for the data lock.
   std::function<void(bool busy)> busy;
+  // Another program has held the data lock for a while and still does (see
+  // lockwait.h): true to wait on, false to give up, and the reader or the
+  // change that wanted the lock then goes without it as when the lock cannot
+  // be had (held() false).  Asked only on the thread that set the notices;
+  // unset, a wait lasts as long as the other program holds the lock.
+  std::function<bool()> lockWait;
+  // Whether the user's last answer not to wait still stands for the action
+  // under way (the program decides how long: until the next key or click);
+  // a wait then gives up at once, unasked.
+  std::function<bool()> lockWaitGivenUp;
 };
 void SetDataNotices(DataNotices notices);
 void ReportProblem(const std::string& text);
@@ -39,7 +50,10 @@ enum class LockMode { Shared, Exclusive };
 // inside it, and an exclusive holder inside a shared one raises the lock to
 // exclusive until it ends.  held() is false when the lock could not be
 // taken; error() then says why.  The lock belongs to the data folder set
-// when the outermost holder took it.
+// when the outermost holder took it.  While another program holds it the
+// holder waits (lockwait.h), and the user may give the wait up; a raise to
+// exclusive lets go of the shared lock while it waits, as flock does, and
+// takes it back when the wait is given up.
 class DataLock {
  public:
   explicit DataLock(LockMode mode = LockMode::Exclusive);
@@ -50,6 +64,10 @@ class DataLock {
   const std::string& error() const { return error_; }
 
  private:
+  // Takes the lock of mode op on fd, waiting as lockwait.h says; false with
+  // error_ set when it is not held.
+  bool take(int& fd, int op);
+
   LockMode mode_;
   bool held_ = false;
   std::string error_;
@@ -74,5 +92,7 @@ std::string TempPathProblem(const std::string& fileName, const std::string& caus
 std::string TempNameProblem(const std::string& fileName, const std::string& cause);
 
 inline constexpr const char* kLockFileName = "Warevane.lock";
+// DataLock::error() after the user gave up waiting for another program.
+inline constexpr const char* kLockWaitGivenUp = "另一个程序正在使用数据，已取消等待";
 
 }  // namespace wv

@@ -7,6 +7,7 @@
 
 #include "datafiles/datafolder.h"
 #include "desktop/desktop.h"
+#include "desktop/lockwaitquestion.h"
 
 namespace wv {
 namespace {
@@ -37,6 +38,7 @@ void SetUpApplication(Desktop* desktop, const QString& dataFolder) {
   DataNotices notices;
   notices.problem = [](const std::string& text) { Message(QString::fromStdString(text)); };
   notices.busy = [](bool on) { TheDesktop().busy(on); };
+  InstallLockWaitQuestion(notices);
   SetDataNotices(notices);
 }
 

@@ -22,8 +22,8 @@ class Window;
 inline constexpr const char* kProgramTitle = "澄岚库存管理系统1.0V";
 
 enum class Icon { None, Critical, Question, Exclamation, Information };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, CancelTryContinue };
-enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore, TryAgain, Continue };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, CancelTryContinue, WaitCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore, TryAgain, Continue, Wait };
 
 struct MessageBoxText {
   QString text;

@@ -76,6 +76,10 @@ Answer QtDesktop::message(const MessageBoxText& box) {
       add("重试(&T)", QMessageBox::AcceptRole, Answer::TryAgain);
       add("继续(&C)", QMessageBox::AcceptRole, Answer::Continue);
       break;
+    case Buttons::WaitCancel:
+      add("等待(&W)", QMessageBox::AcceptRole, Answer::Wait);
+      add("取消", QMessageBox::RejectRole, Answer::Cancel);
+      break;
   }
   mb.setDefaultButton(buttons.front().first);
   mb.exec();

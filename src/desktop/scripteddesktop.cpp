@@ -22,6 +22,7 @@ QString AnswerName(Answer a) {
     case Answer::Ignore: return "Ignore";
     case Answer::TryAgain: return "TryAgain";
     case Answer::Continue: return "Continue";
+    case Answer::Wait: return "Wait";
   }
   return "?";
 }

@@ -16,6 +16,7 @@
 #include "datafiles/productrecord.h"
 #include "datafiles/recordtable.h"
 #include "datafiles/stockrecord.h"
+#include "datafiles/systemcause.h"
 
 namespace wv {
 namespace {
@@ -51,7 +52,7 @@ bool Usable(const std::string& fileName, int flags) {
   struct stat st {};
   const int err = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
   if (fd >= 0) ::close(fd);
-  if (err != 0) ReportProblem("无法读取数据文件 " + fileName + "：" + std::strerror(err));
+  if (err != 0) ReportProblem("无法读取数据文件 " + fileName + "：" + SystemCause(err));
   return err == 0;
 }
 

@@ -1,12 +1,15 @@
 // The built posting programs as real processes on an X server, each in a
 // folder of its own as its program folder: Enter confirms and the program
 // posts its own set and ends; Esc ends it with nothing changed.
+#include <signal.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "datafiles/encoding.h"
 #include "posting_testing.h"
+#include "support/lockholder.h"
 #include "support/programs.h"
 
 namespace wv::testing {
@@ -65,20 +68,24 @@ class PostingProgramsTest : public ::testing::Test {
     return QFile::exists(folder_.path() + "/" + QString::fromStdString(name));
   }
   static void expectEnded(QProcess& p, int exitCode = 0) {
-    ASSERT_TRUE(p.waitForFinished(15000)) << "the program ends";
+    // It may have ended already, seen while the test waited for its windows.
+    if (p.state() != QProcess::NotRunning) {
+      ASSERT_TRUE(p.waitForFinished(15000)) << "the program ends";
+    }
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), exitCode) << p.readAll().toStdString();
   }
   // The message box with this title that the program shows next, answered
-  // with Enter once it has the focus; returns once it has gone.
-  void answerMessage(QProcess& p, const QString& title) {
+  // with the key (Enter unless given) once it has the focus; returns once
+  // it has gone.
+  void answerMessage(QProcess& p, const QString& title, uint32_t key = XDisplay::kEnter) {
     uint32_t box = 0;
     EXPECT_TRUE(WaitFor([&] { return (box = WindowOf(*x_, p, title)) != 0; }))
         << "a message box shows: " << p.readAll().toStdString();
     if (!box) return;
     x_->focus(box);
     EXPECT_TRUE(WaitFor([&] { return x_->focusedTopWindow() == box; }));
-    EXPECT_TRUE(x_->typeKeys("\r"));
+    EXPECT_TRUE(x_->pressKeys({key}));
     EXPECT_TRUE(WaitFor([&] {
       for (const XDisplay::TopWindow& w : x_->topWindows())
         if (w.id == box && w.viewable) return false;
@@ -144,6 +151,49 @@ TEST_F(PostingProgramsTest, AFileThatCannotBeReadStopsTheRunWithNothingChanged) 
   auto expected = before;
   expected.erase("Ledgerpost");
   EXPECT_EQ(after, expected);
+}
+
+// Another program stopped while it holds the data lock: after a short wait
+// Ledgerpost asks whether to wait on.  Esc (取消) at its start reads the
+// lines all the same; at the step it posts nothing, says so and ends with a
+// status that is not 0.  Enter (等待) posts once the other goes on.
+TEST_F(PostingProgramsTest, AStoppedHolderOfTheLockIsWaitedForOnlyAsTheUserSays) {
+  write("Stackdata.lgr", {StockLine("1001", "01", "10", "04-01-05", "3", "25", "1000", "D7", "C9")});
+  write("Stodata.lgr", {PendingLine("1001", "01", "5", "1010")});
+  SetDataFolder(folder_.path().toStdString());
+  ASSERT_TRUE(QFile::copy(QString(WAREVANE_BIN_DIR) + "/Ledgerpost", folder_.path() + "/Ledgerpost"));
+  StartedPrograms programs(folder_.path(), env_);
+  const auto before = files();
+  {
+    LockHolder other(LockMode::Exclusive);
+    ASSERT_TRUE(other.holds());
+    ASSERT_EQ(::kill(other.pid(), SIGSTOP), 0);
+    QProcess& p = programs.start("Ledgerpost");
+    answerMessage(p, Q(kProgramTitle), kEsc);  // at the start: the lines are read all the same
+    ASSERT_TRUE(WaitFor([&] { return WindowOf(*x_, p, Q("验收完成")) != 0; }));
+    x_->focus(WindowOf(*x_, p, Q("验收完成")));
+    ASSERT_TRUE(x_->typeKeys("\r"));
+    answerMessage(p, Q(kProgramTitle), kEsc);  // at the step
+    answerMessage(p, Q(kProgramTitle));        // nothing written
+    answerMessage(p, Q("警告："));              // the run did not end
+    expectEnded(p, 1);
+    EXPECT_EQ(files(), before);
+  }
+  {
+    LockHolder other(LockMode::Exclusive);
+    ASSERT_TRUE(other.holds());
+    ASSERT_EQ(::kill(other.pid(), SIGSTOP), 0);
+    QProcess& p = programs.start("Ledgerpost");
+    answerMessage(p, Q(kProgramTitle), XDisplay::kEnter);  // 等待
+    other.release();                                         // goes on, and lets go
+    QProcess* started = &p;
+    ASSERT_TRUE(WaitFor([&] { return WindowOf(*x_, *started, Q("验收完成")) != 0; }));
+    x_->focus(WindowOf(*x_, p, Q("验收完成")));
+    ASSERT_TRUE(x_->typeKeys("\r"));
+    expectEnded(p);
+    EXPECT_FALSE(exists("Stodata.lgr"));
+    EXPECT_EQ(read("Stackdata.lgr").size(), 1u);
+  }
 }
 
 TEST_F(PostingProgramsTest, EscEndsTheProgramWithNothingChanged) {

@@ -64,6 +64,8 @@ const MessageTexts kShared({
     {"这项目之中不能有特殊字符<“>,请删除。", "提示：", Icon::Exclamation, Buttons::Ok},
     {"Error getting temporary file path.%1", "", Icon::None, Buttons::Ok},
     {"Error getting temporary file name.%1", "", Icon::None, Buttons::Ok},
+    {"另一个程序正在使用数据文件，还没有完成。\n选“等待”继续等它完成；选“取消”不再等待，这次要写入的资料不写入。", "",
+     Icon::Exclamation, Buttons::WaitCancel},
 });
 
 }  // namespace wv::testing
