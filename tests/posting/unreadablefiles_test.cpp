@@ -60,7 +60,7 @@ TEST_F(UnreadableFileTest, ARunThatCannotReadAFileItNeedsPostsNothingAndSaysWhic
       EXPECT_EQ(run.postedCount(), 0u);
       EXPECT_EQ(folder(), before);
       ASSERT_FALSE(problems_.empty());
-      EXPECT_EQ(problems_[0], "无法读取数据文件 " + file + "：Is a directory");
+      EXPECT_EQ(problems_[0], "无法读取数据文件 " + file + "：这是一个文件夹，不是文件");
       putBack(file);
     }
   }
