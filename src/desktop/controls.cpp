@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "desktop/desktop.h"
 #include "desktop/window.h"
@@ -71,6 +73,61 @@ void Label::setForeColor(const QColor& color) {
   QPalette p = palette();
   p.setColor(QPalette::WindowText, color);
   setPalette(p);
+}
+
+void Label::setBlankWidth(qreal width) {
+  blankWidth_ = width;
+  update();
+}
+
+namespace {
+
+// Calls put(first, length) for each run of the text that holds no blank,
+// and blank(first, length) for each run of blanks, in order.
+template <class Put, class Blank>
+void WalkRuns(const QString& text, qsizetype end, Put put, Blank blank) {
+  qsizetype i = 0;
+  while (i < end) {
+    const bool blanks = text[i] == QLatin1Char(' ');
+    qsizetype j = i;
+    while (j < end && (text[j] == QLatin1Char(' ')) == blanks) ++j;
+    blanks ? blank(i, j - i) : put(i, j - i);
+    i = j;
+  }
+}
+
+}  // namespace
+
+qreal Label::captionX(qsizetype index) const {
+  const QString caption = text();
+  const QFontMetricsF metrics(font());
+  const qsizetype end = std::min(index, caption.size());
+  if (blankWidth_ <= 0) return contentsRect().left() + metrics.horizontalAdvance(caption.left(end));
+  qreal x = contentsRect().left();
+  WalkRuns(
+      caption, end, [&](qsizetype first, qsizetype n) { x += metrics.horizontalAdvance(caption.mid(first, n)); },
+      [&](qsizetype, qsizetype n) { x += n * blankWidth_; });
+  return x;
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+  if (blankWidth_ <= 0) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  drawFrame(&painter);
+  const QString caption = text();
+  const QRect area = contentsRect();
+  const int flags = Qt::AlignLeft | Qt::TextSingleLine | (alignment() & Qt::AlignVertical_Mask);
+  WalkRuns(
+      caption, caption.size(),
+      [&](qsizetype first, qsizetype n) {
+        const int x = qRound(captionX(first));
+        style()->drawItemText(&painter, QRect(x, area.top(), area.right() - x + 1, area.height()), flags, palette(),
+                              isEnabled(), caption.mid(first, n), foregroundRole());
+      },
+      [](qsizetype, qsizetype) {});
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event) {

@@ -56,6 +56,14 @@ class Label : public QLabel {
   explicit Label(QWidget* parent = nullptr);
   void setBackColor(const QColor& color);
   void setForeColor(const QColor& color);
+  // Draws every blank of the caption this many pixels wide (0, as at the
+  // start: as wide as the font has it).  A caption that leaves runs of
+  // blanks for boxes to stand in was laid out in a font whose blank is half
+  // a Chinese character wide, far wider than this font's blank.
+  void setBlankWidth(qreal width);
+  // How far right of the label's left edge the caption's character at index
+  // is drawn; index = the caption's length gives where the caption ends.
+  qreal captionX(qsizetype index) const;
 
   Handler onClick;
   Handler onDblClick;
@@ -63,6 +71,10 @@ class Label : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  qreal blankWidth_ = 0;
 };
 
 // A picture: a label holding a pixmap, with the same click events.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollBar>
 #include <algorithm>
+
+#include "desktop/controls.h"
 
 namespace wv::testing {
 namespace {
@@ -27,6 +30,10 @@ bool ColumnHasInk(const QImage& image, int x, const QRect& band) {
 QRect Inside(const QImage& image, const QRect& band) { return band.intersected(image.rect()); }
 
 }  // namespace
+
+bool ShowsWhole(const TextBox* box, const QString& text) {
+  return 2 * box->textInset() + QFontMetrics(box->font()).horizontalAdvance(text) <= box->width();
+}
 
 QImage Drawn(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 

@@ -4,12 +4,17 @@
 // tell where each word or column of a line begins on screen.
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <vector>
 
 class QLabel;
 class QListWidget;
 class QAbstractItemView;
 class QWidget;
+
+namespace wv {
+class TextBox;
+}
 
 namespace wv::testing {
 
@@ -22,6 +27,10 @@ QImage Drawn(QWidget& window);
 std::vector<int> InkStarts(const QImage& image, const QRect& band, int minGap = 8);
 // The x of the rightmost dark pixel in the band, -1 when none.
 int InkEnd(const QImage& image, const QRect& band);
+
+// True when the box shows the whole text in its font: the text, with the
+// box's inset on either side, is no wider than the box.
+bool ShowsWhole(const TextBox* box, const QString& text);
 
 // Bands in window coordinates: a widget's rectangle, and a list row's.
 QRect BandOf(const QWidget* widget, const QWidget* window);

@@ -1,6 +1,8 @@
 #include "reports/framework/conditions.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QtMath>
 #include <algorithm>
 #include <string_view>
 
@@ -20,6 +22,33 @@ constexpr int kTop = 240, kRowStep = 510, kLabelLeft = 240, kLabelWidth = 900, k
               kRowButtonWidth = 495, kButtonHeight = 435, kMargin = 315, kBottom = 195;
 
 QString Today() { return QString::fromStdString(ShortDate(Now())); }
+
+// Lays out a row whose caption makes room for its box (Gapped): the
+// caption's blanks half a Chinese character wide, the label as wide as its
+// caption, the box over the caption's last run of blanks, the second box
+// after the caption's end.  Returns the right edge, in pixels, of the row's
+// last box.
+int LayInCaption(Label* label, TextBox* box, TextBox* second) {
+  const QString caption = label->text();
+  label->setBlankWidth(QFontMetricsF(label->font()).horizontalAdvance(QChar(0x4E2D)) / 2);
+  const int x = label->x();
+  const int whole = qCeil(label->captionX(caption.size()));
+  label->resize(whole + 2, label->height());
+  label->lower();
+  qsizetype end = caption.size();
+  while (end > 0 && caption[end - 1] != QLatin1Char(' ')) --end;
+  qsizetype start = end;
+  while (start > 0 && caption[start - 1] == QLatin1Char(' ')) --start;
+  if (start < end) {
+    const int from = x + qRound(label->captionX(start)) + 2, to = x + qFloor(label->captionX(end)) - 4;
+    box->setGeometry(from, box->y(), to - from, box->height());
+  } else {
+    box->move(x + whole + 4, box->y());  // no room left in the caption: after it
+  }
+  if (!second) return box->geometry().right();
+  second->move(std::max(x + whole, box->geometry().right()) + 4, second->y());
+  return second->geometry().right();
+}
 
 }  // namespace
 
@@ -47,15 +76,25 @@ QueryWindow::QueryWindow(const QString& formName, const ConditionSpec& spec) : W
   std::vector<QWidget*> order, rowButtons;
   int top = kTop, right = kSecondLeft + kBoxWidth;
   for (const ConditionRow& row : spec.rows) {
-    add<Label>(U(row.label), kLabelLeft, top + 45, kLabelWidth, 255)->setText(U(row.caption));
-    order.push_back(add<TextBox>(U(row.box), kBoxLeft, top, kBoxWidth, kBoxHeight));
+    Label* label = add<Label>(U(row.label), kLabelLeft, top + 45, kLabelWidth, 255);
+    label->setText(U(row.caption));
+    TextBox* first = add<TextBox>(U(row.box), kBoxLeft, top, kBoxWidth, kBoxHeight);
+    TextBox* second = nullptr;
+    order.push_back(first);
     if (row.toBox) {
       if (row.toLabel) add<Label>(U(row.toLabel), kToLeft, top + 45, kToWidth, 255)->setText(U(row.toCaption));
-      order.push_back(add<TextBox>(U(row.toBox), kSecondLeft, top, kBoxWidth, kBoxHeight));
+      second = add<TextBox>(U(row.toBox), kSecondLeft, top, kBoxWidth, kBoxHeight);
+      order.push_back(second);
+    }
+    int buttonLeft = kButtonLeft;
+    if (row.inCaption) {
+      const int boxesEnd = LayInCaption(label, first, second) + 1;
+      right = std::max(right, boxesEnd * kTwipsPerPixel);
+      buttonLeft = (boxesEnd + 8) * kTwipsPerPixel;
     }
     if (row.button) {
-      rowButtons.push_back(addButton(U(row.button), U(row.buttonCaption), kButtonLeft, top, kRowButtonWidth, kBoxHeight));
-      right = std::max(right, kButtonLeft + kRowButtonWidth);
+      rowButtons.push_back(addButton(U(row.button), U(row.buttonCaption), buttonLeft, top, kRowButtonWidth, kBoxHeight));
+      right = std::max(right, buttonLeft + kRowButtonWidth);
     }
     top += kRowStep;
   }

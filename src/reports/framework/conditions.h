@@ -19,7 +19,8 @@
 //
 // The rows stand one under another, the check box (if any) under them, the
 // buttons under the first and second box column; the window is as large as
-// they need.  Tab visits the boxes row by row, then the check box, the start
+// they need.  A row's button stands at the right of the boxes' column, or
+// right after the last box of a row laid out in its caption (Gapped).  Tab visits the boxes row by row, then the check box, the start
 // and cancel buttons, then the rows' buttons.
 // Cancel closes the window and shows the report menu.
 #include <QString>
@@ -43,6 +44,8 @@ struct ConditionRow {
   // A button at the row's end (nullptr: none).
   const char* button = nullptr;
   const char* buttonCaption = nullptr;
+  // The caption leaves room for the box: see Gapped.
+  bool inCaption = false;
 
   ConditionRow withButton(const char* name, const char* text) const {
     ConditionRow r = *this;
@@ -56,6 +59,17 @@ inline ConditionRow Box(const char* label, const char* caption, const char* box)
 inline ConditionRow Pair(const char* label, const char* caption, const char* from, const char* toLabel,
                          const char* toCaption, const char* to) {
   return {label, caption, from, toLabel, toCaption, to};
+}
+
+// A row as the older report windows lay theirs out: one caption whose last
+// run of blanks is the room for the box ("验收员：<19 blanks>至"), the second
+// box of a range, if any, after the caption's end.  The blanks are drawn as
+// wide as in the font the captions were laid out for (half a Chinese
+// character each), so a box shows as much as the caption made room for.
+inline ConditionRow Gapped(const char* label, const char* caption, const char* box, const char* toBox = nullptr) {
+  ConditionRow r{label, caption, box, nullptr, nullptr, toBox};
+  r.inCaption = true;
+  return r;
 }
 
 struct ButtonSpec {

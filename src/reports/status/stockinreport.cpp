@@ -1,7 +1,5 @@
 #include "reports/status/stockinreport.h"
 
-#include <QFontMetrics>
-
 #include "datafiles/acceptedlines.h"
 #include "datafiles/filenames.h"
 #include "desktop/texts.h"
@@ -15,9 +13,9 @@ using A = AcceptedLineRecord;
 // Each row is one label whose caption leaves gaps for its boxes.
 const ConditionSpec kConditions{
     .caption = "入库报表",
-    .rows = {Pair("Label1", "时   间：                             至", "Text1", nullptr, nullptr, "Text2")
-                 .withButton("Command1", ".."),
-             Box("Label2", "验收员：                   至", "Text3"), Box("Label3", "仓   库：            至", "Text4")},
+    .rows = {Gapped("Label1", "时   间：                             至", "Text1", "Text2").withButton("Command1", ".."),
+             Gapped("Label2", "验收员：                   至", "Text3"),
+             Gapped("Label3", "仓   库：            至", "Text4")},
     .start = {"Command2", "确定(&E)"},
     .cancel = {"Command3", "取消(&C)"},
     .dates = {"Text1", "Text2", "Command1"},
@@ -50,21 +48,6 @@ const Columns kColumns{
 const char* const kPortraitHeading = "商品名称\t采购\t采购日期\t仓库\t数量\t单价\t   验收时间";
 const char* const kLandscapeHeading = "商品名称\t采购\t\t采购日期\t仓库\t数量\t单价\t验收时间\t货商\t操作员";
 
-// Puts the box over the run of spaces after `after` in the label's caption
-// (at the caption's end when none follows) and the label's width to its
-// caption.
-void IntoGap(Label* label, TextBox* box, const QString& after) {
-  const QString caption = label->text();
-  const QFontMetrics metrics(label->font());
-  label->resize(metrics.horizontalAdvance(caption) + 2, label->height());
-  const qsizetype at = caption.indexOf(after) + after.size();
-  qsizetype end = at;
-  while (end < caption.size() && caption[end] == QLatin1Char(' ')) ++end;
-  const int x = label->x() + metrics.horizontalAdvance(caption.left(at));
-  const int width = end > at ? metrics.horizontalAdvance(caption.mid(at, end - at)) : box->width();
-  box->setGeometry(x, box->y(), width, box->height());
-}
-
 const ReportEntry kEntry{"Form44", Opens<StockInReport>};
 
 }  // namespace
@@ -77,14 +60,6 @@ StockInReport::StockInReport() : QueryWindow("Form44", kConditions) {
   Command1 = button("Command1");
   Command2 = button("Command2");
   Command3 = button("Command3");
-  IntoGap(label("Label1"), Text1, U("时   间："));
-  IntoGap(label("Label1"), Text2, U("至"));
-  IntoGap(label("Label2"), Text3, U("验收员："));
-  IntoGap(label("Label3"), Text4, U("仓   库："));
-  // ".." at the right end of the date row.
-  Command1->move(Text2->geometry().right() + 8, Command1->y());
-  const int right = std::max(Command1->geometry().right(), Command3->geometry().right());
-  setClientTwips((right + 21) * kTwipsPerPixel, height() * kTwipsPerPixel);
 }
 
 void StockInReport::load() {

@@ -1,6 +1,5 @@
 #include "reports/stock/stockconditions.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 #include <string>
 
@@ -23,29 +22,14 @@ const char* QuantityCaption(bool to) { return to ? "数量：" WV_BLANKS29 "到"
 ConditionSpec Spec(const char* caption, const char* quantityCaption) {
   ConditionSpec spec{
       .caption = caption,
-      .rows = {Pair("Label1", kCodeCaption, "Text1", nullptr, nullptr, "Text2"),
+      .rows = {Gapped("Label1", kCodeCaption, "Text1", "Text2"),
                Box("Label2", "仓库： ", "Text3"),
-               Pair("Label3", quantityCaption, "Text4", nullptr, nullptr, "Text5"),
+               Gapped("Label3", quantityCaption, "Text4", "Text5"),
                Box("Label7", "类别：", "Text15")},
       .notes = {{"Text1", "Text2", "打印商品编号从："}, {"Text4", "Text5", "打印商品数量从："}},
   };
   spec.check = {"Check1", "所有类别统计"};
   return spec;
-}
-
-// A range's caption runs under both boxes: the first box covers its blanks,
-// the second stands after its "至".
-void LayOverCaption(Label* label, TextBox* from, TextBox* to) {
-  const QFontMetrics fm(label->font());
-  const QString text = label->text();
-  const int head = fm.horizontalAdvance(text.left(text.indexOf(QLatin1Char(' '))));
-  const int before = fm.horizontalAdvance(text.left(text.size() - 1));
-  const int whole = fm.horizontalAdvance(text);
-  const int x = label->x();
-  label->resize(whole + 2, label->height());
-  label->lower();
-  from->setGeometry(x + head + 2, from->y(), std::max(before - head - 6, 40), from->height());
-  to->move(x + whole + 4, to->y());
 }
 
 }  // namespace
@@ -83,10 +67,6 @@ StockConditionWindow::StockConditionWindow(const QString& formName, const char* 
   Label13 = add<Label>("Label13", 0, 0, 0, 0);
   Label13->hide();
   Check1->onClick = [this] { check1Click(); };
-  LayOverCaption(label("Label1"), Text1, Text2);
-  LayOverCaption(label("Label3"), Text4, Text5);
-  const int right = std::max({Text2->geometry().right(), Text5->geometry().right(), Command2->geometry().right()});
-  if (right + 20 > width()) setClientTwips((right + 20) * kTwipsPerPixel, height() * kTwipsPerPixel);
 }
 
 void StockConditionWindow::load() {

@@ -6,7 +6,13 @@
 #include "reports/framework/conditions.h"
 #include "reports/framework/reportkit.h"
 #include "reports/framework/reportmenu.h"
+#include "reports/limits/stocklimitreport.h"
+#include "reports/status/stockinreport.h"
+#include "reports/stock/stockreport.h"
+#include "reports/stock/totalstockinreport.h"
 #include "framework_testing.h"
+#include "support/drawn.h"
+#include "support/windowtexts.h"
 
 namespace wv::testing {
 namespace {
@@ -170,6 +176,58 @@ TEST_F(QueryWindowTest, ACheckBoxStandsBetweenTheRowsAndTheButtonsAndTabVisitsIt
     Click(w.button("Command2"));
   });
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form45", "Form31"}));
+}
+
+// Every condition window whose row captions make room for their boxes: each
+// box shows a whole value of its field, a box in a caption leaves the
+// caption's closing "至" or "到" in sight, and the window holds every box and
+// button.
+TEST_F(QueryWindowTest, BoxesInTheirCaptionsShowWhatTheirFieldsHold) {
+  struct Shown {
+    const char* box;
+    const char* text;
+    const char* label;  // the caption the box stands in; nullptr: after it
+  };
+  struct Case {
+    const char* name;
+    std::function<Window&()> open;
+    std::vector<Shown> boxes;
+  };
+  const std::vector<Shown> stock{{"Text1", "6901234567", "Label1"},
+                                 {"Text2", "6901234567", nullptr},
+                                 {"Text4", "-12345678.25", "Label3"},
+                                 {"Text5", "-12345678.25", nullptr}};
+  const Case cases[] = {
+      {"stock-in",
+       Open<StockInReport>,
+       {{"Text1", "05-01-31", "Label1"}, {"Text2", "05-01-31", nullptr}, {"Text3", "欧阳建国", "Label2"},
+        {"Text4", "总仓01", "Label3"}}},
+      {"stock", Open<StockReport>, stock},
+      {"total stock-in", Open<TotalStockInReport>, stock},
+      {"below minimum", Open<BelowMinReport>, stock},
+      {"above maximum", Open<AboveMaxReport>, stock},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window& w = c.open();
+    const QImage drawn = Drawn(w);
+    for (const Shown& s : c.boxes) {
+      SCOPED_TRACE(s.box);
+      TextBox* box = Ctl<TextBox>(w, s.box);
+      EXPECT_TRUE(ShowsWhole(box, Q(s.text))) << box->width() << " px";
+      if (!s.label) continue;
+      const QRect band = BandOf(Ctl<Label>(w, s.label), &w);
+      EXPECT_GT(InkEnd(drawn, band.adjusted(box->geometry().right() + 1 - band.left(), 0, 0, 0)), 0)
+          << "the caption's last character shows right of the box";
+    }
+    for (QWidget* control : w.findChildren<QWidget*>()) {
+      if ((qobject_cast<TextBox*>(control) || qobject_cast<CommandButton*>(control)) && control->isVisibleTo(&w)) {
+        EXPECT_LE(control->geometry().right(), w.width()) << control->objectName().toStdString();
+      }
+    }
+    w.closeWindow();
+    forms::FlushClosed();
+  }
 }
 
 TEST(RangeNoteTest, EachRuleGivesTheAllRecordsNoteARangesSentenceOrLeavesTheNote) {

@@ -2,12 +2,12 @@
 // captions, the keys, the range note, the records each filled box selects
 // on its own, the lines and closing lines with their totals, the export of
 // the report, an empty file, and the ways in and out.
-#include <QFontMetrics>
 #include <array>
 
 #include "reports/framework/reportmenu.h"
 #include "reports/status/stockinreport.h"
 #include "status_testing.h"
+#include "support/drawn.h"
 
 namespace wv::testing {
 namespace {
@@ -35,8 +35,8 @@ TEST_F(StockInTest, TheBoxesStandInTheGapsOfTheRowCaptionsWithTodayInTheDates) {
     EXPECT_EQ(w.Text2->text(), "05-01-31");
     EXPECT_EQ(w.Text3->text(), "");
     EXPECT_EQ(w.Text4->text(), "");
-    // Each box stands after the caption's words and before its "至"; the
-    // second date and ".." follow the first row's "至".
+    // Each box stands after the caption's words and before its "至", as the
+    // caption is drawn; the second date and ".." follow the first row's "至".
     struct Gap {
       const char* label;
       TextBox* box;
@@ -45,17 +45,37 @@ TEST_F(StockInTest, TheBoxesStandInTheGapsOfTheRowCaptionsWithTodayInTheDates) {
     for (Gap g : {Gap{"Label1", w.Text1, "时   间："}, Gap{"Label2", w.Text3, "验收员："}, Gap{"Label3", w.Text4, "仓   库："}}) {
       SCOPED_TRACE(g.label);
       Label* l = Ctl<Label>(w, g.label);
-      const QFontMetrics m(l->font());
-      EXPECT_GE(g.box->x(), l->x() + m.horizontalAdvance(Q(g.before)));
-      EXPECT_LE(g.box->geometry().right(), l->x() + m.horizontalAdvance(l->text().chopped(1)));
-      EXPECT_GE(l->width(), m.horizontalAdvance(l->text()));
+      EXPECT_GE(g.box->x(), l->x() + l->captionX(Q(g.before).size()));
+      EXPECT_LE(g.box->geometry().right(), l->x() + l->captionX(l->text().size() - 1));
+      EXPECT_GE(l->width(), l->captionX(l->text().size()));
       EXPECT_EQ(g.box->y(), l->y() - 3);
     }
     Label* first = Ctl<Label>(w, "Label1");
-    EXPECT_GE(w.Text2->x(), first->x() + QFontMetrics(first->font()).horizontalAdvance(first->text()));
+    EXPECT_GE(w.Text2->x(), first->x() + first->captionX(first->text().size()));
     EXPECT_GT(w.Command1->x(), w.Text2->geometry().right());
     EXPECT_LE(w.Command1->geometry().right(), w.width());
     EXPECT_LE(w.Command3->geometry().right(), w.width());
+  });
+}
+
+// The caption's blanks make room for a name of four Chinese characters and
+// a warehouse code such as "总仓01", and the "至" after them stays in sight.
+TEST_F(StockInTest, TheOperatorAndWarehouseBoxesShowAWholeNameAndCode) {
+  runThenLeave<StockInReport>([](StockInReport& w) {
+    struct Shown {
+      TextBox* box;
+      const char* text;
+      const char* label;
+    };
+    const QImage drawn = Drawn(w);
+    for (Shown s : {Shown{w.Text1, "05-01-31", "Label1"}, Shown{w.Text3, "欧阳建国", "Label2"},
+                    Shown{w.Text4, "总仓01", "Label3"}}) {
+      SCOPED_TRACE(s.text);
+      EXPECT_TRUE(ShowsWhole(s.box, Q(s.text))) << s.box->width() << " px";
+      const QRect band = BandOf(Ctl<Label>(w, s.label), &w);
+      EXPECT_GT(InkEnd(drawn, band.adjusted(s.box->geometry().right() + 1 - band.left(), 0, 0, 0)), 0)
+          << "the caption's last character shows right of the box";
+    }
   });
 }
 
