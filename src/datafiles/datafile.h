@@ -140,8 +140,9 @@ bool DeleteDataFile(const std::string& fileName);
 // what is found is left over.
 void RemoveStaleTemporaries(const std::vector<std::string>& fileNames);
 
-// Why a field cannot be stored, if it cannot.
-enum class FieldProblem { None, Comma, Quote, LineBreak, NotInCodePage };
+// Why a field cannot be stored, if it cannot.  A file can hold a tab; only
+// the entry check refuses one (datafiles/entrycheck.h).
+enum class FieldProblem { None, Comma, Quote, LineBreak, NotInCodePage, Tab };
 FieldProblem CheckStorable(const std::string& text);
 
 }  // namespace wv

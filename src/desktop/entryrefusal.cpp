@@ -8,15 +8,18 @@ namespace wv {
 
 namespace {
 
-bool Refuse(TextBox* box, FieldProblem problem) {
-  if (problem == FieldProblem::None) return false;
-  if (problem == FieldProblem::Quote)
-    Message(QString::fromUtf8(kQuoteRefusal), QString::fromUtf8(kQuoteRefusalTitle), Icon::Exclamation);
-  else
-    Message(QString::fromUtf8(kCommaRefusal), QString::fromUtf8(kCommaRefusalTitle), Icon::Exclamation);
+// The message, then the box keeps the focus with its whole text selected.
+bool Refused(TextBox* box, const QString& text, const char* title) {
+  Message(text, QString::fromUtf8(title), Icon::Exclamation);
   box->setFocus();
   box->selectAllText();
   return true;
+}
+
+bool Refuse(TextBox* box, FieldProblem problem) {
+  if (problem == FieldProblem::None) return false;
+  if (problem == FieldProblem::Quote) return Refused(box, QString::fromUtf8(kQuoteRefusal), kQuoteRefusalTitle);
+  return Refused(box, QString::fromUtf8(kCommaRefusal), kCommaRefusalTitle);
 }
 
 }  // namespace
@@ -25,6 +28,11 @@ bool RefuseEntry(TextBox* box) { return Refuse(box, CheckEntryField(box->text().
 
 bool RefuseComma(TextBox* box) {
   return Refuse(box, box->text().contains(',') ? FieldProblem::Comma : FieldProblem::None);
+}
+
+bool RefuseWiderThan(TextBox* box, size_t width) {
+  if (EntryWidth(box->text().toStdString()) <= width) return false;
+  return Refused(box, QString::fromUtf8(kWidthRefusal).arg(width), kWidthRefusalTitle);
 }
 
 bool RefuseAnyEntry(const std::vector<TextBox*>& boxes) {

@@ -34,6 +34,7 @@ CodeTableEditor::CodeTableEditor() : RecordEditor("Form5", 2) {
   setTabOrder(listNames, CmdDelete);
   setTabOrder(CmdDelete, Command1);
   setParts(listNames, Label2, {Text1, Text2}, cmdSave);
+  setKeyWidth(kCodeWidth);
 
   Text1->onKey = [this](QKeyEvent* e) { return text1Key(e); };
   Text2->onKey = [this](QKeyEvent* e) { return text2Key(e); };

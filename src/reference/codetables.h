@@ -3,6 +3,7 @@
 // code-table editor on it (also the editor's title), and the editor's two
 // field labels.
 #include <array>
+#include <cstddef>
 
 #include "datafiles/coderecord.h"
 
@@ -14,6 +15,11 @@ struct CodeTableTexts {
   const char* codeLabel;
   const char* nameLabel;
 };
+
+// The widest code a table takes, in places of half a Chinese character
+// (EntryWidth): as many as the editor's narrow code box shows.  A code goes
+// into products, stock and purchase lines and into the reports' columns.
+inline constexpr size_t kCodeWidth = 15;
 
 inline constexpr std::array<CodeTableTexts, 7> kCodeTables{{
     {kUnitFile, "单位设置", "单位代码........：", "单位名称........："},

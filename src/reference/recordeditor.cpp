@@ -53,6 +53,7 @@ void RecordEditor::keyBoxEnter() {
     list_->setListIndex(found);
     mode_->setText({});
   } else {
+    if (refuseWideKey()) return;
     list_->setListIndex(-1);
     mode_->setText(QString::fromUtf8(kNewRecordNote));
     emptyBoxes(true);
@@ -87,10 +88,12 @@ std::vector<std::string> RecordEditor::boxFields() const {
 }
 
 bool RecordEditor::saveRecord(const QString& questionName, const std::vector<std::string>& fields) {
-  if (RefuseAnyEntry(boxes_)) return false;
+  if (RefuseAnyEntry(boxes_) || refuseWideKey()) return false;
   if (!AskYes(SaveQuestion(questionName))) return false;
   return ReplaceKeyedRecord(fileName_, fieldCount_, {{kEditorKeyField, fields.front()}}, fields) == RewriteStatus::Ok;
 }
+
+bool RecordEditor::refuseWideKey() { return keyWidth_ > 0 && RefuseWiderThan(boxes_.front(), keyWidth_); }
 
 bool RecordEditor::deleteRecord(const QString& questionName, const std::string& key) {
   if (!AskYes(DeleteQuestion(questionName))) return false;

@@ -37,6 +37,9 @@ class RecordEditor : public Window {
   // in order and ends on afterLast.
   void setParts(ListBox* list, Label* mode, std::vector<TextBox*> boxes, QWidget* afterLast);
   void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
+  // The widest key the file takes (EntryWidth); 0: any width.  A wider key
+  // is refused when Enter would start a new record with it, and by a save.
+  void setKeyWidth(size_t width) { keyWidth_ = width; }
   const std::string& fileName() const { return fileName_; }
 
   // The list row of a record (by default its key).
@@ -54,7 +57,8 @@ class RecordEditor : public Window {
   // Enter in the key box: an empty box or a refused text stays; otherwise
   // the row found is selected (mode label emptied), or, with none, the
   // selection is cleared, the mode label reads "增加新记录..." and the
-  // other boxes are emptied.  The focus then moves to the second box.
+  // other boxes are emptied (unless the key is too wide, see setKeyWidth).
+  // The focus then moves to the second box.
   void keyBoxEnter();
   // Enter in any other box: the refusal, else the focus moves on.  False
   // when the text was refused.
@@ -91,8 +95,11 @@ class RecordEditor : public Window {
   std::vector<TextRecord> records_;
 
  private:
+  bool refuseWideKey();
+
   std::string fileName_;
   int fieldCount_;
+  size_t keyWidth_ = 0;
 };
 
 }  // namespace wv

@@ -107,6 +107,65 @@ TEST_F(CodeTableTest, AnUnknownCodeStartsANewRecordThatSavesAtTheEnd) {
   EXPECT_EQ(e.focusWidget(), e.Text1);
 }
 
+// A code takes at most 15 places, a Chinese character taking two: a wider
+// code is refused where Enter would start a new record with it and by a
+// save, with the width in the message, and nothing is written.  Enter may
+// still find a row by a longer text.
+TEST_F(CodeTableTest, ACodeWiderThanFifteenPlacesIsRefused) {
+  const std::vector<std::string> stored{Line({"01", "一二三四五六七八九十"})};
+  struct Case {
+    QString code;
+    bool refused;
+  } const cases[] = {
+      {"123456789012345", false},
+      {"1234567890123456", true},
+      {Q("总仓一二三四五6"), false},
+      {Q("总仓一二三四五六"), true},
+      {QString(10000, '9'), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code.left(20).toStdString());
+    writeLines("Dept.lgr", stored);
+    CodeTableEditor& e = open();
+    desk_.clearRecords();
+    Paste(e.Text1, c.code);
+    Press(e.Text1, Qt::Key_Return);
+    if (c.refused) {
+      EXPECT_EQ(messageTexts(), (std::vector<QString>{Q("这项目太长，最多 15 个字符（一个汉字算两个），请改短。")}));
+      EXPECT_EQ(desk_.messages().at(0).title, Q("警告："));
+      EXPECT_EQ(e.focusWidget(), e.Text1);
+      EXPECT_EQ(e.Text1->selectedText(), c.code);
+      EXPECT_EQ(e.Label2->text(), "");
+    } else {
+      EXPECT_TRUE(desk_.messages().empty());
+      EXPECT_EQ(e.Label2->text(), Q(kNewRecordNote));
+      EXPECT_EQ(e.focusWidget(), e.Text2);
+    }
+    // The save checks the code again, however it came into the box.
+    Paste(e.Text2, Q("名称"));
+    desk_.clearRecords();
+    if (!c.refused) desk_.answer(Answer::Yes);
+    Click(e.cmdSave);
+    ASSERT_EQ(desk_.messages().size(), 1u);
+    if (c.refused) {
+      EXPECT_EQ(desk_.messages()[0].icon, Icon::Exclamation) << "refused before the question";
+      EXPECT_EQ(readLines("Dept.lgr"), stored);
+    } else {
+      EXPECT_EQ(readLines("Dept.lgr").back(), Line({c.code.toStdString(), "名称"}));
+    }
+    e.closeWindow();
+    forms::FlushClosed();
+  }
+  // A longer text that a row holds finds that row.
+  writeLines("Dept.lgr", stored);
+  CodeTableEditor& e = open();
+  desk_.clearRecords();
+  Enter(e.Text1, Q("一二三四五六七八九十"));
+  EXPECT_TRUE(desk_.messages().empty());
+  EXPECT_EQ(e.Text1->text(), "01");
+  EXPECT_EQ(e.focusWidget(), e.Text2);
+}
+
 TEST_F(CodeTableTest, SavingAStoredCodeLeavesOneLineAtTheEnd) {
   writeLines("Dept.lgr", {Line({"01", "财务部"}), Line({"02", "仓储部"}), Line({"01", "旧的"})});
   CodeTableEditor& e = open();

@@ -1,6 +1,7 @@
-// Every box of the three editors refuses what a record cannot hold, on
-// Enter and on a click of the save button, with the exact message and
-// title, and leaves the box focused with its whole text selected.
+// Every box of the three editors refuses what a record cannot hold, and a
+// tab, which would move the report columns after it, on Enter and on a
+// click of the save button, with the exact message and title, and leaves
+// the box focused with its whole text selected.
 #include <functional>
 
 #include "datafiles/entrycheck.h"
@@ -40,11 +41,20 @@ struct Bad {
   const char* text;  // short enough for the one-character boxes
   const char* message;
   const char* title;
+  bool pasted = false;  // no key types it
 } const kBad[] = {
     {",", kCommaRefusal, kCommaRefusalTitle},
     {"\"", kQuoteRefusal, kQuoteRefusalTitle},
-    {"한", kCommaRefusal, kCommaRefusalTitle},  // outside code page 936
+    {"한", kCommaRefusal, kCommaRefusalTitle},        // outside code page 936
+    {"\t", kCommaRefusal, kCommaRefusalTitle, true},  // would move every report column after it
 };
+
+void PutIn(TextBox* box, const Bad& bad) {
+  if (bad.pasted)
+    Paste(box, Q(bad.text));
+  else
+    TypeKeys(box, Q(bad.text));
+}
 
 class EntryRefusalTest : public WindowTest {
  protected:
@@ -72,7 +82,7 @@ TEST_F(EntryRefusalTest, EnterInAnyBoxRefuses) {
         mode->setText("mode");
         desk_.clearRecords();
         box->setFocus();
-        TypeKeys(box, Q(bad.text));
+        PutIn(box, bad);
         box->setCursorPosition(0);
         Press(box, Qt::Key_Return);
         expectRefused(w, box, bad, where);
@@ -95,7 +105,7 @@ TEST_F(EntryRefusalTest, SaveWithoutEnterRefusesToo) {
         Ctl<TextBox>(w, "Text1")->setText("K1");
         TextBox* box = Ctl<TextBox>(w, name);
         box->clear();
-        TypeKeys(box, Q(bad.text));
+        PutIn(box, bad);
         desk_.clearRecords();
         Click(Ctl<CommandButton>(w, "cmdSave"));
         expectRefused(w, box, bad, where);  // one message: the question is never asked

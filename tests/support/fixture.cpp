@@ -1,6 +1,7 @@
 #include "support/fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QMenuBar>
@@ -139,6 +140,11 @@ void TypeKeys(QWidget* widget, const QString& text) {
     else
       QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, ch, Qt::NoModifier);
   }
+}
+
+void Paste(QWidget* widget, const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
 }
 
 QStringList Rows(const QListWidget* list) {

@@ -91,6 +91,9 @@ void Type(QWidget* widget, const QString& text);
 // Types any text as key presses, one per character (Chinese included), so
 // that the boxes' key handlers see every character.
 void TypeKeys(QWidget* widget, const QString& text);
+// Pastes the text (Ctrl+V) as a user pastes what was copied elsewhere: it
+// may hold what no key types, a tab or a line break.
+void Paste(QWidget* widget, const QString& text);
 void Press(QWidget* widget, int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 void Click(QWidget* widget);  // a mouse click in the middle of it
 void DblClick(QWidget* widget);
