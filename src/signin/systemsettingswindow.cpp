@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 
+#include "datafiles/entrycheck.h"
 #include "datafiles/passwords.h"
+#include "desktop/entryrefusal.h"
 #include "desktop/desktop.h"
 #include "desktop/settings.h"
 #include "session/openings.h"
@@ -52,11 +54,28 @@ SystemSettings::SystemSettings() : Window("Form4") {
 void SystemSettings::load() {
   for (int i = 0; i < kSystemSettingCount; ++i)
     Text1[i]->setText(i == kClearRecordsPasswordBox ? QString() : SystemSetting(i));
+  // A value saved before the boxes refused what a file cannot hold (a
+  // company name no export can write) opens selected, to be put right.
+  for (TextBox* box : storedBoxes()) {
+    if (CheckEntryField(box->text().toStdString()) != FieldProblem::None) {
+      box->setFocus();
+      box->selectAllText();
+      return;
+    }
+  }
   Text1[0]->setFocus();
+}
+
+std::vector<TextBox*> SystemSettings::storedBoxes() const {
+  std::vector<TextBox*> boxes;
+  for (int i = 0; i < kSystemSettingCount; ++i)
+    if (i != kClearRecordsPasswordBox) boxes.push_back(Text1[i]);
+  return boxes;
 }
 
 bool SystemSettings::text1Key(int index, QKeyEvent* event) {
   if (!IsEnter(event)) return false;
+  if (index != kClearRecordsPasswordBox && RefuseEntry(Text1[index])) return true;
   if (index + 1 < kSystemSettingCount)
     Text1[index + 1]->setFocus();
   else
@@ -65,6 +84,7 @@ bool SystemSettings::text1Key(int index, QKeyEvent* event) {
 }
 
 void SystemSettings::command1Click() {
+  if (RefuseAnyEntry(storedBoxes())) return;
   std::vector<std::pair<QString, QString>> values;
   for (int i = 0; i < kSystemSettingCount; ++i) {
     QString value = Text1[i]->text();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "datafiles/entrycheck.h"
 #include "datafiles/passwords.h"
 #include "desktop/settings.h"
 #include "session/initialpassword.h"
@@ -183,6 +184,75 @@ TEST_F(SystemSettingsTest, EnterMovesToTheNextBoxAndFinallyToSave) {
   }
   EXPECT_TRUE(w.Command1->hasFocus());
   EXPECT_TRUE(desk_.modalShown().empty()) << "Enter in the boxes saves nothing";
+}
+
+// Every box whose text is stored as typed refuses what a file or a report
+// cannot hold, as the editors' boxes do: on Enter, and on a save, which
+// then writes nothing.  The company name heads every report and export.
+TEST_F(SystemSettingsTest, TheBoxesRefuseWhatAFileOrAReportCannotHold) {
+  struct Bad {
+    const char* text;
+    const char* message;
+    const char* title;
+  } const bad[] = {
+      {"新光™公司", kCommaRefusal, kCommaRefusalTitle},  // ™ is outside code page 936
+      {"新光,公司", kCommaRefusal, kCommaRefusalTitle},
+      {"新光\"公司", kQuoteRefusal, kQuoteRefusalTitle},
+      {"新光\t公司", kCommaRefusal, kCommaRefusalTitle},
+  };
+  const std::string before = readBytes("Warevane.ini");
+  for (int i = 0; i < kSystemSettingCount; ++i) {
+    if (i == kClearRecordsPasswordBox) continue;
+    for (const Bad& b : bad) {
+      SCOPED_TRACE(std::to_string(i) + " " + b.text);
+      SystemSettings& w = open();
+      w.Text1[i]->selectAll();
+      Paste(w.Text1[i], Q(b.text));
+      for (bool save : {false, true}) {
+        desk_.clearRecords();
+        w.Text1[i]->deselect();
+        save ? Click(w.Command1) : Press(w.Text1[i], Qt::Key_Return);
+        ASSERT_EQ(desk_.messages().size(), 1u) << (save ? "save" : "Enter");
+        EXPECT_EQ(desk_.messages()[0].text, Q(b.message));
+        EXPECT_EQ(desk_.messages()[0].title, Q(b.title));
+        EXPECT_EQ(w.focusWidget(), w.Text1[i]);
+        EXPECT_EQ(w.Text1[i]->selectedText(), Q(b.text));
+        EXPECT_FALSE(w.isClosed());
+      }
+      EXPECT_TRUE(desk_.modalShown().empty());
+      EXPECT_EQ(readBytes("Warevane.ini"), before);
+      w.closeWindow();
+      forms::FlushClosed();
+    }
+  }
+}
+
+// The password box keeps only the hash of what is typed, so it takes any
+// text.
+TEST_F(SystemSettingsTest, ThePasswordBoxTakesAnyText) {
+  SystemSettings& w = open();
+  Paste(w.Text1[5], Q("a,\"™\tb"));
+  Press(w.Text1[5], Qt::Key_Return);
+  EXPECT_EQ(w.focusWidget(), w.Text1[6]);
+  LeaveThrough(desk_, {"Form3", "Form2"});
+  Click(w.Command1);
+  EXPECT_TRUE(desk_.messages().empty());
+  EXPECT_TRUE(PasswordMatches(Q("a,\"™\tb").toStdString(), ReadSetting(SystemSettingKey(5)).toStdString()));
+}
+
+// A company name saved before the boxes refused such characters opens
+// selected, so that it is seen and put right; the right name then saves.
+TEST_F(SystemSettingsTest, AStoredValueAFileCannotHoldOpensSelectedToBePutRight) {
+  WriteSetting(SystemSettingKey(1), Q("新光™公司"));
+  SystemSettings& w = open();
+  EXPECT_EQ(w.Text1[1]->text(), Q("新光™公司"));
+  EXPECT_EQ(w.focusWidget(), w.Text1[1]);
+  EXPECT_EQ(w.Text1[1]->selectedText(), Q("新光™公司"));
+  Type(w.Text1[1], Q("新光公司"));
+  LeaveThrough(desk_, {"Form3", "Form2"});
+  Click(w.Command1);
+  EXPECT_TRUE(desk_.messages().empty());
+  EXPECT_EQ(SystemSetting(1), Q("新光公司"));
 }
 
 TEST_F(SystemSettingsTest, UnwritableSettingsFileIsReportedAndTheWindowStays) {

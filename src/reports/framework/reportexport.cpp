@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <algorithm>
 
+#include "datafiles/encoding.h"
 #include "datafiles/textexport.h"
 #include "desktop/desktop.h"
 #include "reports/framework/detailpreview.h"
 #include "reports/framework/reportpreview.h"
+#include "session/systemsettings.h"
 
 namespace wv {
 
@@ -18,7 +21,36 @@ QString DefaultExportFolder() {
   return QDir::toNativeSeparators(folder) + QDir::separator();
 }
 
+namespace {
+
+// The characters of the text that code page 936 cannot hold, in order.
+QString Unstorable(const QString& text) {
+  QString out;
+  for (char32_t c : text.toUcs4()) {
+    const QString one = QString::fromUcs4(&c, 1);
+    if (!StorableInCp936(one.toStdString()) && !out.contains(one)) out += one;
+  }
+  return out;
+}
+
+// The company name heads every report.  One saved before the settings
+// window refused what a file cannot hold would fail every export on its
+// title line; the message then names it and where to put it right.
+QString CompanyNameProblem(const std::vector<QString>& lines) {
+  const QString company = CompanyName();
+  const QString bad = Unstorable(company);
+  if (bad.isEmpty() || std::none_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(company); }))
+    return {};
+  return QString::fromUtf8("公司名称“%1”中有不能保存的字符“%2”，请在“系统设置”中改正公司名称。").arg(company, bad);
+}
+
+}  // namespace
+
 bool ExportList(const std::vector<QString>& lines, const QString& path) {
+  if (const QString why = CompanyNameProblem(lines); !why.isEmpty()) {
+    Message(QString::fromUtf8("导出失败：") + why, {}, Icon::Exclamation);
+    return false;
+  }
   std::vector<std::string> text;
   text.reserve(lines.size());
   for (const QString& line : lines) text.push_back(line.toStdString());

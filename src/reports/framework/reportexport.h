@@ -36,7 +36,8 @@ class ReportExport : public Window {
 // folder when there is no desktop folder, with its final separator.
 QString DefaultExportFolder();
 // Writes the lines to the file (code page 936, CR LF); false after telling
-// the user why it could not.
+// the user why it could not.  A company name in the lines that code page 936
+// cannot hold is named, with where to change it, and nothing is written.
 bool ExportList(const std::vector<QString>& lines, const QString& path);
 
 }  // namespace wv

@@ -2,7 +2,9 @@
 // the extension; the content in code page 936 with CR LF; failures told.
 #include <QDir>
 
+#include "desktop/settings.h"
 #include "reports/framework/reportexport.h"
+#include "session/systemsettings.h"
 #include "framework_testing.h"
 
 namespace wv::testing {
@@ -132,6 +134,24 @@ TEST_F(ExportTest, ALineThatCodePage936CannotHoldIsReportedAndTheOldFileKept) {
   exportWith(folder_);
   EXPECT_EQ(readBytes(file("Pre030809.txt")), "kept\r\n");
   EXPECT_EQ(messageTexts().size(), 1u);
+}
+
+// A company name saved before the settings refused what a file cannot hold
+// heads every report: the export names it and where to put it right, and
+// writes nothing; once it is put right, the same preview exports.
+TEST_F(ExportTest, ACompanyNameCodePage936CannotHoldIsNamedWithWhereToChangeIt) {
+  WriteSetting(SystemSettingKey(0), Q("新光™公司"));
+  fillPreview({"", "", TitleLine(21, Q("入库报表")), Q("螺丝\t12")}, {"a"});
+  exportWith(folder_);
+  EXPECT_FALSE(exists(file("Pre030809.txt")));
+  EXPECT_EQ(messageTexts(),
+            (std::vector<QString>{Q("导出失败：公司名称“新光™公司”中有不能保存的字符“™”，请在“系统设置”中改正公司名称。")}));
+
+  WriteSetting(SystemSettingKey(0), Q("新光公司"));
+  forms::Get<ReportPreview>().List1->clearList();
+  fillPreview({"", "", TitleLine(21, Q("入库报表"))}, {"a"});
+  exportWith(folder_);
+  EXPECT_EQ(readLines(file("Pre030809.txt")), (std::vector<std::string>{"", "", std::string(21, ' ') + "新光公司入库报表"}));
 }
 
 }  // namespace
