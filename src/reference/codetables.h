@@ -17,8 +17,9 @@ struct CodeTableTexts {
 };
 
 // The widest code a table takes, in places of half a Chinese character
-// (EntryWidth): as many as the editor's narrow code box shows.  A code goes
-// into products, stock and purchase lines and into the reports' columns.
+// (EntryWidth): as many as the editor's narrow code box (1500 twips) shows
+// in the 9-point font the windows were designed in.  A code goes into
+// products, stock and purchase lines and into the reports' columns.
 inline constexpr size_t kCodeWidth = 15;
 
 inline constexpr std::array<CodeTableTexts, 7> kCodeTables{{
