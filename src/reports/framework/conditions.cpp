@@ -93,7 +93,8 @@ QueryWindow::QueryWindow(const QString& formName, const ConditionSpec& spec) : W
       buttonLeft = (boxesEnd + 8) * kTwipsPerPixel;
     }
     if (row.button) {
-      rowButtons.push_back(addButton(U(row.button), U(row.buttonCaption), buttonLeft, top, kRowButtonWidth, kBoxHeight));
+      rowButtons.push_back(
+          addButton(U(row.button), U(row.buttonCaption), buttonLeft, top, kRowButtonWidth, kBoxHeight));
       right = std::max(right, buttonLeft + kRowButtonWidth);
     }
     top += kRowStep;

@@ -20,8 +20,9 @@
 // The rows stand one under another, the check box (if any) under them, the
 // buttons under the first and second box column; the window is as large as
 // they need.  A row's button stands at the right of the boxes' column, or
-// right after the last box of a row laid out in its caption (Gapped).  Tab visits the boxes row by row, then the check box, the start
-// and cancel buttons, then the rows' buttons.
+// right after the last box of a row laid out in its caption (Gapped).  Tab
+// visits the boxes row by row, then the check box, the start and cancel
+// buttons, then the rows' buttons.
 // Cancel closes the window and shows the report menu.
 #include <QString>
 #include <functional>
