@@ -132,10 +132,20 @@ void LineList::setListIndex(int row) {
     quiet_ = false;
     return;
   }
+  if (selectionMode() == QAbstractItemView::NoSelection) {
+    selectionModel()->setCurrentIndex(model_.index(row), QItemSelectionModel::NoUpdate);
+    scrollTo(currentIndex());
+    return;
+  }
   quiet_ = true;
   selectionModel()->setCurrentIndex(model_.index(row), QItemSelectionModel::ClearAndSelect);
   quiet_ = false;
   if (onClick) onClick();
+}
+
+void LineList::keepNoLineHighlighted() {
+  selectionModel()->clearSelection();
+  setSelectionMode(QAbstractItemView::NoSelection);
 }
 
 void LineList::keyPressEvent(QKeyEvent* event) {

@@ -62,6 +62,11 @@ class LineList : public QListView {
   // The selected row, or -1; setting -1 clears the selection and runs nothing.
   int listIndex() const;
   void setListIndex(int row);
+  // From now on no line is ever highlighted: a click or a key moves the
+  // list's current row and the view follows it, as a list box's view keeps
+  // its place when its selection is set back to none, but nothing is
+  // selected and onClick never runs.  setListIndex brings the row into view.
+  void keepNoLineHighlighted();
 
   Handler onClick;  // a row was selected, by the mouse or by the keys
   Handler onDblClick;

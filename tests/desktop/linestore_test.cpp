@@ -3,6 +3,7 @@
 // the texts they were given.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -108,6 +109,29 @@ TEST_F(LineListTest, TheListGivesBackTheTextsItWasGivenWhicheverWayTheyCame) {
   list.clearList();
   EXPECT_EQ(list.listCount(), 0);
   EXPECT_TRUE(list.lines().empty());
+}
+
+// A list that keeps no line highlighted still goes to a row asked for, and
+// the view follows; a plain list selects the row and runs its click.
+TEST_F(LineListTest, AListThatKeepsNoLineHighlightedGoesToARowAndSelectsNothing) {
+  for (const bool highlightless : {false, true}) {
+    LineList list;
+    list.resize(300, 200);
+    list.show();
+    for (int i = 0; i < 1000; ++i) list.addItem(QString::number(i));
+    if (highlightless) list.keepNoLineHighlighted();
+    int clicks = 0;
+    list.onClick = [&] { ++clicks; };
+    list.setListIndex(700);
+    const QModelIndex row = list.model()->index(700, 0);
+    EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(row))) << highlightless;
+    EXPECT_EQ(list.listIndex(), highlightless ? -1 : 700);
+    EXPECT_EQ(list.selectionModel()->selectedIndexes().size(), highlightless ? 0 : 1);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualRect(row).center());
+    Press(&list, Qt::Key_Down);
+    EXPECT_EQ(list.listIndex(), highlightless ? -1 : 701);
+    EXPECT_EQ(clicks, highlightless ? 0 : 2) << "a click runs once per row selected";
+  }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void AddButtons(Window& w, CommandButton*& print, CommandButton*& exportButton, 
 // A list whose lines are never left highlighted.
 LineList* AddList(Window& w, const QString& name) {
   LineList* list = w.add<LineList>(name, 0, kListTop, kWidth, kHeight - kListTop);
-  list->onClick = [list] { list->setListIndex(-1); };
+  list->keepNoLineHighlighted();
   return list;
 }
 

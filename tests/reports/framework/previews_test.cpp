@@ -146,6 +146,61 @@ TEST_F(PreviewTest, ExportButtonsOpenTheDialogForTheirOwnList) {
   EXPECT_EQ(source, "1");
 }
 
+// The row at the top of a list's view.
+int TopRow(const LineList* list) { return list->indexAt(QPoint(1, 1)).row(); }
+
+bool ShowsRow(const LineList* list, int row) {
+  return list->viewport()->rect().intersects(list->visualRect(list->model()->index(row, 0)));
+}
+
+// Keys alone read a preview to its end and back: each key moves the view as
+// a list box's does, and no line is ever left highlighted.
+TEST_F(PreviewTest, TheKeysScrollEveryPreviewListAndLeaveNoLineHighlighted) {
+  constexpr int kLines = 200'000, kLast = kLines - 1;
+  struct Step {
+    const char* keys;
+    int key;
+    Qt::KeyboardModifiers mods;
+    int times;  // 0: a screenful and more
+    std::function<bool(const LineList*, int top, int topBefore)> moved;
+  };
+  const auto further = [](const LineList*, int top, int before) { return top > before; };
+  const auto back = [](const LineList*, int top, int before) { return top < before; };
+  const auto atEnd = [](const LineList* l, int, int) { return ShowsRow(l, kLast); };
+  const auto atStart = [](const LineList*, int top, int) { return top == 0; };
+  const std::vector<Step> steps{
+      {"Down", Qt::Key_Down, Qt::NoModifier, 0, further},
+      {"PageDown", Qt::Key_PageDown, Qt::NoModifier, 1, further},
+      {"End", Qt::Key_End, Qt::NoModifier, 1, atEnd},
+      {"Home", Qt::Key_Home, Qt::NoModifier, 1, atStart},
+      {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 1, atEnd},
+      {"PageUp", Qt::Key_PageUp, Qt::NoModifier, 2, back},  // the first goes to the top of the screen
+      {"Up", Qt::Key_Up, Qt::NoModifier, 0, back},
+      {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 1, atStart},
+  };
+  const auto readByKeys = [&](LineList* list) {
+    ASSERT_EQ(list->model()->rowCount(), kLines);
+    const int screenful = list->viewport()->height() / list->sizeHintForRow(0) + 5;
+    for (const Step& step : steps) {
+      const int before = TopRow(list);
+      for (int i = 0; i < (step.times ? step.times : screenful); ++i) Press(list, step.key, step.mods);
+      EXPECT_TRUE(step.moved(list, TopRow(list), before))
+          << list->objectName().toStdString() << " " << step.keys << ": top row " << TopRow(list) << ", before " << before;
+      EXPECT_EQ(list->listIndex(), -1) << step.keys;
+      EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty()) << step.keys;
+    }
+  };
+  const QStringList lines = Numbered("line", kLines);
+  fillPreview(lines, lines);
+  runThenLeave<ReportPreview>([&](ReportPreview& w) {
+    readByKeys(w.List1);
+    w.List1->lower();  // the landscape copy in front
+    readByKeys(w.List2);
+  });
+  fillDetail(lines);
+  runThenLeave<DetailPreview>([&](DetailPreview& w) { readByKeys(w.List1); });
+}
+
 TEST_F(PreviewTest, AMillionLinesOpenInThePreview) {
   ReportPreview& p = forms::Get<ReportPreview>();
   for (int i = 0; i < 1'000'000; ++i) p.List1->addItem(QString::number(i));
