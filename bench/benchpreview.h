@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <QApplication>
 #include <QString>
 #include <chrono>
 #include <string>
@@ -34,6 +35,13 @@ inline double ThreadSeconds() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Handles what showing a window has posted and paints it, as the user sees
+// it appear: the time to a shown window ends here.
+inline void UntilDrawn(QWidget& window) {
+  QApplication::processEvents();
+  window.repaint();
 }
 
 struct PreviewTiming {
