@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <iterator>
 
 #include "desktop/printing.h"
 #include "desktop/tabbedtext.h"
@@ -150,6 +152,13 @@ void LineList::keepNoLineHighlighted() {
 
 void LineList::keyPressEvent(QKeyEvent* event) {
   if (onKey && onKey(event)) return;
+  // With no current row an arrow goes to the first row; a key that moves by
+  // a page or to an end moves from the first row, as in a list box, rather
+  // than stopping on it.
+  static constexpr int kFromFirstRow[] = {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp};
+  if (!currentIndex().isValid() && model_.rowCount() > 0 &&
+      std::find(std::begin(kFromFirstRow), std::end(kFromFirstRow), event->key()) != std::end(kFromFirstRow))
+    selectionModel()->setCurrentIndex(model_.index(0), QItemSelectionModel::NoUpdate);
   QListView::keyPressEvent(event);
 }
 

@@ -154,7 +154,8 @@ bool ShowsRow(const LineList* list, int row) {
 }
 
 // Keys alone read a preview to its end and back: each key moves the view as
-// a list box's does, and no line is ever left highlighted.
+// a list box's does, also the first key pressed in a preview just opened,
+// and no line is ever left highlighted.
 TEST_F(PreviewTest, TheKeysScrollEveryPreviewListAndLeaveNoLineHighlighted) {
   constexpr int kLines = 200'000, kLast = kLines - 1;
   struct Step {
@@ -168,37 +169,40 @@ TEST_F(PreviewTest, TheKeysScrollEveryPreviewListAndLeaveNoLineHighlighted) {
   const auto back = [](const LineList*, int top, int before) { return top < before; };
   const auto atEnd = [](const LineList* l, int, int) { return ShowsRow(l, kLast); };
   const auto atStart = [](const LineList*, int top, int) { return top == 0; };
-  const std::vector<Step> steps{
-      {"Down", Qt::Key_Down, Qt::NoModifier, 0, further},
-      {"PageDown", Qt::Key_PageDown, Qt::NoModifier, 1, further},
-      {"End", Qt::Key_End, Qt::NoModifier, 1, atEnd},
-      {"Home", Qt::Key_Home, Qt::NoModifier, 1, atStart},
-      {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 1, atEnd},
-      {"PageUp", Qt::Key_PageUp, Qt::NoModifier, 2, back},  // the first goes to the top of the screen
-      {"Up", Qt::Key_Up, Qt::NoModifier, 0, back},
-      {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 1, atStart},
-  };
-  const auto readByKeys = [&](LineList* list) {
+  const Step down{"Down", Qt::Key_Down, Qt::NoModifier, 0, further},
+      pageDown{"PageDown", Qt::Key_PageDown, Qt::NoModifier, 2, further},  // the first goes to the screen's foot
+      end{"End", Qt::Key_End, Qt::NoModifier, 1, atEnd}, home{"Home", Qt::Key_Home, Qt::NoModifier, 1, atStart},
+      ctrlEnd{"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 1, atEnd},
+      pageUp{"PageUp", Qt::Key_PageUp, Qt::NoModifier, 2, back},  // the first goes to the top of the screen
+      up{"Up", Qt::Key_Up, Qt::NoModifier, 0, back},
+      ctrlHome{"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 1, atStart};
+  // Each reading in a preview just opened.
+  const std::vector<std::vector<Step>> readings{
+      {down, pageDown, end, home, ctrlEnd, pageUp, up, ctrlHome}, {pageDown}, {end, pageUp}, {ctrlEnd, ctrlHome}};
+  const auto read = [&](LineList* list, const std::vector<Step>& steps) {
     ASSERT_EQ(list->model()->rowCount(), kLines);
     const int screenful = list->viewport()->height() / list->sizeHintForRow(0) + 5;
     for (const Step& step : steps) {
       const int before = TopRow(list);
       for (int i = 0; i < (step.times ? step.times : screenful); ++i) Press(list, step.key, step.mods);
       EXPECT_TRUE(step.moved(list, TopRow(list), before))
-          << list->objectName().toStdString() << " " << step.keys << ": top row " << TopRow(list) << ", before " << before;
+          << list->objectName().toStdString() << " " << step.keys << " after " << steps.front().keys << ": top row "
+          << TopRow(list) << ", before " << before;
       EXPECT_EQ(list->listIndex(), -1) << step.keys;
       EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty()) << step.keys;
     }
   };
   const QStringList lines = Numbered("line", kLines);
-  fillPreview(lines, lines);
-  runThenLeave<ReportPreview>([&](ReportPreview& w) {
-    readByKeys(w.List1);
-    w.List1->lower();  // the landscape copy in front
-    readByKeys(w.List2);
-  });
-  fillDetail(lines);
-  runThenLeave<DetailPreview>([&](DetailPreview& w) { readByKeys(w.List1); });
+  for (const std::vector<Step>& steps : readings) {
+    fillPreview(lines, lines);
+    runThenLeave<ReportPreview>([&](ReportPreview& w) {
+      read(w.List1, steps);
+      w.List1->lower();  // the landscape copy in front
+      read(w.List2, steps);
+    });
+    fillDetail(lines);
+    runThenLeave<DetailPreview>([&](DetailPreview& w) { read(w.List1, steps); });
+  }
 }
 
 TEST_F(PreviewTest, AMillionLinesOpenInThePreview) {
