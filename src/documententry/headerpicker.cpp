@@ -1,5 +1,7 @@
 #include "documententry/headerpicker.h"
 
+#include <algorithm>
+
 #include "datafiles/datafile.h"
 #include "datafiles/documentfiles.h"
 #include "desktop/tabstops.h"
@@ -9,22 +11,34 @@ namespace wv {
 namespace {
 // Number, person, date, time, operator.
 const ColumnTabs kHeaderRowTabs{2, 1, 1, 1};
-}  // namespace
 
-QString HeaderRow(const TextRecord& h) {
-  return JoinColumns({U(h[HeaderNumber]), U(h[HeaderPerson]), U(h[HeaderDate]), U(h[HeaderTime]), U(h[HeaderOperator])},
-                     kHeaderRowTabs);
+// A header's row in the list, written straight into its lines.
+void AddHeaderRow(LineStore& lines, const RecordView& h) {
+  size_t most = 0;
+  for (int k = 0; k < kHeaderFields; ++k) most += h[HeaderNumber + k].size() + 2;
+  char* const start = lines.room(most);
+  char* at = start;
+  for (int k = 0; k < kHeaderFields; ++k) {
+    if (k > 0) at = std::fill_n(at, kHeaderRowTabs[static_cast<size_t>(k - 1)], '\t');
+    const std::string_view field = h[HeaderNumber + k];
+    at = std::copy(field.begin(), field.end(), at);
+  }
+  lines.commit(static_cast<size_t>(at - start));
 }
+
+}  // namespace
 
 HeaderPicker::HeaderPicker(Design design) : Window(design.formName), design_(std::move(design)) {
   setWindowTitle(QString::fromUtf8(design_.caption));
   setClientTwips(7800, 5400);
   Label1 = add<Label>("Label1", 120, 120, 7560, 300);
   Label1->setText(QString::fromUtf8(design_.columnHeader));
-  listNames = add<ListBox>("listNames", 120, 450, 7560, 4200);
+  listNames = add<LineList>("listNames", 120, 450, 7560, 4200);
+  listNames->setFont(Label1->font());
   UseHeadingColumns(listNames, Label1, kHeaderRowTabs);
   // Outside the visible area: the list that is not shown, and the chosen header.
-  List1 = add<ListBox>("List1", 8000, 120, 1200, 1200);
+  List1 = add<LineList>("List1", 8000, 120, 1200, 1200);
+  List1->setFont(Label1->font());
   for (int i = 0; i < 5; ++i)
     Text[static_cast<size_t>(i)] = add<TextBox>(QString("Text%1").arg(i + 2), 8000, 1500 + i * 360, 1200, 330);
   Label2 = add<Label>("Label2", 8000, 3400, 600, 285);
@@ -35,19 +49,21 @@ HeaderPicker::HeaderPicker(Design design) : Window(design.formName), design_(std
   List1->onClick = [this] { list1Click(); };
   Command4->onClick = [this] { command4Click(); };
   Command5->onClick = [this] { command5Click(); };
+  centreOnScreen();
 }
 
 void HeaderPicker::load() {
-  rows_ = LoadRecords(sourceFile(), kHeaderFields);
-  QStringList entries, numbers;
-  entries.reserve(static_cast<qsizetype>(rows_.size()));
-  numbers.reserve(static_cast<qsizetype>(rows_.size()));
-  for (const TextRecord& h : rows_) {
-    entries << HeaderRow(h);
-    numbers << U(h[HeaderNumber]);
+  rows_.load(sourceFile(), kHeaderFields);
+  byNumber_ = std::make_unique<ExactIndex>(rows_, std::vector<int>{HeaderNumber});
+  LineStore& rows = listNames->store();
+  LineStore& numbers = List1->store();
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const RecordView h = rows_.view(i);
+    AddHeaderRow(rows, h);
+    numbers.add(h[HeaderNumber]);
   }
-  listNames->addItems(entries);
-  List1->addItems(numbers);
+  listNames->publish();
+  List1->publish();
   switch (design_.focus) {
     case OpeningFocus::List:
       listNames->setFocus();
@@ -69,17 +85,18 @@ void HeaderPicker::load() {
 
 void HeaderPicker::listNamesClick() { List1->setListIndex(listNames->listIndex()); }
 
+// The last header line of the number fills the boxes.
 void HeaderPicker::list1Click() {
   const std::string number = List1->itemText(List1->listIndex()).toStdString();
-  for (const TextRecord& h : rows_)
-    if (h[HeaderNumber] == number)
-      for (int k = 0; k < kHeaderFields; ++k) Text[static_cast<size_t>(k)]->setText(U(h[HeaderNumber + k]));
+  const std::optional<size_t> row = byNumber_ ? byNumber_->last({number}) : std::nullopt;
+  if (!row) return;
+  const RecordView h = rows_.view(*row);
+  for (int k = 0; k < kHeaderFields; ++k) Text[static_cast<size_t>(k)]->setText(U(h[HeaderNumber + k]));
 }
 
 void HeaderPicker::command4Click() {
   if (isClosed()) return;
-  QListWidgetItem* chosen = listNames->currentItem();
-  if (!chosen || !chosen->isSelected()) return;
+  if (listNames->listIndex() < 0) return;  // no row chosen
   const Delivery* d = FindDelivery(design_.deliveries, Label2->text());
   if (!d) return;
   Deliver(*d, [this](int field) { return Text[static_cast<size_t>(field - 1)]->text(); });

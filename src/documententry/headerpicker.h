@@ -18,11 +18,13 @@
 //
 // Enter, Esc and a double-click in the list do nothing beyond choosing.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "datafiles/record.h"
+#include "datafiles/recordtable.h"
 #include "desktop/controls.h"
+#include "desktop/linelist.h"
 #include "desktop/window.h"
 #include "documententry/deliveries.h"
 
@@ -44,14 +46,13 @@ class HeaderPicker : public Window {
   void load() override;
 
   Label* Label1;       // the column header
-  ListBox* listNames;  // the header rows
-  ListBox* List1;      // the numbers, not shown
+  LineList* listNames;  // the header rows
+  LineList* List1;      // the numbers, not shown
   std::array<TextBox*, 5> Text;  // "Text2" .. "Text6", not shown: the chosen header's fields
   Label* Label2;       // the target switch
   CommandButton* Command4;  // "确定(&E)"
   CommandButton* Command5;  // "取消(&C)"
 
-  const std::vector<TextRecord>& headers() const { return rows_; }
   void listNamesClick();
   void list1Click();
   void command4Click();
@@ -64,10 +65,8 @@ class HeaderPicker : public Window {
 
  private:
   Design design_;
-  std::vector<TextRecord> rows_;
+  RecordTable rows_;
+  std::unique_ptr<ExactIndex> byNumber_;  // the rows of each number
 };
-
-// A header's row in the list.
-QString HeaderRow(const TextRecord& header);
 
 }  // namespace wv

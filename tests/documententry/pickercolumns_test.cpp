@@ -1,6 +1,7 @@
 // The pickers of the purchase and stock-out windows as they are drawn: each
 // column of a row starts under its word of the header, and no row runs past
-// the list's right edge.
+// the list's right edge; the order and voucher pickers open in the middle of
+// the screen.
 #include "datafiles/productrecord.h"
 #include "purchasing/purchasepickers.h"
 #include "stockout/stockoutpickers.h"
@@ -35,7 +36,7 @@ class PickerColumnsTest : public WindowTest {
   template <class Picker>
   void expectColumns(int columns) {
     runThenLeave<Picker>([&](Picker& p) {
-      ASSERT_EQ(p.listNames->count(), 2);
+      ASSERT_EQ(p.listNames->listCount(), 2);
       for (int row : {0, 1}) ExpectColumnsUnderHeading(p, p.Label1, p.listNames, row, columns);
     });
   }
@@ -46,6 +47,13 @@ TEST_F(PickerColumnsTest, OrderAndVoucherPickers) {
   expectColumns<PracticeOrderPicker>(5);
   expectColumns<VoucherPicker>(5);
   expectColumns<PracticeVoucherPicker>(5);
+}
+
+TEST_F(PickerColumnsTest, OrderAndVoucherPickersOpenCentred) {
+  runThenLeave<OrderPicker>([](OrderPicker& p) { ExpectCentred(p); });
+  runThenLeave<PracticeOrderPicker>([](PracticeOrderPicker& p) { ExpectCentred(p); });
+  runThenLeave<VoucherPicker>([](VoucherPicker& p) { ExpectCentred(p); });
+  runThenLeave<PracticeVoucherPicker>([](PracticeVoucherPicker& p) { ExpectCentred(p); });
 }
 
 TEST_F(PickerColumnsTest, PurchaserAndClerkPickers) {

@@ -105,8 +105,43 @@ TEST_F(PickersTest, TheOrderPickerListsItsScopeAndConfirmsOnlyAChosenRowAndAKnow
   Shared().Label16->setText("");
   std::remove(path("TempCode.lgr").c_str());
   OrderPicker& empty = forms::Get<OrderPicker>();
-  EXPECT_EQ(empty.listNames->count(), 0);
+  EXPECT_EQ(empty.listNames->listCount(), 0);
   EXPECT_TRUE(exists("TempCode.lgr"));
+}
+
+// Keys alone reach any order of a long list: the row they choose is the
+// one delivered, its fields those of the last header of its number.
+TEST_F(PickersTest, TheKeysChooseAnOrderOfAManyThousandLineListAndItIsDelivered) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 50'000; ++i)
+    lines.push_back(QuotedLine({std::to_string(3000 + i % 40'000), std::to_string(100 + i % 7), "04-03-01", "08:00", "甲"}));
+  writeLines("TempCode.lgr", lines);
+  PurchaseLineSearch& search = forms::Get<PurchaseLineSearch>();
+  struct Case {
+    std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+    const char *number, *purchaser;
+  };
+  // Orders 3000 to 12999 are listed twice, the later line at 40,000 lines on.
+  const Case cases[] = {
+      {{{Qt::Key_Down, Qt::NoModifier}}, "3000", "102"},
+      {{{Qt::Key_End, Qt::ControlModifier}}, "12999", "105"},
+      {{{Qt::Key_End, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}}, "12998", "104"},
+      {{{Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_Home, Qt::NoModifier}}, "3000", "102"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    OrderPicker& p = forms::Get<OrderPicker>();
+    p.Label2->setText("1");
+    desk_.onModal("Form12", [&](Window& w) {
+      auto& picker = static_cast<OrderPicker&>(w);
+      EXPECT_EQ(picker.listNames->listCount(), 50'000);
+      for (auto [key, mods] : c.keys) Press(picker.listNames, key, mods);
+      Click(picker.Command4);
+    });
+    p.showModal();
+    EXPECT_EQ(search.Text1->text(), Q(c.number));
+    EXPECT_EQ(search.Text2->text(), Q(c.purchaser));
+  }
 }
 
 TEST_F(PickersTest, ThePurchaserPickerListsLevelSAndTakesASingleOneAlone) {

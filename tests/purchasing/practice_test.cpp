@@ -107,7 +107,7 @@ TEST_F(PracticeTest, ThePracticeOrderPickerListsOnlyPracticeOrders) {
   });
   // The scope switch that the purchase reports set chooses all practice orders.
   Shared().Label16->setText("3");
-  EXPECT_EQ(forms::Get<PracticeOrderPicker>().listNames->count(), 2);
+  EXPECT_EQ(forms::Get<PracticeOrderPicker>().listNames->listCount(), 2);
 }
 
 TEST_F(PracticeTest, ThePracticeProductPickerFillsOnlyThePracticeWindow) {

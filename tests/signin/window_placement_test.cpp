@@ -1,10 +1,6 @@
 // Windows that open in the middle of the screen: the sign-in window, the main
 // window, the module menu, the exit window, the system settings and the
 // empty-system notice.
-#include <QGuiApplication>
-#include <QScreen>
-#include <cstdlib>
-
 #include "session/systemsettings.h"
 #include "signin/emptysystem.h"
 #include "signin/exitwindow.h"
@@ -23,20 +19,10 @@ class PlacementTest : public WindowTest {
     WindowTest::SetUp();
     writeLines("Unitage.lgr", {"\"01\",\"个\""});  // no first-run notice between
   }
-  // The window, as shown, has its middle in the middle of the screen.
-  static void expectCentred(QWidget& w) {
-    ASSERT_TRUE(w.isVisible()) << w.objectName().toStdString();
-    const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
-    const QPoint middle = w.frameGeometry().center();
-    // Halving odd sizes moves the middle by a pixel.
-    EXPECT_TRUE(std::abs(middle.x() - screen.x()) <= 2 && std::abs(middle.y() - screen.y()) <= 2)
-        << w.objectName().toStdString() << " middle " << middle.x() << "," << middle.y() << " screen " << screen.x()
-        << "," << screen.y();
-  }
   // The module menu, which the ways out below lead to, is left by its close box.
   void leaveModuleMenu() {
     desk_.onModal("Form2", [](Window& m) {
-      expectCentred(m);
+      ExpectCentred(m);
       m.close();
     });
   }
@@ -45,19 +31,19 @@ class PlacementTest : public WindowTest {
 TEST_F(PlacementTest, SignInAndMainWindowOpenCentred) {
   SignInWindow& s = forms::Get<SignInWindow>();
   s.showModeless();
-  expectCentred(s);
+  ExpectCentred(s);
   Type(s.txtSearch, "8");
   Press(s.txtSearch, Qt::Key_Return);
   ASSERT_TRUE(forms::Loaded<MainWindow>());
   MainWindow& w = forms::Get<MainWindow>();
   ASSERT_TRUE(w.isVisible());
-  expectCentred(w);
+  ExpectCentred(w);
 }
 
 TEST_F(PlacementTest, DialogsOpenCentred) {
   // The exit window, left through "取消(&C)" to the module menu.
   desk_.onModal("Form33", [](Window& w) {
-    expectCentred(w);
+    ExpectCentred(w);
     Click(Ctl<CommandButton>(w, "Command2"));
   });
   leaveModuleMenu();
@@ -66,7 +52,7 @@ TEST_F(PlacementTest, DialogsOpenCentred) {
   // The system settings, left through "取消(&C)" to the settings menu and
   // its "退出" to the module menu.
   desk_.onModal("Form4", [](Window& w) {
-    expectCentred(w);
+    ExpectCentred(w);
     Click(Ctl<CommandButton>(w, "Command2"));
   });
   desk_.onModal("Form3", [](Window& m) { Click(Ctl<CommandButton>(m, "Command13")); });
@@ -75,7 +61,7 @@ TEST_F(PlacementTest, DialogsOpenCentred) {
 
   // The notice, left through its button to the access prompt, and Esc there.
   desk_.onModal("Form93", [](Window& w) {
-    expectCentred(w);
+    ExpectCentred(w);
     Click(Ctl<CommandButton>(w, "Command1"));
   });
   desk_.onModal("Form47", [](Window& a) { Press(Ctl<TextBox>(a, "Text1"), Qt::Key_Escape); });

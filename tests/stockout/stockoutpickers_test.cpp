@@ -3,13 +3,10 @@
 #include "products/producttable.h"
 #include "stockout/stockoutpickers.h"
 #include "stockout_testing.h"
+#include "support/actions.h"
 
 namespace wv::testing {
 namespace {
-
-void ClickRow(QListWidget* list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
-}
 
 // The real window with its pickers, and the practice window with its own.
 struct Real {

@@ -1,7 +1,7 @@
 #pragma once
 // Acting as a user on boxes and list rows.
+#include <QAbstractItemView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 
 #include "support/fixture.h"
@@ -21,14 +21,16 @@ inline void Retype(QLineEdit* box, const char* text) {
   Type(box, QString::fromUtf8(text));
 }
 
-inline QPoint RowCentre(QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+inline QPoint RowCentre(QAbstractItemView* list, int row) {
+  return list->visualRect(list->model()->index(row, 0)).center();
+}
 
 // A mouse click on one row of a list.
-inline void ClickRow(QListWidget* list, int row) {
+inline void ClickRow(QAbstractItemView* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(list, row));
 }
 
-inline void DblClickRow(QListWidget* list, int row) {
+inline void DblClickRow(QAbstractItemView* list, int row) {
   ClickRow(list, row);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(list, row));
 }

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolButton>
 #include <QTest>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -154,6 +156,16 @@ QStringList Rows(const QListWidget* list) {
 }
 
 QStringList LinesOf(const LineList* list) { return QStringList(list->lines().begin(), list->lines().end()); }
+
+void ExpectCentred(QWidget& w) {
+  ASSERT_TRUE(w.isVisible()) << w.objectName().toStdString();
+  const QPoint screen = QGuiApplication::primaryScreen()->availableGeometry().center();
+  const QPoint middle = w.frameGeometry().center();
+  // Halving odd sizes moves the middle by a pixel.
+  EXPECT_TRUE(std::abs(middle.x() - screen.x()) <= 2 && std::abs(middle.y() - screen.y()) <= 2)
+      << w.objectName().toStdString() << " middle " << middle.x() << "," << middle.y() << " screen " << screen.x()
+      << "," << screen.y();
+}
 
 void ExpectWholeMenuBar(QWidget& window) {
   auto* bar = window.findChild<QMenuBar*>();

@@ -103,10 +103,14 @@ void DblClick(QWidget* widget);
 // below it.  The window must be shown.
 void ExpectWholeMenuBar(QWidget& window);
 
+// The window, as shown, has its middle in the middle of the screen.
+void ExpectCentred(QWidget& window);
+
 // The rows of a list, top to bottom.
 QStringList Rows(const QListWidget* list);
 // The lines of a line list (a preview's copy, a window's list), top to bottom.
 QStringList LinesOf(const LineList* list);
+inline QStringList Rows(const LineList* list) { return LinesOf(list); }
 
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 

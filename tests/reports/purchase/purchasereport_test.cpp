@@ -153,7 +153,8 @@ TEST_F(PurchaseReportWindowTest, TheOrderButtonFillsTheOrderAndItsPurchaserFromE
       auto& picker = static_cast<OrderPicker&>(p);
       EXPECT_EQ(picker.Label2->text(), "3");
       EXPECT_EQ(Shared().Label16->text(), "3");
-      EXPECT_EQ(picker.List1->count(), 2) << "every order of StockCode.lgr";
+      EXPECT_EQ(picker.List1->listCount(), 2) << "every order of StockCode.lgr";
+      ExpectCentred(picker);
       ClickRow(picker.listNames, 1);
       Click(picker.Command4);
     });

@@ -182,7 +182,8 @@ TEST_F(PendingPurchaseTest, TheOrderButtonFillsTheOrderAndItsPurchaserFromTheOpe
     desk_.onModal("Form12", [](Window& p) {
       auto& picker = static_cast<OrderPicker&>(p);
       EXPECT_EQ(picker.Label2->text(), "4");
-      EXPECT_EQ(picker.List1->count(), 2) << "the open orders";
+      EXPECT_EQ(picker.List1->listCount(), 2) << "the open orders";
+      ExpectCentred(picker);
       ClickRow(picker.listNames, 1);
       Click(picker.Command4);
     });
