@@ -54,7 +54,7 @@ void BM_ProposalReader200000(benchmark::State& state) {
     desk->onModal("Form79", [&](wv::Window& w) {
       wv::bench::UntilDrawn(w);
       seconds += std::chrono::duration<double>(Clock::now() - start).count();
-      blocks = static_cast<int>(static_cast<wv::ProposalReader&>(w).Text1->toPlainText().count(QStringLiteral("建议书>>")));
+      blocks = (static_cast<wv::ProposalReader&>(w).Text1->listCount() - 1) / 6;
       static_cast<wv::ProposalReader&>(w).Command2->click();
     });
     start = Clock::now();

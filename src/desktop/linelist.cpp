@@ -116,6 +116,16 @@ void LineList::addItems(const std::vector<QString>& lines) {
   publish();
 }
 
+QString LineList::text() const {
+  QString joined;
+  const LineStore& lines = model_.store();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) joined += QLatin1Char('\n');
+    joined += QString::fromUtf8(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
+  }
+  return joined;
+}
+
 void LineList::publish() {
   if (isVisible()) model_.publish();
 }

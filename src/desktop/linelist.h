@@ -59,6 +59,9 @@ class LineList : public QListView {
   int listCount() const { return static_cast<int>(model_.store().size()); }
   QString itemText(int row) const { return model_.text(row); }
   const std::vector<QString>& lines() const { return model_.lines(); }
+  // The lines as one text, a line break between each two, as a text box
+  // holds them.
+  QString text() const;
   // The selected row, or -1; setting -1 clears the selection and runs nothing.
   int listIndex() const;
   void setListIndex(int row);

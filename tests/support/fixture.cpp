@@ -1,5 +1,6 @@
 #include "support/fixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -156,6 +157,12 @@ QStringList Rows(const QListWidget* list) {
 }
 
 QStringList LinesOf(const LineList* list) { return QStringList(list->lines().begin(), list->lines().end()); }
+
+int TopRow(const QAbstractItemView* list) { return list->indexAt(QPoint(1, 1)).row(); }
+
+bool ShowsRow(const QAbstractItemView* list, int row) {
+  return list->viewport()->rect().intersects(list->visualRect(list->model()->index(row, 0)));
+}
 
 void ExpectCentred(QWidget& w) {
   ASSERT_TRUE(w.isVisible()) << w.objectName().toStdString();

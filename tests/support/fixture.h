@@ -16,6 +16,8 @@
 // Failures show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
+class QAbstractItemView;
+
 namespace wv {
 class LineList;
 }
@@ -105,6 +107,10 @@ void ExpectWholeMenuBar(QWidget& window);
 
 // The window, as shown, has its middle in the middle of the screen.
 void ExpectCentred(QWidget& window);
+
+// The row at the top of a list's view, and whether a row is in view.
+int TopRow(const QAbstractItemView* list);
+bool ShowsRow(const QAbstractItemView* list, int row);
 
 // The rows of a list, top to bottom.
 QStringList Rows(const QListWidget* list);

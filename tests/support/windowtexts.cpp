@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
+#include "desktop/linelist.h"
+
 namespace wv::testing {
 namespace {
 
@@ -23,6 +25,7 @@ QString TextOf(QObject* control) {
   if (auto* frame = qobject_cast<QGroupBox*>(control)) return frame->title();
   if (auto* box = qobject_cast<QLineEdit*>(control)) return box->text();
   if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) return memo->toPlainText();
+  if (auto* lines = qobject_cast<LineList*>(control)) return lines->text();
   if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
   return QStringLiteral("<%1 shows no text>").arg(QString::fromLatin1(control->metaObject()->className()));
 }

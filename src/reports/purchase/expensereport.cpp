@@ -83,8 +83,9 @@ void ExpenseReport::start() {
 ProposalReader::ProposalReader() : Window("Form79") {
   setWindowTitle(U("阅读器"));
   setClientTwips(7200, 5400);
-  Text1 = add<MemoBox>("Text1", 120, 120, 6960, 4440);
-  Text1->setReadOnly(true);
+  Text1 = add<LineList>("Text1", 120, 120, 6960, 4440);
+  Text1->keepNoLineHighlighted();
+  Text1->setFocus();
   Command1 = addButton("Command1", U("确定(&E)"), 3720, 4740, 1575, 495);
   Command2 = addButton("Command2", U("取消(&C)"), 5505, 4740, 1575, 495);
   Command1->onClick = [this] { command1Click(); };
@@ -94,10 +95,21 @@ ProposalReader::ProposalReader() : Window("Form79") {
 
 void ProposalReader::command1Click() { closeThenShow<PurchaseReportMenu>(); }
 
+std::array<std::string, 6> ProposalBlockLines(std::string_view orderDate, std::string_view remark) {
+  const std::string indent(27, ' ');
+  return {"",
+          indent + "<<" + std::string(orderDate) + "建议书>>",
+          indent + std::string(18, '-'),
+          std::string(remark),
+          "-     -     -     -    -     -     -     -     -     -     -    -     -    ",
+          ""};
+}
+
 QString ProposalBlock(const QString& orderDate, const QString& remark) {
-  const QString crlf = "\r\n";
-  return crlf + Spaces(27) + "<<" + orderDate + U("建议书>>") + crlf + Spaces(27) + Rule(18) + crlf + remark + crlf +
-         "-     -     -     -    -     -     -     -     -     -     -    -     -    " + crlf + crlf;
+  QString block;
+  for (const std::string& line : ProposalBlockLines(orderDate.toStdString(), remark.toStdString()))
+    block += U(line) + "\r\n";
+  return block;
 }
 
 Window* StartProposalReader() {
@@ -113,12 +125,14 @@ Window* StartProposalReader() {
   }
   // Each reading starts from an empty reader.
   if (forms::Loaded<ProposalReader>()) forms::Get<ProposalReader>().closeWindow();
-  QString text;
-  WalkReportTable(notes, [&](const RecordView& r) {
-    if (!r[N::Remark].empty()) text += ProposalBlock(Text(r[N::OrderDate]), Text(r[N::Remark]));
-  });
   ProposalReader& reader = forms::Get<ProposalReader>();
-  reader.Text1->setText(text);
+  LineStore& lines = reader.Text1->store();
+  WalkReportTable(notes, [&](const RecordView& r) {
+    if (r[N::Remark].empty()) return;
+    for (const std::string& line : ProposalBlockLines(r[N::OrderDate], r[N::Remark])) lines.add(line);
+  });
+  lines.add({});  // the line after the last line end, where the text ends
+  reader.Text1->publish();
   return &reader;
 }
 

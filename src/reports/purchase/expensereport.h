@@ -10,9 +10,13 @@
 // the right (level "A", not a trainee) and that there are notes, each refusal
 // with its warning, and gives the filled reader to show.
 #include <QString>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "datafiles/recordtable.h"
 #include "desktop/controls.h"
+#include "desktop/linelist.h"
 #include "reports/framework/conditions.h"
 
 namespace wv {
@@ -37,7 +41,7 @@ class ProposalReader : public Window {
  public:
   ProposalReader();  // "Form79", "阅读器"
 
-  MemoBox* Text1;  // the blocks, read only
+  LineList* Text1;  // the blocks' lines, read only; only the lines in view are laid out
   CommandButton *Command1, *Command2;  // 确定(&E): back to the purchase report menu; 取消(&C)
 
   void command1Click();
@@ -45,6 +49,8 @@ class ProposalReader : public Window {
 
 // The block of one note's remark: six lines, each ending in CR LF.
 QString ProposalBlock(const QString& orderDate, const QString& remark);
+// The same six lines, without their line ends, in UTF-8.
+std::array<std::string, 6> ProposalBlockLines(std::string_view orderDate, std::string_view remark);
 
 // The reader filled afresh from Append.lgr, ready to be shown; nullptr when
 // the employee may not read it or there are no notes (the user has been

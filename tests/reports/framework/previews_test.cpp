@@ -146,13 +146,6 @@ TEST_F(PreviewTest, ExportButtonsOpenTheDialogForTheirOwnList) {
   EXPECT_EQ(source, "1");
 }
 
-// The row at the top of a list's view.
-int TopRow(const LineList* list) { return list->indexAt(QPoint(1, 1)).row(); }
-
-bool ShowsRow(const LineList* list, int row) {
-  return list->viewport()->rect().intersects(list->visualRect(list->model()->index(row, 0)));
-}
-
 // Keys alone read a preview to its end and back: each key moves the view as
 // a list box's does, also the first key pressed in a preview just opened,
 // and no line is ever left highlighted.

@@ -132,6 +132,38 @@ TEST_F(ExpenseTest, TheReaderHasABlockForEachNoteWithARemarkInFileOrder) {
   EXPECT_EQ(desk_.modalShown().back(), "Form79");
 }
 
+// A reader of many notes is read by the keys alone, to its last block and
+// back, with no line highlighted; it holds the text each block adds.
+TEST_F(ExpenseTest, TheReaderOfManyNotesIsReadByTheKeysToItsLastBlock) {
+  constexpr int kNotes = 20'000;
+  std::vector<std::string> notes;
+  QString expected;
+  for (int i = 0; i < kNotes; ++i) {
+    const std::string date = i % 2 ? "05-01-15" : "05-02-01", remark = "第" + std::to_string(i) + "单";
+    notes.push_back(Note(std::to_string(2000 + i), "101", date, "8", "汽运", remark));
+    expected += ProposalBlock(QString::fromStdString(date), QString::fromStdString(remark));
+  }
+  writeLines("Append.lgr", notes);
+  desk_.onModal("Form79", [&](Window& w) {
+    LineList* text = static_cast<ProposalReader&>(w).Text1;
+    EXPECT_EQ(text->text(), QString(expected).replace("\r\n", "\n"));
+    EXPECT_EQ(w.focusWidget(), text);
+    const int lastRemark = text->listCount() - 4;  // then the dots and two empty lines
+    EXPECT_EQ(text->itemText(lastRemark), Q("第19999单"));
+    EXPECT_FALSE(ShowsRow(text, lastRemark));
+    Press(text, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(ShowsRow(text, lastRemark));
+    Press(text, Qt::Key_PageUp);
+    Press(text, Qt::Key_PageUp);
+    EXPECT_FALSE(ShowsRow(text, lastRemark));
+    Press(text, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(TopRow(text), 0);
+    EXPECT_TRUE(text->selectionModel()->selectedIndexes().isEmpty()) << "no line highlighted";
+    Click(static_cast<ProposalReader&>(w).Command2);
+  });
+  StartProposalReader()->showModal();
+}
+
 TEST_F(ExpenseTest, TheReaderLeadsToThePurchaseMenuByItsOkAndNowhereByItsCancel) {
   desk_.onModal("Form79", [](Window& w) { Click(static_cast<ProposalReader&>(w).Command1); });
   desk_.onModal("Form41", [](Window& w) { w.close(); });
