@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <iterator>
@@ -162,6 +163,15 @@ void LineList::keepNoLineHighlighted() {
 
 void LineList::keyPressEvent(QKeyEvent* event) {
   if (onKey && onKey(event)) return;
+  // Right and Left move the view across lines wider than the list, four
+  // characters at a time.
+  QScrollBar* across = horizontalScrollBar();
+  if ((event->key() == Qt::Key_Right || event->key() == Qt::Key_Left) && across->maximum() > 0) {
+    const int step = static_cast<int>(AverageCharWidth(QFontMetricsF(font())) * 4);
+    across->setValue(across->value() + (event->key() == Qt::Key_Right ? step : -step));
+    event->accept();
+    return;
+  }
   // With no current row an arrow goes to the first row; a key that moves by
   // a page or to an end moves from the first row, as in a list box, rather
   // than stopping on it.

@@ -3,6 +3,8 @@
 // the texts they were given.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 #include <cstring>
 #include <string>
@@ -131,6 +133,33 @@ TEST_F(LineListTest, AListThatKeepsNoLineHighlightedGoesToARowAndSelectsNothing)
     Press(&list, Qt::Key_Down);
     EXPECT_EQ(list.listIndex(), highlightless ? -1 : 701);
     EXPECT_EQ(clicks, highlightless ? 0 : 2) << "a click runs once per row selected";
+  }
+}
+
+// A line wider than the list is read by the keys: Right moves the view
+// across it, Left back, and the row in view stays.
+TEST_F(LineListTest, RightAndLeftMoveTheViewAcrossLinesWiderThanTheList) {
+  for (const bool highlightless : {false, true}) {
+    LineList list;
+    list.resize(300, 200);
+    list.show();
+    for (int i = 0; i < 100; ++i) list.addItem(QString(150, QChar('a' + i % 26)));
+    if (highlightless) list.keepNoLineHighlighted();
+    QApplication::processEvents();  // laid out
+    QScrollBar* across = list.horizontalScrollBar();
+    ASSERT_TRUE(across->isVisible());
+    Press(&list, Qt::Key_End);
+    const int top = list.indexAt(QPoint(1, 1)).row();
+    Press(&list, Qt::Key_Right);
+    Press(&list, Qt::Key_Right);
+    const int moved = across->value();
+    EXPECT_GT(moved, 0) << highlightless;
+    Press(&list, Qt::Key_Left);
+    EXPECT_LT(across->value(), moved);
+    EXPECT_GT(across->value(), 0);
+    for (int i = 0; i < 300; ++i) Press(&list, Qt::Key_Right);
+    EXPECT_EQ(across->value(), across->maximum()) << "to the end of the lines";
+    EXPECT_EQ(list.indexAt(QPoint(1, 1)).row(), top);
   }
 }
 
