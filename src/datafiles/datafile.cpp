@@ -13,6 +13,7 @@
 #include "datafiles/lines.h"
 #include "datafiles/recordtable.h"
 #include "datafiles/systemcause.h"
+#include "datafiles/toolarge.h"
 
 namespace wv {
 namespace {
@@ -72,7 +73,9 @@ bool EnsureFile(const std::string& fileName) {
   return true;
 }
 
-std::vector<TextRecord> LoadRecords(const std::string& fileName, int fieldCount) {
+namespace {
+
+std::vector<TextRecord> ReadRecords(const std::string& fileName, int fieldCount) {
   std::vector<TextRecord> rows;
   bool ok = true;
   ReadBuffer buffer;
@@ -86,6 +89,12 @@ std::vector<TextRecord> LoadRecords(const std::string& fileName, int fieldCount)
     for (int k = 1; k <= fieldCount; ++k) rec[k] = std::string(r[k]);
   });
   return rows;
+}
+
+}  // namespace
+
+std::vector<TextRecord> LoadRecords(const std::string& fileName, int fieldCount) {
+  return ReadingFile(fileName, [&] { return ReadRecords(fileName, fieldCount); });
 }
 
 bool AppendRecord(const std::string& fileName, const std::vector<std::string>& fields) {

@@ -27,6 +27,7 @@ bool EnsureFile(const std::string& fileName);
 // Reads every record of the file, in file order.  A line that is not a record
 // of fieldCount fields is skipped and reported once per read (file name and
 // line numbers); it stays in the file untouched.  Blank lines are ignored.
+// A file that does not fit in memory gives FileTooLarge (toolarge.h).
 std::vector<TextRecord> LoadRecords(const std::string& fileName, int fieldCount);
 
 template <class R>

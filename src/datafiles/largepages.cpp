@@ -40,13 +40,40 @@ void* TakeKept(size_t size) {
   return nullptr;
 }
 
-bool Keep(void* block, size_t bytes) {
+// False when the block is not kept: the bound is reached, or there is no
+// room to note it (a block is given back from destructors, which must not
+// fail).
+bool Keep(void* block, size_t bytes) noexcept {
   Kept& kept = TheKept();
   const std::lock_guard hold(kept.lock);
   if (kept.bytes + bytes > kKeptBlockBytes) return false;
-  kept.blocks.push_back({block, bytes});
+  try {
+    kept.blocks.push_back({block, bytes});
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   kept.bytes += bytes;
   return true;
+}
+
+// Gives every kept block back to the system.
+void GiveBackKept() {
+  Kept& kept = TheKept();
+  const std::lock_guard hold(kept.lock);
+  for (const KeptBlock& b : kept.blocks) ::munmap(b.base, b.bytes);
+  kept.blocks.clear();
+  kept.bytes = 0;
+}
+
+// A fresh mapping of that many bytes; when the system has no room, the kept
+// blocks go back to it and the mapping is tried once more.
+void* MapFresh(size_t bytes) {
+  void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped != MAP_FAILED) return mapped;
+  GiveBackKept();
+  mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  return mapped;
 }
 
 }  // namespace
@@ -58,8 +85,7 @@ void* MapLargePages(size_t& bytes) {
     return kept;
   }
   // One large page more than asked, so that the block can start on one.
-  void* mapped = ::mmap(nullptr, size + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapped == MAP_FAILED) throw std::bad_alloc();
+  void* mapped = MapFresh(size + kLargePage);
   const uintptr_t start = reinterpret_cast<uintptr_t>(mapped);
   const uintptr_t aligned = (start + kLargePage - 1) & ~(kLargePage - 1);
   // The unaligned ends go back at once.
@@ -71,7 +97,7 @@ void* MapLargePages(size_t& bytes) {
   return reinterpret_cast<void*>(aligned);
 }
 
-void UnmapLargePages(void* block, size_t bytes) {
+void UnmapLargePages(void* block, size_t bytes) noexcept {
   if (!Keep(block, bytes)) ::munmap(block, bytes);
 }
 

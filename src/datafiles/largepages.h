@@ -14,10 +14,12 @@ inline constexpr size_t kLargePage = size_t{2} << 20;
 inline constexpr size_t kKeptBlockBytes = size_t{256} << 20;
 
 // A block of at least `bytes`, in whole large pages; `bytes` becomes the
-// size taken.  Throws std::bad_alloc when the system has none to give.
+// size taken.  When the system has no room for it, the kept blocks are
+// given back to it first; std::bad_alloc when there is still none.
 void* MapLargePages(size_t& bytes);
 // Gives back a block MapLargePages made, with the size it wrote back.
-void UnmapLargePages(void* block, size_t bytes);
+// Never fails.
+void UnmapLargePages(void* block, size_t bytes) noexcept;
 // The bytes kept in given-back blocks now.
 size_t KeptLargePageBytes();
 

@@ -453,6 +453,7 @@ void* PieceStore::take(size_t bytes) {
   bytes = (bytes + 7) & ~size_t{7};
   std::lock_guard lock(mutex_);
   if (!large_) {
+    blocks_.reserve(blocks_.size() + 1);
     void* room = std::malloc(std::max<size_t>(bytes, 8));
     if (!room) throw std::bad_alloc();
     blocks_.push_back({room, bytes});
@@ -461,6 +462,7 @@ void* PieceStore::take(size_t bytes) {
   if (bytes > left_) {
     // A fresh block on large pages; a very long line gets one of its own size.
     size_t size = std::max(kBlockBytes, bytes);
+    blocks_.reserve(blocks_.size() + 1);  // so that the block is never lost to a failed push_back
     void* block = MapLargePages(size);
     blocks_.push_back({block, size});
     next_ = static_cast<char*>(block);

@@ -9,6 +9,7 @@
 #include "datafiles/productrecord.h"
 #include "datafiles/recordtable.h"
 #include "datafiles/together.h"
+#include "datafiles/toolarge.h"
 
 namespace wv {
 namespace {
@@ -75,9 +76,13 @@ void ProductCatalog::Clear() { tables_.reset(); }
 
 void ProductCatalog::Load() {
   Clear();
-  RecordTable table;
-  table.load(kProductFile, kProductFields);  // a file that cannot be read leaves it empty (the user told)
-  tables_ = std::make_unique<Tables>(std::move(table));
+  // Its indexes are part of the reading: the file is too large when they
+  // do not fit either.
+  ReadingFile(kProductFile, [this] {
+    RecordTable table;
+    table.load(kProductFile, kProductFields);  // a file that cannot be read leaves it empty (the user told)
+    tables_ = std::make_unique<Tables>(std::move(table));
+  });
 }
 
 int ProductCatalog::size() const { return tables_ ? static_cast<int>(tables_->rows.size()) : 0; }

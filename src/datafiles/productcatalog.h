@@ -14,7 +14,9 @@ namespace wv {
 
 class ProductCatalog {
  public:
-  // Reads the product file afresh (creating it when missing).
+  // Reads the product file afresh (creating it when missing).  When it
+  // does not fit in memory the catalog is left empty and FileTooLarge
+  // names the file (toolarge.h).
   void Load();
   void Clear();
 

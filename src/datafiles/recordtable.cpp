@@ -14,6 +14,7 @@
 #include "datafiles/numbers.h"
 #include "datafiles/pieces.h"
 #include "datafiles/systemcause.h"
+#include "datafiles/toolarge.h"
 
 namespace wv {
 
@@ -104,21 +105,12 @@ class Visitor {
   int before_ = 0;  // lines of the pieces already walked
 };
 
-}  // namespace
-
-void WalkData(const std::string& fileName, std::string_view data, int fieldCount,
-              const std::function<void(const RecordView&)>& visit) {
-  Visitor visitor(fileName, fieldCount, visit);
-  ParseLines(data, fieldCount, std::ref(visitor));
-  visitor.report();
-}
-
 // The file's size is taken under the shared lock: what another program
 // appends later lies beyond it, and a rewrite puts a new file in its place,
 // so the bytes up to it stay as they were while the pieces are read, and
 // the lock is free for the visits.
-bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit,
-                 WalkOptions options) {
+bool WalkFile(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit,
+              WalkOptions options) {
   if (options.createMissing) EnsureFile(fileName);
   int fd = -1;
   size_t size = 0;
@@ -135,6 +127,20 @@ bool WalkRecords(const std::string& fileName, int fieldCount, const std::functio
   }
   if (options.reportBadLines) visitor.report();
   return true;
+}
+
+}  // namespace
+
+void WalkData(const std::string& fileName, std::string_view data, int fieldCount,
+              const std::function<void(const RecordView&)>& visit) {
+  Visitor visitor(fileName, fieldCount, visit);
+  ParseLines(data, fieldCount, std::ref(visitor));
+  visitor.report();
+}
+
+bool WalkRecords(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit,
+                 WalkOptions options) {
+  return ReadingFile(fileName, [&] { return WalkFile(fileName, fieldCount, visit, options); });
 }
 
 RecordTable::RecordTable() = default;
@@ -159,6 +165,22 @@ void RecordTable::take(const ParsedPiece& piece, size_t fileSize) {
 bool RecordTable::load(const std::string& fileName, int fieldCount) {
   clear();
   fieldCount_ = fieldCount;
+  fileName_ = fileName;
+  return ReadingFile(fileName, [&] {
+    try {
+      return readFile();
+    } catch (const std::bad_alloc&) {
+      // What was read so far goes back first, the room for the rows too.
+      clear();
+      std::vector<Row>().swap(rows_);
+      throw;
+    }
+  });
+}
+
+bool RecordTable::readFile() {
+  const std::string& fileName = fileName_;
+  const int fieldCount = fieldCount_;
   EnsureFile(fileName);
   DataLock lock(LockMode::Shared);
   int fd = -1;

@@ -71,7 +71,8 @@ class RecordView {
 // so a visit may write data files.  Returns false when the file could not
 // be read (the user has been told); when that happens part way, the
 // records before were visited.  A missing file has no records; it is
-// created empty unless the walk says otherwise.
+// created empty unless the walk says otherwise.  A failed allocation, in the
+// walk or its visits, ends it with FileTooLarge naming the file (toolarge.h).
 struct WalkOptions {
   bool createMissing = true;   // false: a missing file stays missing
   bool reportBadLines = true;  // false: lines that are no record are passed over in silence
@@ -89,9 +90,13 @@ class RecordTable {
   RecordTable(RecordTable&&) noexcept;
   RecordTable& operator=(RecordTable&&) noexcept;
   // Reads the file (under the shared data lock); false when it could not
-  // be read (the user has been told), which leaves the table empty.
+  // be read (the user has been told), which leaves the table empty.  When
+  // the file does not fit in memory the table is left empty and
+  // FileTooLarge names the file (toolarge.h).
   bool load(const std::string& fileName, int fieldCount);
   void clear();
+  // The file the table was read from ("" before a load).
+  const std::string& fileName() const { return fileName_; }
 
   size_t size() const { return rows_.size(); }
   bool empty() const { return rows_.empty(); }
@@ -104,6 +109,7 @@ class RecordTable {
   R typed(size_t row) const { return view(row).typed<R>(); }
 
  private:
+  bool readFile();
   void take(const ParsedPiece& piece, size_t fileSize);
 
   struct Row {
@@ -111,6 +117,7 @@ class RecordTable {
     const uint32_t* ends;
   };
   int fieldCount_ = 0;
+  std::string fileName_;
   std::vector<Row> rows_;
   std::unique_ptr<PieceStore> store_;  // what the rows point into
 };

@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -65,7 +64,7 @@ class Crew {
     while (threads_ < wanted) {
       try {
         std::thread(&Crew::wait, this).detach();
-      } catch (const std::system_error&) {
+      } catch (...) {  // no thread, or no memory for one: the threads there are do the jobs
         return;
       }
       ++threads_;
@@ -114,7 +113,9 @@ void RunTogether(const Jobs& list) {
     for (size_t k = 1; k < list.size(); ++k) {
       try {
         threads.emplace_back(RunJob, std::cref(list), std::ref(thrown), k);
-      } catch (const std::system_error&) {
+      } catch (...) {
+        // No thread to be had (none left, or no memory for one): the job
+        // runs here, and the threads already made are still joined below.
         RunJob(list, thrown, k);
       }
     }

@@ -1,13 +1,116 @@
 #include "datafiles/largepages.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <new>
+#include <string>
 #include <vector>
+
+#include "datafiles/pieces.h"
+#include "support/allocationlimit.h"
 
 namespace wv {
 namespace {
+
+using testing::AllocationFailsAfter;
+
+// The address space this process has mapped, in bytes.
+size_t MappedBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  size_t kb = 0;
+  while (status >> key) {
+    if (key == "VmSize:") {
+      status >> kb;
+      break;
+    }
+  }
+  return kb << 10;
+}
+
+// Blocks kept and memory running out, each in a process of its own, where
+// no block is kept yet.
+class LargePagesDeathTest : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+[[noreturn]] void GiveBackWithNoRoomToNoteIt() {
+  size_t bytes = kLargePage;
+  void* block = MapLargePages(bytes);
+  bool refused = false;
+  try {
+    const AllocationFailsAfter none(0);
+    UnmapLargePages(block, bytes);
+    refused = none.refused();
+  } catch (...) {
+    _exit(1);
+  }
+  _exit(!refused ? 3 : KeptLargePageBytes() == 0 ? 0 : 2);
+}
+
+// A block given back when there is no room to note it goes to the system:
+// giving back never fails (stores give back from their destructors).
+TEST_F(LargePagesDeathTest, ABlockGivenBackWithNoRoomToNoteItGoesToTheSystem) {
+  EXPECT_EXIT(GiveBackWithNoRoomToNoteIt(), ::testing::ExitedWithCode(0), "");
+}
+
+[[noreturn]] void MapWithNoRoomLeft() {
+  std::vector<std::pair<void*, size_t>> blocks;
+  for (int i = 0; i < 3; ++i) {
+    size_t bytes = 32 * kLargePage;
+    blocks.emplace_back(MapLargePages(bytes), bytes);
+  }
+  for (auto [block, bytes] : blocks) UnmapLargePages(block, bytes);  // 192 MB kept
+  const rlimit room{MappedBytes() + 64 * (size_t{1} << 20), RLIM_INFINITY};
+  if (setrlimit(RLIMIT_AS, &room) != 0) _exit(3);
+  size_t wanted = 64 * kLargePage;  // 128 MB: no room beside the kept blocks
+  try {
+    MapLargePages(wanted);
+  } catch (const std::bad_alloc&) {
+    _exit(1);
+  }
+  _exit(KeptLargePageBytes() == 0 ? 0 : 2);
+}
+
+// A block the system has no room for: the kept blocks go back to it first.
+TEST_F(LargePagesDeathTest, AMapWithNoRoomLeftGivesTheKeptBlocksBackAndTriesAgain) {
+  EXPECT_EXIT(MapWithNoRoomLeft(), ::testing::ExitedWithCode(0), "");
+}
+
+[[noreturn]] void KeepWithNoRoomToNoteABlock() {
+  size_t bytes = 16 * kLargePage;  // a store's block
+  void* block = MapLargePages(bytes);
+  UnmapLargePages(block, bytes);
+  const size_t kept = KeptLargePageBytes();
+  {
+    PieceStore store(8 * kLargePage);  // a large file's
+    ParsedPiece piece;
+    piece.text = {'a', 'b', 'c'};
+    piece.starts = {0};
+    piece.ends = {3};
+    bool refused = false;
+    try {
+      const AllocationFailsAfter none(0);
+      store.keep(piece);
+    } catch (const std::bad_alloc&) {
+      refused = true;
+    }
+    if (!refused) _exit(3);
+  }
+  _exit(KeptLargePageBytes() == kept ? 0 : 2);
+}
+
+// A store that cannot note a new block takes none: a kept block it would
+// have taken stays kept rather than being lost.
+TEST_F(LargePagesDeathTest, AStoreThatCannotNoteABlockTakesNone) {
+  EXPECT_EXIT(KeepWithNoRoomToNoteABlock(), ::testing::ExitedWithCode(0), "");
+}
 
 TEST(LargePagesTest, ABlockStartsOnALargePageInWholeLargePagesAndIsWritable) {
   size_t bytes = kLargePage + 1;

@@ -5,7 +5,11 @@
 
 #include "datafiles/datafile.h"
 #include "datafiles/largepages.h"
+#include "datafiles/productcatalog.h"
+#include "datafiles/productrecord.h"
 #include "datafiles/recordtable.h"
+#include "datafiles/toolarge.h"
+#include "support/allocationlimit.h"
 #include "support/fixture.h"
 
 namespace wv::testing {
@@ -66,6 +70,77 @@ TEST_F(RecordTableTest, WalkTableAndLoadRecordsReadTheSameRecordsAndReportTheSam
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(table.field(r, k), loaded[r][static_cast<size_t>(k - 1)]);
   EXPECT_EQ(table.record(4)[1], "五金");
   EXPECT_EQ(table.record(4)[4], "");
+}
+
+// A read that runs out of memory names its file: a table read gives back
+// the rows it had and is left empty, and so does a walk whose visits run
+// out, and LoadRecords.  With memory to spare the same file reads in full.
+TEST_F(RecordTableTest, AReadThatRunsOutOfMemoryGivesBackWhatItHadAndNamesTheFile) {
+  Lines lines;
+  for (int i = 0; i < 6000; ++i) lines.push_back("\"R" + std::to_string(i) + "\",\"A\",\"5\"");
+  writeLines("Big.lgr", lines);
+  RecordTable table;
+  std::vector<std::string> kept;
+  const std::pair<const char*, std::function<void()>> reads[] = {
+      {"table", [&] { table.load("Big.lgr", 3); }},
+      {"walk", [&] { WalkRecords("Big.lgr", 3, [&](const RecordView& r) { kept.emplace_back(r[1]); }); }},
+      {"rows", [] { LoadRecords("Big.lgr", 3); }},
+  };
+  for (const auto& [what, read] : reads) {
+    SCOPED_TRACE(what);
+    const LargeAllocationsFail noRoom(64 << 10);
+    try {
+      read();
+      ADD_FAILURE() << "the read had all the memory it asked for";
+    } catch (const FileTooLarge& e) {
+      EXPECT_EQ(e.fileName(), "Big.lgr");
+    }
+    EXPECT_GT(noRoom.refused(), 0);
+  }
+  EXPECT_TRUE(table.empty());
+  EXPECT_EQ(table.fileName(), "Big.lgr");
+  ASSERT_TRUE(table.load("Big.lgr", 3));
+  EXPECT_EQ(table.size(), 6000u);
+  EXPECT_EQ(table.field(5999, 1), "R5999");
+}
+
+// Whichever allocation of a reading fails (the product catalog's indexes
+// are part of its reading), the failure names the file read, and the next
+// reading with memory to spare reads it in full.
+TEST_F(RecordTableTest, EveryAllocationThatFailsInAReadNamesTheFile) {
+  Lines products;
+  for (int i = 0; i < 1000; ++i) {
+    Lines fields(kProductFields, "x");
+    fields[0] = "P" + std::to_string(i);
+    products.push_back(QuotedLine(fields));
+  }
+  writeLines(kProductFile, products);
+  RecordTable table;
+  ProductCatalog catalog;
+  const std::pair<const char*, std::function<size_t()>> reads[] = {
+      {"table", [&] { return table.load(kProductFile, kProductFields) ? table.size() : 0; }},
+      {"catalog", [&] { return catalog.Load(), static_cast<size_t>(catalog.size()); }},
+  };
+  for (const auto& [what, read] : reads) {
+    SCOPED_TRACE(what);
+    long failed = 0;
+    for (long allowed = 0; allowed < 100000; ++allowed) {
+      try {
+        const testing::AllocationFailsAfter limit(allowed);
+        const size_t rows = read();
+        if (limit.refused()) continue;  // a thread that could not be made: the others read in its place
+        EXPECT_EQ(rows, 1000u);
+        break;
+      } catch (const FileTooLarge& e) {
+        EXPECT_EQ(e.fileName(), kProductFile) << allowed;
+      } catch (const std::bad_alloc&) {
+        ADD_FAILURE() << "allocation " << allowed << " failed naming no file";
+      }
+      ++failed;
+    }
+    EXPECT_GT(failed, 10);
+  }
+  EXPECT_EQ(catalog.FirstRowWithCode("P999"), 999);
 }
 
 TEST_F(RecordTableTest, AMissingFileIsCreatedEmptyAndHasNoRecords) {

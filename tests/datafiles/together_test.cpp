@@ -5,12 +5,40 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "support/allocationlimit.h"
+
 namespace wv::testing {
 namespace {
+
+// A call made by a job of a call runs its jobs on threads made for them;
+// whichever of its allocations fails (a thread's among them), the call runs
+// every job or hands the failure back, and never ends the program.
+TEST(RunTogetherTest, ANestedCallThatRunsOutOfMemoryRunsEveryJobOrFailsAndGoesOn) {
+  for (long allowed = 0; allowed < 12; ++allowed) {
+    SCOPED_TRACE(allowed);
+    std::atomic<int> ran{0};
+    bool failed = false, refused = false;
+    RunTogether({[&] {
+                   const AllocationFailsAfter limit(allowed);
+                   try {
+                     RunTogether({[&] { ++ran; }, [&] { ++ran; }, [&] { ++ran; }, [&] { ++ran; }});
+                   } catch (const std::bad_alloc&) {
+                     failed = true;
+                   }
+                   refused = limit.refused();
+                 },
+                 [] {}});
+    EXPECT_TRUE(failed || ran == 4) << ran;
+    if (allowed == 0) {
+      EXPECT_TRUE(refused);
+    }
+  }
+}
 
 TEST(RunTogetherTest, EveryJobRunsOnceAndAThrownErrorComesBackAfterAllEnded) {
   std::atomic<int> a{0}, b{0}, c{0};
