@@ -1,13 +1,12 @@
 // Barcode: prints sheets of numbered barcode labels.  It reads and writes no
 // data file and starts from its defaults every time.
-#include <QApplication>
 
 #include "desktop/application.h"
 #include "desktop/qtdesktop.h"
 #include "tools/barcode/labelwindow.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  wv::Application app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   wv::QtDesktop desktop;
   wv::SetUpApplication(&desktop, QCoreApplication::applicationDirPath());

@@ -8,6 +8,7 @@
 #include "datafiles/datafolder.h"
 #include "desktop/desktop.h"
 #include "desktop/lockwaitquestion.h"
+#include "desktop/shortage.h"
 
 namespace wv {
 namespace {
@@ -27,6 +28,15 @@ void InstallQtTranslations() {
 }
 
 }  // namespace
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::bad_alloc& failure) {
+    TellShortage(failure);
+    return true;
+  }
+}
 
 void SetUpApplication(Desktop* desktop, const QString& dataFolder) {
   InstallQtTranslations();

@@ -14,6 +14,8 @@ Desktop& TheDesktop() {
 
 void InstallDesktop(Desktop* desktop) { installed = desktop; }
 
+bool DesktopInstalled() { return installed != nullptr; }
+
 Answer Message(const QString& text, const QString& title, Icon icon, Buttons buttons) {
   return TheDesktop().message({text, title, icon, buttons});
 }

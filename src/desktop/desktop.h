@@ -64,6 +64,13 @@ class Desktop {
   virtual QWidget* dragText(QWidget& source, const QString& text) = 0;
   // The busy pointer around long work; on shows it at once.
   virtual void busy(bool on) = 0;
+  // A busy pointer handed over to the next window shown modally: it stays
+  // on until that window is on the screen, when the desktop takes it away
+  // (releaseHeldBusy), or until the modal show then running ends.
+  void holdBusy() { ++heldBusy_; }
+  void releaseHeldBusy() {
+    for (; heldBusy_ > 0; --heldBusy_) busy(false);
+  }
   // Ends the program: every modal show returns, no further window or message
   // is shown.  The caller returns from its handler right after.
   virtual void endProgram(int code = 0) = 0;
@@ -74,19 +81,38 @@ class Desktop {
  protected:
   bool ending_ = false;
   int exitCode_ = 0;
+  int heldBusy_ = 0;
 };
 
 Desktop& TheDesktop();
 void InstallDesktop(Desktop* desktop);
+bool DesktopInstalled();
 
 // The busy pointer shows while one of these lives, and goes when it ends,
-// however the work it stands around ends.
+// however the work it stands around ends.  Work that ends by handing over
+// to a window (a report to its preview) keeps it until that window shows:
+//
+//   BusyPointer busy;
+//   ... fill the preview, close this window, the preview to show next ...
+//   busy.untilShown();
 class BusyPointer {
  public:
   BusyPointer() { TheDesktop().busy(true); }
-  ~BusyPointer() { TheDesktop().busy(false); }
+  ~BusyPointer() {
+    if (!handedOver_) TheDesktop().busy(false);
+  }
   BusyPointer(const BusyPointer&) = delete;
   BusyPointer& operator=(const BusyPointer&) = delete;
+  // The pointer stays on past this guard, until the next window shown
+  // modally is on the screen.
+  void untilShown() {
+    if (handedOver_) return;
+    handedOver_ = true;
+    TheDesktop().holdBusy();
+  }
+
+ private:
+  bool handedOver_ = false;
 };
 
 // Shorthands the windows use.

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "datafiles/textexport.h"
 #include "desktop/cupsjob.h"
@@ -31,8 +33,48 @@ QWidget* QtDesktop::dragText(QWidget& source, const QString& text) {
   return qobject_cast<QWidget*>(drag->target());
 }
 
+namespace {
+
+// The normal pointer over a box shown in the middle of long work (a line
+// that is no record, told while the file is read), the busy one again after.
+class ArrowWhileBusy {
+ public:
+  explicit ArrowWhileBusy(bool busy) : busy_(busy) {
+    if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~ArrowWhileBusy() {
+    if (busy_) QApplication::restoreOverrideCursor();
+  }
+  ArrowWhileBusy(const ArrowWhileBusy&) = delete;
+  ArrowWhileBusy& operator=(const ArrowWhileBusy&) = delete;
+
+ private:
+  bool busy_;
+};
+
+// Takes the busy pointers held for a window away once the window has been
+// drawn on the screen: after the first exposure of it has been handled.
+class ReleaseWhenExposed : public QObject {
+ public:
+  explicit ReleaseWhenExposed(QWindow* window) : QObject(window) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+      QTimer::singleShot(0, [] {
+        if (DesktopInstalled()) TheDesktop().releaseHeldBusy();
+      });
+      deleteLater();
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 Answer QtDesktop::message(const MessageBoxText& box) {
   if (ending_) return Answer::Cancel;
+  const ArrowWhileBusy arrow(busyDepth_ > 0);
   QMessageBox mb;
   mb.setWindowTitle(box.title.isEmpty() ? QString::fromUtf8(kProgramTitle) : box.title);
   mb.setText(box.text);
@@ -101,6 +143,13 @@ void QtDesktop::runModal(Window& window) {
   window.show();
   window.raise();
   window.activateWindow();
+  if (heldBusy_ > 0) {
+    QWindow* shown = window.windowHandle();
+    if (shown && !shown->isExposed())
+      new ReleaseWhenExposed(shown);
+    else
+      releaseHeldBusy();
+  }
   if (!guard || guard->isClosed()) return;
   QEventLoop loop;
   QObject::connect(&window, &Window::windowClosed, &loop, &QEventLoop::quit);
@@ -189,6 +238,7 @@ std::optional<QString> QtDesktop::setUpPrinter(const QString& current) {
 }
 
 void QtDesktop::busy(bool on) {
+  busyDepth_ += on ? 1 : -1;
   if (on) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -31,6 +31,7 @@ class QtDesktop : public Desktop {
 
  private:
   std::vector<QEventLoop*> loops_;
+  int busyDepth_ = 0;
 };
 
 }  // namespace wv

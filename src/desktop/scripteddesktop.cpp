@@ -29,6 +29,13 @@ QString AnswerName(Answer a) {
 
 }  // namespace
 
+void ScriptedDesktop::busy(bool on) {
+  busyCalls_ += on ? 1 : 0;
+  busyDepth_ += on ? 1 : -1;
+  if (on && busyDepth_ == 1) seen_ << "pointer on";
+  if (!on && busyDepth_ == 0) seen_ << "pointer off";
+}
+
 void ScriptedDesktop::fault(const QString& text) {
   faults_ << text;
   if (report_) report_(text);
@@ -52,6 +59,7 @@ Answer ScriptedDesktop::message(const MessageBoxText& box) {
     }
   }
   messages_.push_back({box.text, title, box.icon, box.buttons, a});
+  seen_ << "message " + box.text;
   if (observe_) observe_(messages_.back());
   return a;
 }
@@ -63,6 +71,8 @@ void ScriptedDesktop::runModal(Window& window) {
   QPointer<Window> guard(&window);
   maxDepth_ = std::max(maxDepth_, ++depth_);
   window.show();
+  seen_ << "show " + name;
+  releaseHeldBusy();  // the window is on the screen
   auto queued = std::find_if(steps_.begin(), steps_.end(), [&](const NamedStep& s) { return s.name == name; });
   if (queued != steps_.end()) {
     Step step = std::move(queued->step);
@@ -176,6 +186,7 @@ void ScriptedDesktop::clearRecords() {
   printJobs_.clear();
   colorDialog_.clearRecords();
   printerDialog_.clearRecords();
+  seen_.clear();
 }
 
 }  // namespace wv

@@ -99,10 +99,7 @@ class ScriptedDesktop : public Desktop {
   std::optional<QColor> chooseColor(const QColor& initial) override;
   std::optional<QString> setUpPrinter(const QString& current) override;
   QWidget* dragText(QWidget& source, const QString& text) override;
-  void busy(bool on) override {
-    busyCalls_ += on ? 1 : 0;
-    busyDepth_ += on ? 1 : -1;
-  }
+  void busy(bool on) override;
   void endProgram(int code) override;
 
   void setNow(const QDateTime& when) { now_ = when; }
@@ -142,6 +139,11 @@ class ScriptedDesktop : public Desktop {
   // How many times the busy pointer is on now: 0 once every "on" has had
   // its "off".
   int busyDepth() const { return busyDepth_; }
+  // What the user saw come and go, in order: "pointer on" and "pointer off"
+  // as the busy pointer shows and goes (not each nested guard), "show Form35"
+  // as a window is shown modally, and "message <text>" as a box is.  A
+  // pointer handed over to a window goes as that window shows.
+  const QStringList& seen() const { return seen_; }
   // The deepest nesting of modal shows seen so far.
   int maxModalDepth() const { return maxDepth_; }
   void clearRecords();
@@ -174,6 +176,7 @@ class ScriptedDesktop : public Desktop {
   QStringList faults_;
   int unanswered_ = 0;
   int busyCalls_ = 0, busyDepth_ = 0;
+  QStringList seen_;
   int depth_ = 0;
   int maxDepth_ = 0;
 };

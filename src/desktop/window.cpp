@@ -109,6 +109,8 @@ void Window::showModal() {
     if (!frame.next) break;
     current = frame.next();
   }
+  // A busy pointer handed over to a window that did not show goes now.
+  TheDesktop().releaseHeldBusy();
 }
 
 void Window::showModeless() {
@@ -127,6 +129,16 @@ void Window::closeWindow() {
   hide();
   closingNow_ = false;
   emit windowClosed();
+  deleteLater();
+}
+
+void Window::discard() {
+  if (closed_) return;
+  closed_ = true;
+  forms::Forget(this);
+  closingNow_ = true;
+  hide();
+  closingNow_ = false;
   deleteLater();
 }
 
@@ -168,6 +180,16 @@ bool Window::eventFilter(QObject* watched, QEvent* event) {
 }
 
 namespace forms {
+
+void Load(Window& window) {
+  try {
+    const BusyPointer busy;
+    window.load();
+  } catch (...) {
+    window.discard();
+    throw;
+  }
+}
 
 Window* Find(std::type_index type) {
   auto it = Registry().find(type);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <typeindex>
 
+#include "desktop/shortage.h"
+
 class QMenuBar;
 
 namespace wv {
@@ -41,6 +43,14 @@ class Window : public QWidget {
   void closeThenShow(std::function<Window*()> next);
   template <class F>
   void closeThenShow();
+  // Loads window F while this one stays open, then hands over to it as
+  // closeThenShow does.  When F's load runs out of memory the user is told
+  // and this window stays as it was.
+  template <class F>
+  void loadThenShow();
+  // Drops a window whose load did not end: it is closed and destroyed
+  // without its unload, so a half-loaded window neither stays nor writes.
+  void discard();
 
   bool isClosed() const { return closed_; }
   bool isModalShown() const { return modal_; }
@@ -109,13 +119,27 @@ void UnloadAll();
 // Destroys the windows closed so far (the event loop does it on its own).
 void FlushClosed();
 
+// Runs the window's load under the busy pointer (a load may read a large
+// file).  A load that fails leaves no window: it is discarded, and the
+// failure goes on to the caller.
+void Load(Window& window);
+
 template <class F>
 F& Get() {
   if (Window* w = Find(typeid(F))) return *static_cast<F*>(w);
   F* f = new F();
   Register(typeid(F), f);
-  f->load();
+  Load(*f);
   return *f;
+}
+
+// Get, for an opening the user asked for: nullptr, the user told, when the
+// window's load ran out of memory (shortage.h).
+template <class F>
+F* TryGet() {
+  F* window = nullptr;
+  WithinMemory([&window] { window = &Get<F>(); });
+  return window;
 }
 
 template <class F>
@@ -127,6 +151,11 @@ bool Loaded() {
 template <class F>
 void Window::closeThenShow() {
   closeThenShow([]() -> Window* { return &forms::Get<F>(); });
+}
+
+template <class F>
+void Window::loadThenShow() {
+  if (F* next = forms::TryGet<F>()) closeThenShow([next]() -> Window* { return next; });
 }
 
 }  // namespace wv

@@ -58,7 +58,7 @@ bool MaintenanceMenu::text1Key(QKeyEvent* event) {
 void MaintenanceMenu::openFunction(int index) {
   switch (index) {
     case 0:
-      closeThenShow<StockDataModifier>();
+      loadThenShow<StockDataModifier>();  // it reads the stock file: a file too large leaves the menu open
       break;
     case 1:
       closeThenShow([]() -> Window* {

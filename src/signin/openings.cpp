@@ -20,30 +20,41 @@ namespace wv {
 
 bool IsTrainee() { return Shared().traineeFlag() == "Y"; }
 
-void ShowProductWindow() { forms::Get<ProductTable>().showModal(); }
+namespace {
+
+// The windows below read their files when they open: one too large for
+// memory is told, and nothing opens.
+template <class F>
+void ShowLoaded() {
+  if (F* window = forms::TryGet<F>()) window->showModal();
+}
+
+}  // namespace
+
+void ShowProductWindow() { ShowLoaded<ProductTable>(); }
 
 void ShowPurchaseWindow() {
   if (IsTrainee())
-    forms::Get<PracticePurchaseWindow>().showModal();
+    ShowLoaded<PracticePurchaseWindow>();
   else
-    forms::Get<PurchaseWindow>().showModal();
+    ShowLoaded<PurchaseWindow>();
 }
 
 void ShowStockOutWindow() {
   if (IsTrainee())
-    forms::Get<PracticeStockOutWindow>().showModal();
+    ShowLoaded<PracticeStockOutWindow>();
   else
-    forms::Get<StockOutWindow>().showModal();
+    ShowLoaded<StockOutWindow>();
 }
 
 void ShowAcceptanceWindow() {
   if (IsTrainee())
-    forms::Get<PracticeAcceptanceWindow>().showModal();
+    ShowLoaded<PracticeAcceptanceWindow>();
   else
-    forms::Get<AcceptanceWindow>().showModal();
+    ShowLoaded<AcceptanceWindow>();
 }
 
-void ShowLineSearch() { forms::Get<PurchaseLineSearch>().showModal(); }
+void ShowLineSearch() { ShowLoaded<PurchaseLineSearch>(); }
 
 void ShowReportMenu() { forms::Get<ReportMenu>().showModal(); }
 

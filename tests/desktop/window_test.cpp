@@ -280,5 +280,68 @@ TEST_F(WindowBaseTest, QtMessageBoxShowsTitleTextIconAndButtonsAndAnswersKeys) {
   }
 }
 
+// The shape of the pointer the program sets over its windows now; the
+// normal arrow when it sets none.
+Qt::CursorShape PointerShape() {
+  const QCursor* set = QApplication::overrideCursor();
+  return set ? set->shape() : Qt::ArrowCursor;
+}
+
+// The program's busy pointer, offscreen: a box shown in the middle of long
+// work has the normal pointer over it, and the busy one comes back after; a
+// pointer handed over to the next window stays until that window has been
+// drawn, and goes while it shows.
+TEST_F(WindowBaseTest, QtBusyPointerGivesWayToABoxAndStaysUntilTheNextWindowIsDrawn) {
+  QtDesktop qt;
+  struct Installed {
+    Installed(Desktop* now, Desktop* after) : after_(after) { InstallDesktop(now); }
+    ~Installed() { InstallDesktop(after_); }
+    Desktop* after_;
+  } installed(&qt, &desk_);
+
+  Qt::CursorShape overBox = Qt::BlankCursor;
+  {
+    const BusyPointer busy;
+    EXPECT_EQ(PointerShape(), Qt::WaitCursor);
+    QTimer::singleShot(0, [&overBox] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box || !box->isVisible()) continue;
+        overBox = PointerShape();
+        box->done(QMessageBox::Accepted);
+      }
+    });
+    qt.message({Q("第 3 行不是记录"), {}, Icon::None, Buttons::Ok});
+    EXPECT_EQ(overBox, Qt::ArrowCursor);
+    EXPECT_EQ(PointerShape(), Qt::WaitCursor) << "busy again after the box";
+  }
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  {
+    BusyPointer busy;
+    busy.untilShown();
+  }
+  EXPECT_EQ(PointerShape(), Qt::WaitCursor) << "handed over: it stays";
+  Second& next = forms::Get<Second>();
+  EXPECT_EQ(PointerShape(), Qt::WaitCursor) << "still, until the window shows";
+  bool wentWhileShown = false;
+  int ticks = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (QApplication::overrideCursor() == nullptr) {
+      wentWhileShown = next.isVisible();
+      poll.stop();
+      next.closeWindow();
+    } else if (++ticks == 500) {  // no hang should it never go
+      poll.stop();
+      next.closeWindow();
+    }
+  });
+  poll.start(10);
+  next.showModal();
+  EXPECT_TRUE(wentWhileShown);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 }  // namespace
 }  // namespace wv::testing

@@ -1,11 +1,12 @@
-// Every test program runs with a QApplication on the offscreen platform.
+// Every test program runs with the program's application object on the
+// offscreen platform.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "desktop/application.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  wv::Application app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,7 +1,5 @@
 #include "posting/window/postingprogram.h"
 
-#include <QApplication>
-
 #include "desktop/application.h"
 #include "desktop/qtdesktop.h"
 #include "posting/window/postingwindow.h"
@@ -12,7 +10,7 @@ namespace {
 // W: the posting window of the program's set.
 template <class W>
 int RunPostingProgram(int argc, char** argv) {
-  QApplication app(argc, argv);
+  Application app(argc, argv);
   app.setQuitOnLastWindowClosed(false);
   QtDesktop desktop;
   SetUpApplication(&desktop, QCoreApplication::applicationDirPath());
