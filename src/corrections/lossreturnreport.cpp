@@ -47,7 +47,7 @@ Columns LossColumns(const char* dateHeading) {
 
 void ChooseFile(Window& chooser, const char* file) {
   Shared().Label26->setText(QString::fromLatin1(file));
-  chooser.closeThenShow<LossReturnReport>();
+  chooser.loadThenShow<LossReturnReport>();
 }
 
 const ReportEntry kChooser{"Form71", Opens<LossReturnChooser>};

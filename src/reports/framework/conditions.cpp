@@ -116,7 +116,7 @@ QueryWindow::QueryWindow(const QString& formName, const ConditionSpec& spec) : W
   for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   setClientTwips(right + kMargin, buttonTop + kButtonHeight + kBottom);
 
-  startButton->onClick = [this] { start(); };
+  startButton->onClick = [this] { clickStart(); };
   cancelButton->onClick = [this] { cancel(); };
   if (spec.dates.reset) button(spec.dates.reset)->onClick = [this] { resetDates(); };
   for (const KeyMove& move : spec.keys) {
@@ -147,6 +147,10 @@ CommandButton* QueryWindow::button(const char* name) const { return control<Comm
 Label* QueryWindow::label(const char* name) const { return control<Label>(U(name)); }
 CheckBox* QueryWindow::checkBox(const char* name) const { return control<CheckBox>(U(name)); }
 
+void QueryWindow::clickStart() {
+  ReportClick(*this, [this] { start(); });
+}
+
 void QueryWindow::cancel() { closeThenShow<ReportMenu>(); }
 
 void QueryWindow::resetDates() {
@@ -162,7 +166,7 @@ bool QueryWindow::moveKey(const KeyTarget& target) {
   if (!target.to) return false;
   const std::string_view to = target.to;
   if (to == kStart) {
-    start();
+    clickStart();
   } else if (to == kCancel) {
     cancel();
   } else if (QWidget* next = control<QWidget>(U(target.to))) {

@@ -146,6 +146,10 @@ class QueryWindow : public Window {
 
   // The start button: the report.
   virtual void start() = 0;
+  // A click of the start button (or Enter on it): start() as a report
+  // click (ReportClick), with the busy pointer until the preview shows and
+  // a report that runs out of memory told.
+  void clickStart();
   // The cancel button: closes the window and shows the report menu.
   virtual void cancel();
   // The date reset button.

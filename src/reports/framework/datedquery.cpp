@@ -51,7 +51,7 @@ DatedQueryWindow::DatedQueryWindow(const QString& formName, const DatedQuerySpec
   Label8->hide();
   Command2->onKey = [this](QKeyEvent* e) {
     if (IsEnter(e)) {
-      if (!e->isAutoRepeat()) startByKey();
+      if (!e->isAutoRepeat()) ReportClick(*this, [this] { startByKey(); });
       return true;
     }
     if (IsEsc(e)) {

@@ -9,22 +9,24 @@
 namespace wv {
 
 void ListHeaders(const HeaderListing& listing, Window& from) {
-  TwoWidthReport out;
-  out.head({U(listing.title), listing.titleSpaces, listing.titleSpaces, kLandscapeRuleWidth, kLandscapeRuleWidth},
-           U(listing.portraitHeading), U(listing.landscapeHeading));
-  LineStore &portrait = out.preview().List1->store(), &landscape = out.preview().List2->store();
-  std::string line;
-  WalkReportFile(listing.file, listing.fieldCount, [&](const RecordView& r) {
-    line.clear();
-    for (int k = 1; k <= listing.fieldCount; ++k) {
-      if (k > 1) line += "\t\t";
-      line += r[k];
-    }
-    landscape.add(line);
-    portrait.add(line);
+  ReportClick(from, [&] {
+    TwoWidthReport out;
+    out.head({U(listing.title), listing.titleSpaces, listing.titleSpaces, kLandscapeRuleWidth, kLandscapeRuleWidth},
+             U(listing.portraitHeading), U(listing.landscapeHeading));
+    LineStore &portrait = out.preview().List1->store(), &landscape = out.preview().List2->store();
+    std::string line;
+    WalkReportFile(listing.file, listing.fieldCount, [&](const RecordView& r) {
+      line.clear();
+      for (int k = 1; k <= listing.fieldCount; ++k) {
+        if (k > 1) line += "\t\t";
+        line += r[k];
+      }
+      landscape.add(line);
+      portrait.add(line);
+    });
+    out.rule();
+    out.show(from);
   });
-  out.rule();
-  out.show(from);
 }
 
 }  // namespace wv

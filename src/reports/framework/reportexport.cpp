@@ -6,6 +6,7 @@
 
 #include "datafiles/encoding.h"
 #include "datafiles/textexport.h"
+#include "datafiles/toolarge.h"
 #include "desktop/desktop.h"
 #include "reports/framework/detailpreview.h"
 #include "reports/framework/reportpreview.h"
@@ -100,9 +101,17 @@ void ReportExport::option3Click() { Label2->setText(".xls"); }
 
 void ReportExport::command1Click() {
   const bool detail = Label3->text() == QLatin1String("1");
-  const std::vector<QString>& lines =
-      detail ? forms::Get<DetailPreview>().List1->lines() : forms::Get<ReportPreview>().List1->lines();
-  ExportList(lines, exportPath());
+  const QString path = exportPath();
+  try {
+    const BusyPointer busy;
+    const std::vector<QString>& lines =
+        detail ? forms::Get<DetailPreview>().List1->lines() : forms::Get<ReportPreview>().List1->lines();
+    ExportList(lines, path);
+  } catch (const std::bad_alloc&) {
+    // Nothing was written: the file is written whole once its text is made.
+    Message(QString::fromUtf8("导出失败：") + QString::fromStdString(TooLargeToWrite(path.toStdString())), {},
+            Icon::Exclamation);
+  }
   closeWindow();
 }
 

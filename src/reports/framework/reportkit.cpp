@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <thread>
 
 #include "datafiles/numbers.h"
 #include "datafiles/together.h"
 #include "desktop/desktop.h"
+#include "desktop/shortage.h"
 #include "reports/framework/detailpreview.h"
 #include "reports/framework/reportpreview.h"
 #include "session/sharedstate.h"
@@ -21,6 +23,16 @@ constexpr size_t kPartRows = 4096;
 constexpr size_t kPartsToAThread = 4;
 constexpr size_t kMostThreads = 16;
 std::atomic<size_t> partRows{kPartRows};
+
+// Empties the lists of a preview a report did not finish and closes it.
+void DropPreview(Window& preview, std::initializer_list<LineList*> lists) noexcept {
+  if (preview.isModalShown()) return;
+  try {
+    for (LineList* list : lists) list->clearList();
+    preview.closeWindow();
+  } catch (...) {  // nothing more to drop
+  }
+}
 
 }  // namespace
 
@@ -44,9 +56,13 @@ QString RunningTotal::text() const { return Text(NumberChars(sum_).view()); }
 QString RunningTotal::moneyText() const { return Text(NumberChars(sum_, true).view()); }
 QString RunningTotal::openedMoneyText() const { return added_ ? moneyText() : QStringLiteral("0"); }
 
-TwoWidthReport::TwoWidthReport() : preview_(forms::Get<ReportPreview>()) {
+TwoWidthReport::TwoWidthReport() : preview_(forms::Get<ReportPreview>()), failures_(std::uncaught_exceptions()) {
   preview_.List1->clearList();
   preview_.List2->clearList();
+}
+
+TwoWidthReport::~TwoWidthReport() {
+  if (std::uncaught_exceptions() > failures_) DropPreview(preview_, {preview_.List1, preview_.List2});
 }
 
 void TwoWidthReport::head(const Head& head, const Columns& columns) {
@@ -102,7 +118,13 @@ void TwoWidthReport::show(Window& reportWindow) {
   reportWindow.closeThenShow([preview]() -> Window* { return preview; });
 }
 
-DetailReport::DetailReport() : preview_(forms::Get<DetailPreview>()) { preview_.List1->clearList(); }
+DetailReport::DetailReport() : preview_(forms::Get<DetailPreview>()), failures_(std::uncaught_exceptions()) {
+  preview_.List1->clearList();
+}
+
+DetailReport::~DetailReport() {
+  if (std::uncaught_exceptions() > failures_) DropPreview(preview_, {preview_.List1});
+}
 
 void DetailReport::head(const QString& title, int spaces, int rule, const Columns& columns) {
   head(title, spaces, rule, Text(columns.heading(Copy::Portrait)));
@@ -130,6 +152,14 @@ void DetailReport::show(Window& reportWindow) {
   reportWindow.closeThenShow([preview]() -> Window* { return preview; });
 }
 
+void ReportClick(Window& window, const std::function<void()>& make) {
+  WithinMemory([&] {
+    BusyPointer busy;
+    make();
+    if (window.isClosed()) busy.untilShown();  // handed over to its preview
+  });
+}
+
 bool WalkReportFile(const std::string& fileName, int fieldCount, const std::function<void(const RecordView&)>& visit) {
   const BusyPointer busy;
   return WalkRecords(fileName, fieldCount, visit);
@@ -137,7 +167,9 @@ bool WalkReportFile(const std::string& fileName, int fieldCount, const std::func
 
 void WalkReportTable(const RecordTable& table, const std::function<void(const RecordView&)>& visit) {
   const BusyPointer busy;
-  for (size_t row = 0; row < table.size(); ++row) visit(table.view(row));
+  ReadingFile(table.fileName(), [&] {
+    for (size_t row = 0; row < table.size(); ++row) visit(table.view(row));
+  });
 }
 
 void VisitInParts(const RecordTable& table, size_t parts,
@@ -153,9 +185,11 @@ void VisitInParts(const RecordTable& table, size_t parts,
       for (size_t row = first; row < end; ++row) visit(k, row, table.view(row));
     }
   };
-  const std::vector<std::function<void()>> jobs(std::min(parts, ReportThreads()), work);
   const BusyPointer busy;
-  RunTogether(jobs);
+  ReadingFile(table.fileName(), [&] {
+    const std::vector<std::function<void()>> jobs(std::min(parts, ReportThreads()), work);
+    RunTogether(jobs);
+  });
 }
 
 size_t ReportParts(size_t rows) {
@@ -177,10 +211,13 @@ ProductNames::ProductNames() { catalog_.Load(); }
 std::string_view ProductNames::name(std::string_view code) const { return nameAt(catalog_.FirstRowWithCode(code)); }
 
 std::vector<int> ProductNames::rowsOf(const RecordTable& table, int codeField) const {
-  std::vector<int> rows(table.size(), -1);
-  VisitInParts(table, ReportParts(table.size()),
-               [&](size_t, size_t row, const RecordView& r) { rows[row] = catalog_.FirstRowWithCode(r[codeField]); });
-  return rows;
+  return ReadingFile(table.fileName(), [&] {
+    std::vector<int> rows(table.size(), -1);
+    VisitInParts(table, ReportParts(table.size()), [&](size_t, size_t row, const RecordView& r) {
+      rows[row] = catalog_.FirstRowWithCode(r[codeField]);
+    });
+    return rows;
+  });
 }
 
 }  // namespace wv

@@ -88,6 +88,7 @@
 #include "datafiles/productcatalog.h"
 #include "datafiles/record.h"
 #include "datafiles/recordtable.h"
+#include "datafiles/toolarge.h"
 #include "desktop/linestore.h"
 #include "reports/framework/columns.h"
 #include "reports/framework/conditions.h"
@@ -187,6 +188,12 @@ struct RowsPart {
 class TwoWidthReport {
  public:
   TwoWidthReport();  // empties both lists
+  // A report that ends in a failure (it ran out of memory) drops the
+  // preview it was filling: the preview is emptied and closed, never shown
+  // half filled.
+  ~TwoWidthReport();
+  TwoWidthReport(const TwoWidthReport&) = delete;
+  TwoWidthReport& operator=(const TwoWidthReport&) = delete;
   ReportPreview& preview() { return preview_; }
   void head(const Head& head, const Columns& columns);
   void head(const Head& head, const QString& portraitHeading, const QString& landscapeHeading);
@@ -205,6 +212,7 @@ class TwoWidthReport {
  private:
   ReportPreview& preview_;
   int portraitRule_ = 78, landscapeRule_ = 106;
+  int failures_;  // the exceptions in flight when the report started
 };
 
 // The detail preview being filled.  A detail report writes exactly its
@@ -214,6 +222,9 @@ class TwoWidthReport {
 class DetailReport {
  public:
   DetailReport();  // empties the list
+  ~DetailReport();  // as ~TwoWidthReport
+  DetailReport(const DetailReport&) = delete;
+  DetailReport& operator=(const DetailReport&) = delete;
   DetailPreview& preview() { return preview_; }
   // Two empty lines, the title, an empty line, a rule, the headings (the
   // portrait places of the columns) and the rule again.
@@ -227,7 +238,18 @@ class DetailReport {
 
  private:
   DetailPreview& preview_;
+  int failures_;
 };
+
+// A click that makes a report (the start of a condition window, a menu's
+// own listing).  The busy pointer shows from the click until the preview it
+// hands over to is on the screen, or until the click ends when it shows
+// none.  A report that runs out of memory is told (the file too large),
+// its half-filled preview dropped, and the window stays as it was.
+void ReportClick(Window& window, const std::function<void()>& make);
+
+// The walks below end a walk that runs out of memory, in a visit or a
+// join, with FileTooLarge naming the report's file (toolarge.h).
 
 // Each record of a report's file once, in file order, reading only the
 // fields it asks for; the busy pointer shows meanwhile.  False when the
@@ -264,12 +286,14 @@ namespace detail {
 template <class Part, class Visit>
 void WalkInParts(const RecordTable& table, const std::function<Part()>& make, const Visit& visit,
                  const std::function<void(Part&)>& join) {
-  const size_t count = ReportParts(table.size());
-  std::vector<Part> parts;
-  parts.reserve(count);
-  for (size_t k = 0; k < count; ++k) parts.push_back(make());
-  VisitInParts(table, count, [&](size_t k, size_t row, const RecordView& r) { visit(parts[k], row, r); });
-  for (Part& part : parts) join(part);
+  ReadingFile(table.fileName(), [&] {
+    const size_t count = ReportParts(table.size());
+    std::vector<Part> parts;
+    parts.reserve(count);
+    for (size_t k = 0; k < count; ++k) parts.push_back(make());
+    VisitInParts(table, count, [&](size_t k, size_t row, const RecordView& r) { visit(parts[k], row, r); });
+    for (Part& part : parts) join(part);
+  });
 }
 }  // namespace detail
 

@@ -1,5 +1,6 @@
 #include "reports/framework/reportmenu.h"
 
+#include "desktop/shortage.h"
 #include "reports/framework/reportwindows.h"
 #include "session/openings.h"
 
@@ -55,7 +56,11 @@ ButtonNumbers* ReportMenuWindow::addButtonNumbers(const char* text, int rows) {
 }
 
 void ReportMenuWindow::commandClick(int number) {
-  Window* target = entries_.at(static_cast<size_t>(number - 1)).target();
+  const Entry& entry = entries_.at(static_cast<size_t>(number - 1));
+  // The target is loaded (its file read) while the menu is still open, so
+  // a file too large for memory leaves the user here, told.
+  Window* target = nullptr;
+  if (!WithinMemory([&] { target = entry.target(); })) return;
   closeThenShow([target]() -> Window* { return target; });
 }
 

@@ -59,17 +59,19 @@ QString SectionTitle(size_t table) { return U("********") + U(kCodeTables[table]
 // a row for each record, the closing rule, and the preview in place of the
 // window.  A file without records lists nothing and leaves the window open.
 void ListFile(Window& window, const std::string& file, int fieldCount, const char* title, const Columns& columns) {
-  std::optional<TwoWidthReport> out;
-  WalkReportFile(file, fieldCount, [&](const RecordView& r) {
-    if (!out) {
-      out.emplace();
-      out->head({U(title), 36, 36, 106, 106}, columns);
-    }
-    out->add(columns.row(r));
+  ReportClick(window, [&] {
+    std::optional<TwoWidthReport> out;
+    WalkReportFile(file, fieldCount, [&](const RecordView& r) {
+      if (!out) {
+        out.emplace();
+        out->head({U(title), 36, 36, 106, 106}, columns);
+      }
+      out->add(columns.row(r));
+    });
+    if (!out) return;
+    out->rule();
+    out->show(window);
   });
-  if (!out) return;
-  out->rule();
-  out->show(window);
 }
 
 const ReportEntry kEntry{"Form38", Opens<MasterListings>};
@@ -111,7 +113,7 @@ MasterListings::MasterListings() : Window("Form38") {
   centreOnScreen();
 }
 
-void MasterListings::command10Click() { closeThenShow<ProductListing>(); }
+void MasterListings::command10Click() { loadThenShow<ProductListing>(); }
 
 void MasterListings::command1Click() {
   Label2->setText("1");

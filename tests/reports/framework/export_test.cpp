@@ -6,6 +6,7 @@
 #include "reports/framework/reportexport.h"
 #include "session/systemsettings.h"
 #include "framework_testing.h"
+#include "support/allocationlimit.h"
 
 namespace wv::testing {
 namespace {
@@ -152,6 +153,45 @@ TEST_F(ExportTest, ACompanyNameCodePage936CannotHoldIsNamedWithWhereToChangeIt) 
   fillPreview({"", "", TitleLine(21, Q("入库报表"))}, {"a"});
   exportWith(folder_);
   EXPECT_EQ(readLines(file("Pre030809.txt")), (std::vector<std::string>{"", "", std::string(21, ' ') + "新光公司入库报表"}));
+}
+
+// An export runs under the busy pointer.  One too large for the memory
+// there is writes nothing, keeps an earlier file and says why, and the
+// pointer goes before the message.
+TEST_F(ExportTest, AnExportShowsTheBusyPointerAndOneTooLargeForMemoryWritesNothing) {
+  QStringList lines;
+  for (int i = 0; i < 3000; ++i) lines << QString("line %1\t%2").arg(i).arg(i * 3);
+  fillPreview(lines, lines);
+  // What the user sees from the click on 导出, with new allocations of
+  // `noRoom` bytes or more refused (0: none).
+  const auto exportSeen = [&](size_t noRoom) {
+    QStringList seen;
+    runInside<ReportExport>([&](ReportExport& e) {
+      e.Text1->selectAll();
+      Type(e.Text1, folder_);
+      desk_.clearRecords();
+      if (noRoom) {
+        const LargeAllocationsFail limit(noRoom);
+        Click(e.Command1);
+        EXPECT_GT(limit.refused(), 0);
+      } else {
+        Click(e.Command1);
+      }
+      seen = desk_.seen();
+      EXPECT_TRUE(e.isClosed());
+    });
+    return seen;
+  };
+  EXPECT_EQ(exportSeen(0), QStringList({"pointer on", "pointer off"}));
+  EXPECT_EQ(readLines(file("Pre030809.txt")).size(), 3000u);
+
+  writeBytes("out/Pre030809.txt", "kept\r\n");
+  EXPECT_EQ(exportSeen(16 << 10),
+            QStringList({"pointer on", "pointer off",
+                         Q("message 导出失败：无法写入文件 ") + folder_ + Q("Pre030809.txt：文件太大，内存不足。")}));
+  EXPECT_EQ(readBytes(file("Pre030809.txt")), "kept\r\n");
+  EXPECT_EQ(QDir(folder_).entryList(QDir::Files), QStringList{"Pre030809.txt"}) << "no file half written beside it";
+  EXPECT_EQ(desk_.busyDepth(), 0);
 }
 
 }  // namespace
