@@ -56,21 +56,12 @@ bool Keep(void* block, size_t bytes) noexcept {
   return true;
 }
 
-// Gives every kept block back to the system.
-void GiveBackKept() {
-  Kept& kept = TheKept();
-  const std::lock_guard hold(kept.lock);
-  for (const KeptBlock& b : kept.blocks) ::munmap(b.base, b.bytes);
-  kept.blocks.clear();
-  kept.bytes = 0;
-}
-
 // A fresh mapping of that many bytes; when the system has no room, the kept
 // blocks go back to it and the mapping is tried once more.
 void* MapFresh(size_t bytes) {
   void* mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped != MAP_FAILED) return mapped;
-  GiveBackKept();
+  GiveBackKeptLargePages();
   mapped = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (mapped == MAP_FAILED) throw std::bad_alloc();
   return mapped;
@@ -99,6 +90,14 @@ void* MapLargePages(size_t& bytes) {
 
 void UnmapLargePages(void* block, size_t bytes) noexcept {
   if (!Keep(block, bytes)) ::munmap(block, bytes);
+}
+
+void GiveBackKeptLargePages() {
+  Kept& kept = TheKept();
+  const std::lock_guard hold(kept.lock);
+  for (const KeptBlock& b : kept.blocks) ::munmap(b.base, b.bytes);
+  kept.blocks.clear();
+  kept.bytes = 0;
 }
 
 size_t KeptLargePageBytes() {

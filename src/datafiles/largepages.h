@@ -22,5 +22,8 @@ void* MapLargePages(size_t& bytes);
 void UnmapLargePages(void* block, size_t bytes) noexcept;
 // The bytes kept in given-back blocks now.
 size_t KeptLargePageBytes();
+// Gives every kept block back to the system (after memory ran short: the
+// next try should have all there is).
+void GiveBackKeptLargePages();
 
 }  // namespace wv

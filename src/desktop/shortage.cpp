@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "datafiles/largepages.h"
 #include "datafiles/toolarge.h"
 #include "desktop/desktop.h"
 
@@ -20,6 +21,9 @@ bool WithinMemory(const std::function<void()>& work) {
 }
 
 void TellShortage(const std::bad_alloc& failure) {
+  // What the failed work gave back is kept for reuse: the next try, or any
+  // other work, should have all the memory there is.
+  GiveBackKeptLargePages();
   const std::string text = ShortageProblem(failure);
   if (DesktopInstalled())
     Message(QString::fromStdString(text));

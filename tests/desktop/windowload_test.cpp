@@ -3,6 +3,7 @@
 // which file was too large.  A busy pointer handed over to the next window
 // stays until that window shows.  A failed allocation that no window caught
 // is told, and the program goes on.
+#include "datafiles/largepages.h"
 #include "datafiles/recordtable.h"
 #include "datafiles/toolarge.h"
 #include "desktop/desktop.h"
@@ -61,11 +62,16 @@ TEST_F(WindowLoadTest, AWindowReadsItsFileUnderTheBusyPointerAndOneTooLargeForMe
 
   desk_.clearRecords();
   Reader::unloads = 0;
+  size_t kept = kLargePage;  // a block given back earlier, kept for reuse
+  void* block = MapLargePages(kept);
+  UnmapLargePages(block, kept);
+  ASSERT_GE(KeptLargePageBytes(), kept);
   {
     const LargeAllocationsFail noRoom(64 << 10);
     EXPECT_EQ(forms::TryGet<Reader>(), nullptr);
     EXPECT_GT(noRoom.refused(), 0);
   }
+  EXPECT_EQ(KeptLargePageBytes(), 0u) << "the memory kept for reuse went back to the system";
   EXPECT_FALSE(forms::Loaded<Reader>()) << "no window is left half loaded";
   EXPECT_EQ(Reader::unloads, 0) << "a window that did not load does not unload";
   EXPECT_EQ(desk_.busyDepth(), 0);
