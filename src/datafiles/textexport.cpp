@@ -14,10 +14,15 @@
 namespace wv {
 
 std::string WriteTextFile(const std::string& path, const std::vector<std::string>& lines) {
+  return WriteTextFile(path, lines.size(), [&lines](size_t i) { return std::string_view(lines[i]); });
+}
+
+std::string WriteTextFile(const std::string& path, size_t count, const std::function<std::string_view(size_t)>& line) {
   std::string out;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    auto raw = ToCp936(lines[i]);
-    if (!raw || lines[i].find_first_of("\r\n") != std::string::npos)
+  for (size_t i = 0; i < count; ++i) {
+    const std::string_view text = line(i);
+    auto raw = ToCp936(text);
+    if (!raw || text.find_first_of("\r\n") != std::string_view::npos)
       return "无法写入文件 " + path + "：第 " + std::to_string(i + 1) + " 行中有不能保存的字符。";
     out += *raw;
     out += "\r\n";

@@ -37,25 +37,26 @@ QString Unstorable(const QString& text) {
 // The company name heads every report.  One saved before the settings
 // window refused what a file cannot hold would fail every export on its
 // title line; the message then names it and where to put it right.
-QString CompanyNameProblem(const std::vector<QString>& lines) {
+QString CompanyNameProblem(const LineStore& lines) {
   const QString company = CompanyName();
   const QString bad = Unstorable(company);
-  if (bad.isEmpty() || std::none_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(company); }))
-    return {};
+  if (bad.isEmpty()) return {};
+  const std::string name = company.toStdString();
+  bool headed = false;
+  for (size_t i = 0; i < lines.size() && !headed; ++i) headed = lines[i].find(name) != std::string_view::npos;
+  if (!headed) return {};
   return QString::fromUtf8("公司名称“%1”中有不能保存的字符“%2”，请在“系统设置”中改正公司名称。").arg(company, bad);
 }
 
 }  // namespace
 
-bool ExportList(const std::vector<QString>& lines, const QString& path) {
+bool ExportList(const LineList& list, const QString& path) {
+  const LineStore& lines = list.store();
   if (const QString why = CompanyNameProblem(lines); !why.isEmpty()) {
     Message(QString::fromUtf8("导出失败：") + why, {}, Icon::Exclamation);
     return false;
   }
-  std::vector<std::string> text;
-  text.reserve(lines.size());
-  for (const QString& line : lines) text.push_back(line.toStdString());
-  const std::string why = WriteTextFile(path.toStdString(), text);
+  const std::string why = WriteTextFile(path.toStdString(), lines.size(), [&lines](size_t i) { return lines[i]; });
   if (why.empty()) return true;
   Message(QString::fromUtf8("导出失败：") + QString::fromStdString(why), {}, Icon::Exclamation);
   return false;
@@ -104,9 +105,7 @@ void ReportExport::command1Click() {
   const QString path = exportPath();
   try {
     const BusyPointer busy;
-    const std::vector<QString>& lines =
-        detail ? forms::Get<DetailPreview>().List1->lines() : forms::Get<ReportPreview>().List1->lines();
-    ExportList(lines, path);
+    ExportList(detail ? *forms::Get<DetailPreview>().List1 : *forms::Get<ReportPreview>().List1, path);
   } catch (const std::bad_alloc&) {
     // Nothing was written: the file is written whole once its text is made.
     Message(QString::fromUtf8("导出失败：") + QString::fromStdString(TooLargeToWrite(path.toStdString())), {},

@@ -3,6 +3,7 @@
 // the folder typed, "Pre" (two-width preview) or "Full" (detail preview),
 // today's date as yymmdd and the extension chosen.
 #include "desktop/controls.h"
+#include "desktop/linelist.h"
 #include "desktop/window.h"
 
 namespace wv {
@@ -35,9 +36,10 @@ class ReportExport : public Window {
 // The folder the dialog proposes: the user's desktop folder, or the home
 // folder when there is no desktop folder, with its final separator.
 QString DefaultExportFolder();
-// Writes the lines to the file (code page 936, CR LF); false after telling
-// the user why it could not.  A company name in the lines that code page 936
-// cannot hold is named, with where to change it, and nothing is written.
-bool ExportList(const std::vector<QString>& lines, const QString& path);
+// Writes the lines of a list to the file (code page 936, CR LF) straight
+// from the bytes the list keeps; false after telling the user why it could
+// not.  A company name in the lines that code page 936 cannot hold is
+// named, with where to change it, and nothing is written.
+bool ExportList(const LineList& list, const QString& path);
 
 }  // namespace wv

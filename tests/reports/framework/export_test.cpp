@@ -194,5 +194,19 @@ TEST_F(ExportTest, AnExportShowsTheBusyPointerAndOneTooLargeForMemoryWritesNothi
   EXPECT_EQ(desk_.busyDepth(), 0);
 }
 
+// An export takes the room of its file and no more: it writes the lines
+// from the bytes the preview keeps, with no copy of each line beside them.
+TEST_F(ExportTest, AnExportNeedsRoomForItsFileNotForACopyOfEveryLine) {
+  fillPreview(QStringList(20000, "a"), {});
+  runInside<ReportExport>([&](ReportExport& e) {
+    e.Text1->selectAll();
+    Type(e.Text1, folder_);
+    const LargeAllocationsFail noRoom(256 << 10);  // 20000 lines of "a\r\n" take 60 KB
+    Click(e.Command1);
+  });
+  EXPECT_TRUE(messageTexts().empty());
+  EXPECT_EQ(readBytes(file("Pre030809.txt")).size(), 60000u);
+}
+
 }  // namespace
 }  // namespace wv::testing
