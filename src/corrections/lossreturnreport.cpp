@@ -106,7 +106,7 @@ void LossReturnReport::start() {
       records_, [] { return RowsPart(); },
       [&](RowsPart& part, size_t row, const RecordView& r) {
         if (!passes(r)) return;
-        part.value(r.number(L::AccumulatedQuantity));
+        part.value(r[L::AccumulatedQuantity]);
         part.add(columns.row(r, {names.nameAt(productRows_[row])}));
       },
       [&](RowsPart& part) { out.join(part, {&total}); });

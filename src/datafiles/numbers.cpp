@@ -1,5 +1,7 @@
 #include "datafiles/numbers.h"
 
+#include "datafiles/numbersum.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -132,6 +134,13 @@ NumberChars::NumberChars(double value, bool money) {
   size_ = static_cast<size_t>(end - chars_);
 }
 
+NumberChars::NumberChars(const Addend& number, bool money) {
+  char* end = number.writeDigits(chars_);
+  if (!end) end = WriteNumber(number.value(), chars_);
+  if (money && std::find(chars_, end, '.') == end) end = std::copy_n(".00", 3, end);
+  size_ = static_cast<size_t>(end - chars_);
+}
+
 std::string MoneyText(const std::string& text) {
   if (text.find('.') != std::string::npos) return text;
   return text + ".00";
@@ -160,7 +169,7 @@ bool NumberWithin(std::string_view value, std::string_view low, std::string_view
 
 std::string AmountText(std::string_view quantity, std::string_view price) {
   auto q = ParseNumber(quantity), p = ParseNumber(price);
-  if (!q || !p) return "";
+  if (!q || !p || !std::isfinite(*q * *p)) return "";
   return std::string(NumberChars(*q * *p, true).view());
 }
 

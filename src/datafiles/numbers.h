@@ -23,10 +23,15 @@ std::string MoneyText(const std::string& text);
 
 // The same texts written into a buffer of their own, for writers that copy
 // them on (a report line, a total): no allocation.
+class Addend;
+
 class NumberChars {
  public:
   // The number's text; a money text (".00" when whole) when money is true.
   explicit NumberChars(double value, bool money = false);
+  // The same text of a number's value (numbersum.h), written from its
+  // digits when it is a decimal of at most 15.
+  explicit NumberChars(const Addend& number, bool money = false);
   std::string_view view() const { return std::string_view(chars_, size_); }
   // The most a text takes: every digit of the largest double, its sign and
   // point, or a point and the zeros before the smallest one's digits.
@@ -49,7 +54,8 @@ bool NumberWithin(std::string_view value, std::string_view low, std::string_view
 
 // Quantity times price as a money text (shortest form, ".00" when whole):
 // "3" x "1.5" gives "4.5", "2" x "10.00" gives "20.00".  An empty text when
-// either is not a number: it shows nothing and adds nothing to a sum.
+// either is not a number, or the product is too large for a number: it
+// shows nothing and adds nothing to a sum.
 std::string AmountText(std::string_view quantity, std::string_view price);
 // A running total with one more number added, in shortest form; a text
 // that is not a number adds nothing.  A total that is not a number counts

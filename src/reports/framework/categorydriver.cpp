@@ -93,19 +93,19 @@ void CategoryDriver::join(CategoryPart& part) {
 CategoryPart::CategoryPart(const CategoryDriver& driver)
     : driver_(&driver), sections_(static_cast<size_t>(driver.count()) + 1) {}
 
-void CategoryPart::add(std::string_view category, const Row& row, std::initializer_list<std::optional<double>> values) {
+void CategoryPart::add(std::string_view category, const Row& row, std::initializer_list<std::optional<Addend>> values) {
   // The join adds a part's values to the totals in turn.
   if (values.size() != driver_->totalCount()) throw std::logic_error("CategoryPart: one value for each total");
   Section& section = sections_[driver_->sectionOf(category)];
   row.columns().writeBoth(row, section.portrait, section.landscape);
-  for (const std::optional<double>& v : values) section.values.push_back(v.value_or(0));
+  for (const std::optional<Addend>& v : values) section.values.push_back(v.value_or(Addend()));
 }
 
-void CategoryDriver::add(std::string_view category, const Row& line, std::initializer_list<std::optional<double>> values) {
+void CategoryDriver::add(std::string_view category, const Row& line, std::initializer_list<std::optional<Addend>> values) {
   CategoryRow& row = rowFor(category);
   line.columns().writeBoth(line, row.portrait, row.landscape);
   size_t i = 0;
-  for (const std::optional<double>& v : values)
+  for (const std::optional<Addend>& v : values)
     if (i < row.totals.size()) row.totals[i++].add(v);
 }
 

@@ -12,7 +12,7 @@
 //   StockOutCategoryDriver driver;                    // reads Classes.lgr
 //   ... for each record that passes:
 //   const Row row = kColumns.row(r);
-//   driver.add(r[L::Category], row, {r.number(L::Quantity), row.amount()});
+//   driver.add(r[L::Category], row, {ParseAddend(r[L::Quantity]), row.amount()});
 //   ... after the last record:
 //   driver.finish(*this);                             // sections, then the preview
 //
@@ -93,13 +93,13 @@ class CategoryPart {
   explicit CategoryPart(const CategoryDriver& driver);
   // As CategoryDriver::add: the row under its category or the closing
   // section, and its values for that category's totals.
-  void add(std::string_view category, const Row& row, std::initializer_list<std::optional<double>> values);
+  void add(std::string_view category, const Row& row, std::initializer_list<std::optional<Addend>> values);
 
  private:
   friend class CategoryDriver;
   struct Section {
     LineStore portrait, landscape;
-    std::vector<double> values;  // per row, one for each total
+    std::vector<Addend> values;  // per row, one for each total
   };
   const CategoryDriver* driver_;
   std::vector<Section> sections_;  // one per category, then the closing section
@@ -117,7 +117,7 @@ class CategoryDriver {
   // when its category matches no code, and adds its values to the
   // category's totals, in the order of the format's sums.  A value that is
   // no number adds nothing.
-  void add(std::string_view category, const Row& row, std::initializer_list<std::optional<double>> values);
+  void add(std::string_view category, const Row& row, std::initializer_list<std::optional<Addend>> values);
   // The same with lines and values as texts.
   void add(std::string_view category, const QString& portrait, const QString& landscape,
            std::initializer_list<std::string_view> values);

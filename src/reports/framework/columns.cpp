@@ -35,9 +35,8 @@ Row Columns::row(const RecordView& record, std::initializer_list<std::string_vie
   for (std::string_view g : given)
     if (k < Row::kMostGiven) row.given_[k++] = g;
   if (amount_) {
-    const auto quantity = record.number(amount_->quantityField()), price = record.number(amount_->priceField());
-    if (quantity && price) {
-      row.amount_ = *quantity * *price;
+    if (const auto product = ProductOf(record[amount_->quantityField()], record[amount_->priceField()])) {
+      row.amount_ = Rounded(*product);
       row.amountText_.emplace(*row.amount_, true);
     }
   }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "datafiles/numbers.h"
+#include "datafiles/numbersum.h"
 #include "datafiles/recordtable.h"
 
 namespace wv {
@@ -37,7 +38,8 @@ inline constexpr const char* kNotShown = nullptr;
 // What a column shows: a field of the record (its position, by name), a
 // text the report gives with the row (Given(0), Given(1) ...: a product
 // name, a lost quantity), or the row's amount, quantity times unit price as
-// a money text (empty when either is no number).
+// a money text (empty when either is no number, or the product is no finite
+// number).
 class Value {
  public:
   Value(int field) : kind_(Kind::Field), a_(field) {}  // NOLINT: a field position reads best bare
@@ -85,9 +87,10 @@ class Row {
 
   const RecordView& record() const { return record_; }
   std::string_view given(int k) const { return k >= 0 && static_cast<size_t>(k) < given_.size() ? given_[k] : std::string_view(); }
-  // Quantity times unit price; nullopt when either is no number or the
-  // columns show no amount.
-  std::optional<double> amount() const { return amount_; }
+  // Quantity times unit price as its text reads back, what a total adds;
+  // nullopt when either is no number, the product is no finite number or
+  // the columns show no amount.
+  const std::optional<Addend>& amount() const { return amount_; }
   std::string_view amountText() const { return amount_ ? amountText_->view() : std::string_view(); }
   const Columns& columns() const { return *columns_; }
 
@@ -97,7 +100,7 @@ class Row {
   const Columns* columns_;
   RecordView record_;
   std::array<std::string_view, kMostGiven> given_{};
-  std::optional<double> amount_;
+  std::optional<Addend> amount_;
   std::optional<NumberChars> amountText_;
 };
 

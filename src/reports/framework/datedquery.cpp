@@ -107,7 +107,7 @@ void DatedQueryWindow::listByCategory(const Filter& filter, const Head& head, co
       [&](CategoryPart& part, const RecordView& r) {
         if (!passes(r)) return;
         const Row row = columns.row(r);
-        part.add(r[categoryField], row, {r.number(quantityField), row.amount()});
+        part.add(r[categoryField], row, {ParseAddend(r[quantityField]), row.amount()});
       },
       [&](CategoryPart& part) { driver.join(part); });
   driver.finish(*this);

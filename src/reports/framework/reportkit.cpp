@@ -50,10 +50,8 @@ QString Rule(int width) { return QString(width, QLatin1Char('-')); }
 QString TitleLine(int spaces, const QString& title) { return Spaces(spaces) + CompanyName() + title; }
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-void RunningTotal::add(std::string_view text) { add(ParseNumber(text)); }
-
-QString RunningTotal::text() const { return Text(NumberChars(sum_).view()); }
-QString RunningTotal::moneyText() const { return Text(NumberChars(sum_, true).view()); }
+QString RunningTotal::text() const { return Text(NumberChars(sum_.value()).view()); }
+QString RunningTotal::moneyText() const { return Text(NumberChars(sum_.value(), true).view()); }
 QString RunningTotal::openedMoneyText() const { return added_ ? moneyText() : QStringLiteral("0"); }
 
 TwoWidthReport::TwoWidthReport() : preview_(forms::Get<ReportPreview>()), failures_(std::uncaught_exceptions()) {

@@ -31,8 +31,8 @@
 // Report lines go to the previews as UTF-8 bytes and become QStrings only
 // where they are drawn, printed or exported; a row is written once into
 // each copy, so a report of a million records fills its preview in well
-// under a second.  Totals add numbers parsed once: RunningTotal::add(double)
-// or add(row.amount()).
+// under a second.  Totals add number texts (RunningTotal::add(r[field])) or
+// a row's amount (add(row.amount())).
 //
 // A whole report window (the loss and return report in
 // corrections/lossreturnreport.cpp is the model):
@@ -52,7 +52,7 @@
 //     WalkReportFile<L>(files::kIssueLines, [&](const RecordView& r) {
 //       if (!passes(r)) return;
 //       const Row row = kColumns.row(r);
-//       quantity.add(r.number(L::Quantity));
+//       quantity.add(r[L::Quantity]);
 //       amount.add(row.amount());
 //       out.add(row);
 //     });
@@ -62,7 +62,8 @@
 //   const ReportEntry kEntry{"Form34", Opens<MyReport>};    // the menus find it
 //
 // Classified reports file each row with a category driver instead of
-// out.add(row) (driver.add(r[L::Category], row, {quantity, amount})) and
+// out.add(row) (driver.add(r[L::Category], row, {ParseAddend(r[L::Quantity]),
+// row.amount()})) and
 // let it finish the report: driver.finish(*this).
 //
 // A report of a table read before walks it in parts on several threads:
@@ -72,7 +73,7 @@
 //   WalkReportTableInParts<RowsPart>(records_, [&](RowsPart& part, const RecordView& r) {
 //     if (!passes(r)) return;
 //     const Row row = kColumns.row(r);
-//     part.value(r.number(L::Quantity));
+//     part.value(r[L::Quantity]);
 //     part.value(row.amount());
 //     part.add(row);
 //   }, [&](RowsPart& part) { out.join(part, {&quantity, &amount}); });
@@ -85,6 +86,7 @@
 #include <string_view>
 #include <vector>
 
+#include "datafiles/numbersum.h"
 #include "datafiles/productcatalog.h"
 #include "datafiles/record.h"
 #include "datafiles/recordtable.h"
@@ -117,41 +119,47 @@ QString Rule(int width);  // hyphens
 QString TitleLine(int spaces, const QString& title);
 QString Text(std::string_view utf8);  // a field as a QString
 
-// A sum of numbers: a text or a value that is not a number adds nothing.
-// Its text is the shortest form; a money text gets ".00" when whole.
+// A sum of numbers, added as the total's text is added to: after each
+// number the sum is written as its shortest text and read back (NumberSum),
+// so it has no error built up over many lines, in one walk or in parts.  A
+// text or a value that is not a finite number adds nothing.  Its text is
+// the shortest form; a money text gets ".00" when whole.
 // openedMoneyText() is the money text once anything was added (a value that
 // is no number too), and "0" before: a report's amount total that no record
 // reached.
 class RunningTotal {
  public:
-  void add(std::string_view text);
-  void add(double value) {
-    sum_ += value;
+  void add(std::string_view text) { add(ParseAddend(text)); }
+  void add(const std::optional<Addend>& number) {
+    if (number) sum_.add(*number);
     added_ = true;
   }
-  void add(std::optional<double> value) { add(value.value_or(0)); }
-  double value() const { return sum_; }
+  // A value worked out: it adds as its text would.
+  void add(double value) { add(AddendOf(value)); }
+  void add(std::optional<double> value) { add(value ? AddendOf(*value) : std::nullopt); }
+  double value() const { return sum_.value(); }
   bool added() const { return added_; }
   QString text() const;
   QString moneyText() const;
   QString openedMoneyText() const;
 
  private:
-  double sum_ = 0;
+  NumberSum sum_;
   bool added_ = false;
 };
 
-// Adds the values of a part to `count` totals in turn, in file order: the
-// first value to total(0), the next to total(1), and after the last total
-// the first again.  The values must be whole turns: a part that gave a
-// total no value for a row would shift every later value to another total.
+// Adds the numbers of a part to `count` totals in turn, in file order: the
+// first number to total(0), the next to total(1), and after the last total
+// the first again.  The numbers must be whole turns: a part that gave a
+// total no number for a row would shift every later number to another
+// total.
 template <class Total>
-void AddInTurn(const std::vector<double>& values, size_t count, Total total) {
+void AddInTurn(const std::vector<Addend>& numbers, size_t count, Total total) {
   if (count == 0) return;
-  if (values.size() % count != 0) throw std::logic_error("AddInTurn: the values are not whole turns of the totals");
+  if (numbers.size() % count != 0) throw std::logic_error("AddInTurn: the values are not whole turns of the totals");
   size_t k = 0;
-  for (double v : values) {
-    total(k).add(v);
+  for (const Addend& n : numbers) {
+    total(k).add(n);
     if (++k == count) k = 0;  // a counter that wraps: cheaper than a remainder per value
   }
 }
@@ -176,11 +184,12 @@ struct TotalRules {
 // their values for the report's totals, in file order.
 struct RowsPart {
   LineStore portrait, landscape;
-  std::vector<double> values;  // per row, one for each total, as the row adds them
+  std::vector<Addend> values;  // per row, one for each total, as the row adds them
   void add(const Row& row);           // the row's two lines
   void addPortrait(const Row& row);   // its portrait line alone: a detail report's
-  // A value that is no number adds nothing but still counts as added.
-  void value(std::optional<double> v) { values.push_back(v.value_or(0)); }
+  // A number that is no number adds nothing but still counts as added.
+  void value(const std::optional<Addend>& number) { values.push_back(number.value_or(Addend())); }
+  void value(std::string_view text) { value(ParseAddend(text)); }
 };
 
 // The two-width preview being filled: the portrait copy (List1) and the

@@ -114,7 +114,7 @@ void PendingPurchaseReport::summary() {
   walk([&](const RecordView& r) {
     if (!passes(r)) return;
     const Row row = kSummaryColumns.row(r);
-    quantity.add(r.number(P::Quantity));
+    quantity.add(r[P::Quantity]);
     amount.add(row.amount());
     out.add(row);
   });

@@ -78,9 +78,10 @@ void StockInReport::start() {
       records_,
       [&](RowsPart& part, const RecordView& r) {
         if (!passes(r)) return;
-        const auto q = r.number(A::Quantity), price = r.number(A::UnitPrice);
-        part.value(q);
-        part.value(q && price ? std::optional<double>(*q * *price) : std::nullopt);
+        // The amount total adds quantity times price as worked out, not as
+        // a text: the lines show no amount.
+        part.value(r[A::Quantity]);
+        part.value(ProductOf(r[A::Quantity], r[A::UnitPrice]));
         part.add(kColumns.row(r));
       },
       [&](RowsPart& part) { out.join(part, {&quantity, &amount}); });

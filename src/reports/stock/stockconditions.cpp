@@ -106,8 +106,8 @@ void StockConditionWindow::reportFigures(const QString& title, CategoryDriver* d
         SR::Balance, [driver] { return CategoryPart(*driver); },
         [&row](CategoryPart& part, const Listed& l) {
           part.add(l[SR::Category], row(l),
-                   {l.record.number(SR::Balance), l.record.number(SR::TotalOut), l.record.number(SR::TotalIn),
-                    ParseNumber(l.loss)});
+                   {ParseAddend(l[SR::Balance]), ParseAddend(l[SR::TotalOut]), ParseAddend(l[SR::TotalIn]),
+                    ParseAddend(l.loss)});
         },
         [driver](CategoryPart& part) { driver->join(part); }, also);
     return driver->finish(*this);
@@ -116,8 +116,8 @@ void StockConditionWindow::reportFigures(const QString& title, CategoryDriver* d
   walk<RowsPart>(
       SR::Balance, [] { return RowsPart(); },
       [&row](RowsPart& part, const Listed& l) {
-        for (int field : {SR::Balance, SR::TotalOut, SR::TotalIn}) part.value(l.record.number(field));
-        part.value(ParseNumber(l.loss));
+        for (int field : {SR::Balance, SR::TotalOut, SR::TotalIn}) part.value(l[field]);
+        part.value(l.loss);
         part.add(row(l));
       },
       [&](RowsPart& part) { out.join(part, {&balance, &issued, &received, &lost}); }, also);
@@ -133,8 +133,8 @@ void StockConditionWindow::reportTwoSums(TwoWidthReport& out, int quantity, cons
   walk<RowsPart>(
       quantity, [] { return RowsPart(); },
       [&](RowsPart& part, const Listed& l) {
-        part.value(l.record.number(quantity));
-        part.value(ParseNumber(l.loss));
+        part.value(l[quantity]);
+        part.value(l.loss);
         part.add(columns.row(l.record, {l.name, l.loss}));
       },
       [&](RowsPart& part) { out.join(part, {&first, &second}); });

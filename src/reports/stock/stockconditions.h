@@ -21,7 +21,7 @@
 //     RunningTotal balance;
 //     walk<RowsPart>(StockRecord::Balance, [] { return RowsPart(); },
 //                    [](RowsPart& part, const Listed& l) {
-//                      part.value(l.record.number(StockRecord::Balance));
+//                      part.value(l[StockRecord::Balance]);
 //                      part.add(kStockFigures.row(l.record, {l.name, l.loss}));
 //                    },
 //                    [&](RowsPart& part) { out.join(part, {&balance}); });

@@ -57,7 +57,7 @@ void TotalStockInReport::start() {
     walk<CategoryPart>(
         SR::Balance, [&driver] { return CategoryPart(driver); },
         [&row](CategoryPart& part, const Listed& l) {
-          part.add(l[SR::Category], row(l), {l.record.number(SR::TotalIn), ParseNumber(l.loss)});
+          part.add(l[SR::Category], row(l), {ParseAddend(l[SR::TotalIn]), ParseAddend(l.loss)});
         },
         [&driver](CategoryPart& part) { driver.join(part); });
     return driver.finish(*this);

@@ -50,7 +50,7 @@ void StockOutReport::summary() {
         if (!passes(r)) return;
         const Row row = columns.row(r);
         part.value(row.amount());
-        part.value(r.number(L::Quantity));
+        part.value(r[L::Quantity]);
         part.add(row);
       },
       [&](RowsPart& part) { out.join(part, {&amount, &quantity}); });

@@ -38,7 +38,7 @@ TEST(ReportColumnsTest, OneDescriptionGivesBothLinesAndBothHeadings) {
   EXPECT_EQ(kColumns.line(row, Copy::Portrait), "P1\t名P1\t\tA\t3\t   6.00");
   EXPECT_EQ(kColumns.line(row, Copy::Landscape), "P1\t名P1\t\t\tA\t\t3\t\t6.00\t0.5");
   ASSERT_TRUE(row.amount());
-  EXPECT_EQ(*row.amount(), 6);
+  EXPECT_EQ(row.amount()->value(), 6);
 }
 
 TEST(ReportColumnsTest, AHeadingMayStandOtherwiseThanItsValues) {
@@ -147,7 +147,7 @@ TEST_F(ReportWritersTest, RowsFiledByCategoryKeepTheirOrderAndTotals) {
                              {"P4", "5", "1", "09"}};
   for (const IssueLine& l : lines) {
     const Row row = kColumns.row(l.view());
-    driver.add(l.view()[L::Category], row, {l.view().number(L::Quantity), row.amount()});
+    driver.add(l.view()[L::Category], row, {ParseAddend(l.view()[L::Quantity]), row.amount()});
   }
   driver.writeSections(out.preview());
   const QStringList shown = LinesOf(out.preview().List1);

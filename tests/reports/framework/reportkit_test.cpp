@@ -39,6 +39,33 @@ TEST(RunningTotal, AddsNumbersOnlyAndWritesShortestAndMoneyTexts) {
   EXPECT_EQ(noNumber.openedMoneyText(), "0.00") << "a record reached it, though it added nothing";
 }
 
+// Many numbers add up as their texts do, whether added one by one or
+// joined from parts in turn: no error builds up in the last digits.
+TEST(RunningTotal, ManyNumbersAddUpToWhatTheirTextsGive) {
+  struct Case {
+    int count;
+    const char *number, *text, *money;
+  };
+  for (const Case& c : {Case{28, "3.30", "92.4", "92.4"}, Case{60, "0.1", "6", "6.00"}, Case{3, "0.1", "0.3", "0.3"},
+                        Case{10, "0.7", "7", "7.00"}, Case{1000, "0.01", "10", "10.00"}}) {
+    SCOPED_TRACE(std::to_string(c.count) + " x " + c.number);
+    RunningTotal one, worked, quantity, amount;
+    RowsPart part;
+    for (int i = 0; i < c.count; ++i) {
+      one.add(std::string_view(c.number));
+      worked.add(*ParseNumber(c.number));
+      part.value(std::string_view("1"));
+      part.value(std::string_view(c.number));
+    }
+    AddInTurn(part.values, 2, [&](size_t k) -> RunningTotal& { return k == 0 ? quantity : amount; });
+    for (const RunningTotal* t : {&one, &worked, &amount}) {
+      EXPECT_EQ(t->text(), c.text);
+      EXPECT_EQ(t->moneyText(), c.money);
+    }
+    EXPECT_EQ(quantity.text(), QString::number(c.count));
+  }
+}
+
 TEST_F(ReportKitTest, TheRangeNoteSaysAllRecordsOrTheRange) {
   EXPECT_EQ(DateRangeNote("", ""), Q("打印从：所有的记录!"));
   EXPECT_EQ(DateRangeNote("05-01-01", "05-01-31"), Q("打印从：05-01-01至05-01-31记录!"));

@@ -1,0 +1,105 @@
+#pragma once
+// Running sums of number texts.  A total is added to as its text would be:
+// the number added to the total's value, and the sum written back as its
+// shortest text (NumberText: at most 15 significant digits) and read again,
+// after every addition.  So 28 amounts of 3.30 add up to 92.4 and 60
+// quantities of 0.1 to 6, and a total of a million lines has no error
+// built up in its last digits.
+//
+//   NumberSum total;
+//   for (int i = 0; i < 28; ++i) total.add(*ParseAddend("3.30"));
+//   NumberChars(total.value()).view();        // "92.4"
+//
+// Most texts are decimals of a few digits, and so are most sums: a sum
+// keeps its value as a whole count of units of 10^-scale while it can, and
+// adds such a number by an integer addition.  That gives the text the
+// rounding would give whenever the exact sum has at most 15 significant
+// digits and the two numbers do not nearly cancel: the sum's value as a
+// double then lies closer to the exact sum than to any other text of 15
+// digits.  Any other addition takes the way of the texts.
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+namespace wv {
+
+// A number as a sum adds it: the value of its text (ParseNumber), and,
+// when the text is a decimal of few enough digits, that decimal exactly.
+class Addend {
+ public:
+  Addend() = default;  // 0
+  double value() const { return value_; }
+  // The text of the value (NumberText) written at out from the decimal's
+  // digits, when they are 15 or fewer: they are then that text; the end.
+  // nullptr when it has no such digits.
+  char* writeDigits(char* out) const;
+
+ private:
+  friend class NumberSum;
+  friend std::optional<Addend> ParseAddend(std::string_view text);
+  friend std::optional<Addend> ProductOf(std::string_view quantity, std::string_view price);
+  friend std::optional<Addend> Rounded(const Addend& number);
+  Addend(double value, int64_t units, int scale, int error)
+      : value_(value), units_(units), scale_(static_cast<unsigned>(scale)), error_(static_cast<unsigned>(error)) {}
+  bool decimal() const { return error_ != 0; }
+
+  double value_ = 0;
+  // The exact decimal units_ x 10^-scale_, |units_| < 2^53; a double
+  // stands within error_ halves of a unit of its last place of it
+  // (1: the decimal read as a double; 3: a product of two of them).  An
+  // error_ of 0: the number is no such decimal, only its value counts.
+  int64_t units_ : 56 = 0;
+  unsigned scale_ : 5 = 0;
+  unsigned error_ : 3 = 1;
+};
+
+// The number of a text; nullopt when the text is no number (ParseNumber).
+std::optional<Addend> ParseAddend(std::string_view text);
+// A value worked out rather than read adds as its text (NumberText) reads
+// back; nullopt when it is no finite number.
+std::optional<Addend> AddendOf(double value);
+// Quantity times price as the product of the two numbers' values, the
+// exact decimal product kept beside it; nullopt when either text is no
+// number or the product is no finite number.
+std::optional<Addend> ProductOf(std::string_view quantity, std::string_view price);
+// The number as its text reads back: the value of NumberText(value()).
+// An amount adds its text.
+std::optional<Addend> Rounded(const Addend& number);
+
+class NumberSum {
+ public:
+  // Adds the number; a sum that would be no finite number is not made,
+  // and the sum stays as it was.
+  void add(const Addend& a) {
+    // The common case inline: a number of the sum's scale or of up to two
+    // places fewer, a sum of at most 15 digits, and no near cancellation
+    // (the two numbers' sizes, the added one's by its error, at most
+    // three times the sum's).
+    if (decimal_ && a.decimal() && static_cast<int>(a.scale_) <= scale_ && scale_ - static_cast<int>(a.scale_) <= 2) {
+      const int64_t more = a.units_ * kUpToHundred[scale_ - a.scale_];
+      const int64_t sum = units_ + more, size = std::llabs(sum);
+      if (size < kFifteenDigits && std::llabs(units_) + a.error_ * std::llabs(more) <= 3 * size) {
+        units_ = sum;
+        return;
+      }
+    }
+    addOtherwise(a);
+  }
+  double value() const;
+
+ private:
+  static constexpr int64_t kFifteenDigits = 1'000'000'000'000'000;
+  static constexpr int64_t kUpToHundred[] = {1, 10, 100};
+  void addOtherwise(const Addend& a);
+  void set(const Addend& a);
+
+  // The sum as an exact decimal when decimal_ (|units_| below 10^16, and
+  // below 10^15 when scale_ is not 0), else as a double.
+  int64_t units_ = 0;
+  int scale_ = 0;
+  bool decimal_ = true;
+  double value_ = 0;
+};
+
+}  // namespace wv
