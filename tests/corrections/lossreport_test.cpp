@@ -53,6 +53,16 @@ class LossReportTest : public ReportTest {
   }
 };
 
+// Many lost quantities add up as their texts do: 60 of 0.1 are 6.
+TEST_F(LossReportTest, ManyLossesAddUpToTheirExactSum) {
+  std::vector<std::string> totals;
+  for (int i = 0; i < 60; ++i) totals.push_back(Total("A1", std::to_string(i), "0.1", "04-02-03"));
+  writeLines("Waste.lgr", totals);
+  Outcome o = run("Waste.lgr", {"", "", "", "", "", ""});
+  ASSERT_EQ(o.portrait.size(), 7 + 60 + 3);
+  EXPECT_EQ(o.portrait[68], Q("合计：  \t\t\t\t\t6\t********\t*"));
+}
+
 TEST_F(LossReportTest, TheLossReportListsEveryRecordWithItsHeadingsAndTotal) {
   writeLines("Waste.lgr", {Total("A1", "01", "5.50", "04-02-03"), Total("Z9", "02", "2", "04-02-04", "C2")});
   Outcome o = run("Waste.lgr", {"", "", "", "", "", ""});

@@ -82,6 +82,23 @@ TEST_F(ExpenseTest, TheConditionsChooseTheNotesAndTheFooterTotalsTheirFreight) {
   }
 }
 
+// Many freight costs add up as their texts do: 28 of 3.30 are 92.4.
+TEST_F(ExpenseTest, ManyFreightCostsAddUpToTheirExactSum) {
+  struct Case {
+    int notes;
+    const char *freight, *total;
+  };
+  for (const Case& c : {Case{28, "3.30", "92.4"}, Case{60, "0.1", "6.00"}, Case{10, "0.7", "7.00"}}) {
+    SCOPED_TRACE(c.freight);
+    std::vector<std::string> notes;
+    for (int i = 0; i < c.notes; ++i) notes.push_back(Note(std::to_string(3000 + i), "101", "05-01-15", c.freight, "汽运", ""));
+    writeLines("Append.lgr", notes);
+    const Run o = report({"", "", "", ""});
+    ASSERT_EQ(o.portrait.size(), 7 + c.notes + 3);
+    EXPECT_EQ(o.portrait[7 + c.notes + 1], QString(6, '\t') + c.total + "\t\t********");
+  }
+}
+
 TEST_F(ExpenseTest, TheRangeNoteNamesBothDatesOrAllRecordsAndOneDateLeavesIt) {
   EXPECT_EQ(report({"", "", "", ""}).note, Q("打印从：所有的记录!"));
   EXPECT_EQ(report({"05-01-15", "05-01-31", "", ""}).note, Q("打印从：05-01-15至05-01-31的记录!"));

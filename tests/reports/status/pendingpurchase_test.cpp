@@ -121,6 +121,21 @@ TEST_F(PendingPurchaseTest, TheTotalLinesAddQuantitiesAndAmountsOfTheLinesListed
   EXPECT_EQ(none.portrait.size(), 10) << "the head, the short rule, the total line and the rule";
 }
 
+// Many lines add up as their texts do, in the summary's totals and in the
+// sections by category: 28 amounts of 3.30 are 92.4, 28 quantities of 0.1
+// are 2.8.
+TEST_F(PendingPurchaseTest, ManyLinesAddUpToTheirExactSumsInTheTotalsAndTheSections) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 28; ++i) lines.push_back(Pending("A" + std::to_string(i), "05-01-31", "2001", "螺丝", "101", "0.1", "33", "C1"));
+  writeLines("Stodata.lgr", lines);
+  const Outcome summary = report({"", "", "", "", ""});
+  ASSERT_EQ(summary.portrait.size(), 7 + 28 + 3);
+  EXPECT_EQ(summary.portrait[36], Q("合计：") + QString(41, ' ') + "2.8\t\t   92.4");
+  const Outcome sections = report({"", "", "", "", ""}, &PendingPurchaseReport::Option3);
+  ASSERT_EQ(sections.portrait.size(), 7 + 28 + 3);
+  EXPECT_EQ(sections.portrait[36], Q("C1    五金:\t\t\t\t\t2.8\t\t   92.4"));
+}
+
 TEST_F(PendingPurchaseTest, TheDetailListsEveryFieldBetweenRulesOf121) {
   const Outcome o = report({"", "", "101", "", ""}, &PendingPurchaseReport::Option2, "Form40");
   EXPECT_EQ(o.note, Q("打印从：所有的记录!"));

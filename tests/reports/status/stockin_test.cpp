@@ -169,6 +169,32 @@ TEST_F(StockInTest, TheClosingLinesAddTheQuantitiesAndAmountsListed) {
   }
 }
 
+// Many lines add up as their texts do, and the amount total adds each
+// quantity times price as worked out: -1 x 8827.89816 and then 16.243 x
+// 1154.60 leave the product's last digits, where their amount texts
+// (-8827.89816 and 18754.1678) would add up to 9926.26964.
+TEST_F(StockInTest, TheTotalsAddEachLineAsItsTextAndEachAmountAsWorkedOut) {
+  struct Case {
+    std::vector<std::array<const char*, 2>> lines;  // quantity, price
+    int times;
+    const char *quantity, *amount;
+  };
+  const Case cases[] = {{{{"1", "3.30"}}, 28, "28", "92.4"},
+                        {{{"0.1", "1"}}, 60, "6", "6.00"},
+                        {{{"-1", "8827.89816"}, {"16.243", "1154.60"}}, 1, "15.243", "9926.26963999999"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    std::vector<std::string> lines;
+    for (int i = 0; i < c.times; ++i)
+      for (const auto& l : c.lines) lines.push_back(Accepted("螺丝", "101", "05-01-02", "01", l[0], l[1], "王五", "05-01-31"));
+    writeLines("Stofull.lgr", lines);
+    const Outcome o = report({"", "", "", ""});
+    ASSERT_EQ(o.portrait.size(), 7 + static_cast<qsizetype>(lines.size()) + 3);
+    EXPECT_EQ(o.portrait[o.portrait.size() - 2],
+              QString(38, ' ') + Q("数量合计：") + c.quantity + QString(8, ' ') + Q("总价合计：") + c.amount);
+  }
+}
+
 // Walked in parts on several threads (two records to a part here), the
 // report lists its lines and adds its totals in file order as one walk does:
 // 1e16 + 1 - 1e16 + 1 is 1 in that order, and 0 were the parts added apart.

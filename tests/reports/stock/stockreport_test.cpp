@@ -34,6 +34,25 @@ TEST_F(StockReportLinesTest, ThePlainReportListsEveryRecordUnderItsHeadAndCloses
   EXPECT_EQ(QString::fromStdString(o.exported), portrait.join("\r\n") + "\r\n");
 }
 
+// Many records add up as their texts do, each of the four figures: 60
+// balances and losses of 0.1 are 6, 60 issued quantities of 3.30 are 198.
+TEST_F(StockReportTest, ManyRecordsAddUpToTheExactSumsOfTheirFigures) {
+  std::vector<std::string> stock, losses;
+  for (int i = 0; i < 60; ++i) {
+    stock.push_back(StockOf("A1", "W" + std::to_string(i), "0.1", "3.30", "0.7"));
+    losses.push_back(Loss("A1", "W" + std::to_string(i), "0.1"));
+  }
+  writeLines("Stockpile.lgr", {ProductLine(P("A1", "螺丝"))});
+  writeLines("Stackdata.lgr", stock);
+  writeLines("Waste.lgr", losses);
+  const Outcome o = run(kStock);
+  ASSERT_EQ(o.portrait.size(), 7 + 60 + 3);
+  EXPECT_EQ(o.portrait[68], Q("合计：  \t\t\t6\t\t198\t\t42\t6\t"));
+  const Outcome out = run(kTotalOut);
+  ASSERT_EQ(out.portrait.size(), 7 + 60 + 3);
+  EXPECT_EQ(out.portrait[68], Q("合计：  \t\t\t\t\t198\t\t6\t*"));
+}
+
 TEST_F(StockReportLinesTest, AReportThatListsNothingShowsItsHeadAndTotalsOfNought) {
   Outcome o = run(kStock, {"A", "", "", "", "", ""});  // one end of the code range: no record
   ASSERT_TRUE(o.shown);
