@@ -19,7 +19,7 @@ namespace {
 // |D1| + e |D2| at most 3 |D1 + D2| keeps that below 4.5 x 10^-16 of it.
 constexpr int kMostScale = 20;
 constexpr int64_t kMostUnits = int64_t{1} << 53;  // every count below it is exact as a double
-constexpr int64_t kFifteenDigits = 1'000'000'000'000'000;
+constexpr int64_t kFifteenDigits = NumberSum::kFifteenDigits;
 constexpr int64_t kSixteenDigits = 10 * kFifteenDigits;
 constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10,
                             1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
@@ -34,8 +34,9 @@ Wide Ten(int power) {
   return t;
 }
 
-// units / 10^scale, the nearest double: the count and the power of ten are
-// both exact as doubles, so the one division rounds as a reading does.
+// units / 10^scale, the nearest double: the count (below 2^53, or rounded
+// by the conversion when the scale is 0) and the power of ten are exact as
+// doubles, so the one division rounds as a reading does.
 double ValueOf(int64_t units, int scale) { return static_cast<double>(units) / kTens[scale]; }
 
 // Drops the zeros that end the digits after the point.

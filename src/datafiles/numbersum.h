@@ -45,10 +45,10 @@ class Addend {
   bool decimal() const { return error_ != 0; }
 
   double value_ = 0;
-  // The exact decimal units_ x 10^-scale_, |units_| < 2^53; a double
-  // stands within error_ halves of a unit of its last place of it
-  // (1: the decimal read as a double; 3: a product of two of them).  An
-  // error_ of 0: the number is no such decimal, only its value counts.
+  // The exact decimal units_ x 10^-scale_, |units_| < 2^53, and how far
+  // value_ may stand from it: error_ x 2^-53 of it (1: the decimal read
+  // as a double; 3: the product of two read).  An error_ of 0: the number
+  // is no such decimal, only its value counts.
   int64_t units_ : 56 = 0;
   unsigned scale_ : 5 = 0;
   unsigned error_ : 3 = 1;
@@ -88,8 +88,10 @@ class NumberSum {
   }
   double value() const;
 
- private:
+  // The least count of 16 digits.
   static constexpr int64_t kFifteenDigits = 1'000'000'000'000'000;
+
+ private:
   static constexpr int64_t kUpToHundred[] = {1, 10, 100};
   void addOtherwise(const Addend& a);
   void set(const Addend& a);
