@@ -14,7 +14,7 @@ namespace {
 // such decimal, so a double x within 5 x 10^-16 |D| of D writes as D:
 // whether its shortest digits are 15 or fewer, or it is rounded to 15.
 // The sum's value (D1 read, an error of at most u = 2^-53 of it) plus a
-// number's (D2 within e u of it, e the number's error_) rounds to within
+// number's (D2 within e u of it, e the number's error) rounds to within
 // u (|D1| + e |D2| + |D1 + D2|) of D1 + D2, with second-order terms;
 // |D1| + e |D2| at most 3 |D1 + D2| keeps that below 4.5 x 10^-16 of it.
 constexpr int kMostScale = 20;
@@ -108,8 +108,8 @@ std::optional<Addend> ProductOf(std::string_view quantity, std::string_view pric
   const double value = q->value_ * p->value_;
   if (!std::isfinite(value)) return std::nullopt;
   if (q->decimal() && p->decimal()) {
-    Wide units = Wide{q->units_} * p->units_;
-    int scale = static_cast<int>(q->scale_ + p->scale_);
+    Wide units = Wide{q->units()} * p->units();
+    int scale = q->scale() + p->scale();
     Shorten(units, scale);
     if (Abs(units) < kMostUnits && scale <= kMostScale) return Addend(value, static_cast<int64_t>(units), scale, 3);
   }
@@ -118,8 +118,8 @@ std::optional<Addend> ProductOf(std::string_view quantity, std::string_view pric
 
 std::optional<Addend> Rounded(const Addend& number) {
   if (number.decimal()) {
-    Wide units = number.units_;
-    int scale = static_cast<int>(number.scale_);
+    Wide units = number.units();
+    int scale = number.scale();
     Shorten(units, scale);
     if (Abs(units) < kFifteenDigits)
       return Addend(ValueOf(static_cast<int64_t>(units), scale), static_cast<int64_t>(units), scale, 1);
@@ -129,8 +129,8 @@ std::optional<Addend> Rounded(const Addend& number) {
 
 char* Addend::writeDigits(char* out) const {
   if (!decimal()) return nullptr;
-  Wide units = units_;
-  int scale = static_cast<int>(scale_);
+  Wide units = this->units();
+  int scale = this->scale();
   Shorten(units, scale);
   if (Abs(units) >= kFifteenDigits) return nullptr;
   if (units < 0) *out++ = '-';
@@ -154,10 +154,10 @@ double NumberSum::value() const { return decimal_ ? ValueOf(units_, scale_) : va
 
 void NumberSum::addOtherwise(const Addend& a) {
   if (decimal_ && a.decimal()) {
-    int scale = std::max(scale_, static_cast<int>(a.scale_));
-    const Wide x = units_ * Ten(scale - scale_), y = a.units_ * Ten(scale - static_cast<int>(a.scale_));
+    int scale = std::max(scale_, a.scale());
+    const Wide x = units_ * Ten(scale - scale_), y = a.units() * Ten(scale - a.scale());
     Wide sum = x + y;
-    if (Abs(x) + a.error_ * Abs(y) <= 3 * Abs(sum)) {
+    if (Abs(x) + a.error() * Abs(y) <= 3 * Abs(sum)) {
       if (Abs(sum) >= kFifteenDigits) Shorten(sum, scale);
       if (FifteenDigits(sum) && Abs(sum) < (scale == 0 ? kSixteenDigits : kFifteenDigits)) {
         units_ = static_cast<int64_t>(sum);
@@ -174,8 +174,8 @@ void NumberSum::addOtherwise(const Addend& a) {
 
 void NumberSum::set(const Addend& a) {
   decimal_ = a.decimal();
-  units_ = a.units_;
-  scale_ = static_cast<int>(a.scale_);
+  units_ = a.units();
+  scale_ = a.scale();
   value_ = a.value_;
 }
 

@@ -41,17 +41,19 @@ class Addend {
   friend std::optional<Addend> ProductOf(std::string_view quantity, std::string_view price);
   friend std::optional<Addend> Rounded(const Addend& number);
   Addend(double value, int64_t units, int scale, int error)
-      : value_(value), units_(units), scale_(static_cast<unsigned>(scale)), error_(static_cast<unsigned>(error)) {}
-  bool decimal() const { return error_ != 0; }
+      : value_(value), exact_(units * 256 + scale * 8 + error) {}
+  int64_t units() const { return exact_ >> 8; }
+  int scale() const { return static_cast<int>(exact_ >> 3) & 31; }
+  int error() const { return static_cast<int>(exact_) & 7; }
+  bool decimal() const { return error() != 0; }
 
   double value_ = 0;
-  // The exact decimal units_ x 10^-scale_, |units_| < 2^53, and how far
-  // value_ may stand from it: error_ x 2^-53 of it (1: the decimal read
-  // as a double; 3: the product of two read).  An error_ of 0: the number
-  // is no such decimal, only its value counts.
-  int64_t units_ : 56 = 0;
-  unsigned scale_ : 5 = 0;
-  unsigned error_ : 3 = 1;
+  // The exact decimal units x 10^-scale, |units| < 2^53, and how far value_
+  // may stand from it: error x 2^-53 of it (1: the decimal read as a
+  // double; 3: the product of two read).  An error of 0: the number is no
+  // such decimal, only its value counts.  One word, units x 256 + scale x
+  // 8 + error, written whole where a number is kept.
+  int64_t exact_ = 1;
 };
 
 // The number of a text; nullopt when the text is no number (ParseNumber).
@@ -76,10 +78,10 @@ class NumberSum {
     // places fewer, a sum of at most 15 digits, and no near cancellation
     // (the two numbers' sizes, the added one's by its error, at most
     // three times the sum's).
-    if (decimal_ && a.decimal() && static_cast<int>(a.scale_) <= scale_ && scale_ - static_cast<int>(a.scale_) <= 2) {
-      const int64_t more = a.units_ * kUpToHundred[scale_ - a.scale_];
+    if (decimal_ && a.decimal() && a.scale() <= scale_ && scale_ - a.scale() <= 2) {
+      const int64_t more = a.units() * kUpToHundred[scale_ - a.scale()];
       const int64_t sum = units_ + more, size = std::llabs(sum);
-      if (size < kFifteenDigits && std::llabs(units_) + a.error_ * std::llabs(more) <= 3 * size) {
+      if (size < kFifteenDigits && std::llabs(units_) + a.error() * std::llabs(more) <= 3 * size) {
         units_ = sum;
         return;
       }
