@@ -62,9 +62,8 @@
 //   const ReportEntry kEntry{"Form34", Opens<MyReport>};    // the menus find it
 //
 // Classified reports file each row with a category driver instead of
-// out.add(row) (driver.add(r[L::Category], row, {ParseAddend(r[L::Quantity]),
-// row.amount()})) and
-// let it finish the report: driver.finish(*this).
+// out.add(row), and let it finish the report (driver.finish(*this)):
+//   driver.add(r[L::Category], row, {ParseAddend(r[L::Quantity]), row.amount()});
 //
 // A report of a table read before walks it in parts on several threads:
 // each part writes its rows and values into a RowsPart (or a CategoryPart),
@@ -130,6 +129,10 @@ QString Text(std::string_view utf8);  // a field as a QString
 class RunningTotal {
  public:
   void add(std::string_view text) { add(ParseAddend(text)); }
+  void add(const Addend& number) {
+    sum_.add(number);
+    added_ = true;
+  }
   void add(const std::optional<Addend>& number) {
     if (number) sum_.add(*number);
     added_ = true;
@@ -187,7 +190,7 @@ struct RowsPart {
   std::vector<Addend> values;  // per row, one for each total, as the row adds them
   void add(const Row& row);           // the row's two lines
   void addPortrait(const Row& row);   // its portrait line alone: a detail report's
-  // A number that is no number adds nothing but still counts as added.
+  // A value that is no number adds nothing but still counts as added.
   void value(const std::optional<Addend>& number) { values.push_back(number.value_or(Addend())); }
   void value(std::string_view text) { value(ParseAddend(text)); }
 };
