@@ -21,8 +21,6 @@ constexpr int kMostScale = 20;
 constexpr int64_t kMostUnits = int64_t{1} << 53;  // every count below it is exact as a double
 constexpr int64_t kFifteenDigits = NumberSum::kFifteenDigits;
 constexpr int64_t kSixteenDigits = 10 * kFifteenDigits;
-constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10,
-                            1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
 
 using Wide = __int128;
 
@@ -34,13 +32,10 @@ Wide Ten(int power) {
   return t;
 }
 
-// units / 10^scale, the nearest double: the count (below 2^53, or rounded
-// by the conversion when the scale is 0) and the power of ten are exact as
-// doubles, so the one division rounds as a reading does.
-double ValueOf(int64_t units, int scale) { return static_cast<double>(units) / kTens[scale]; }
 
 // Drops the zeros that end the digits after the point.
-void Shorten(Wide& units, int& scale) {
+template <class Count>
+void Shorten(Count& units, int& scale) {
   while (scale > 0 && units % 10 == 0) {
     units /= 10;
     --scale;
@@ -87,7 +82,7 @@ std::optional<Addend> ParseAddend(std::string_view text) {
     }
     if (units < kMostUnits && scale <= kMostScale) {
       const auto count = static_cast<int64_t>(units);
-      const double magnitude = ValueOf(count, scale);
+      const double magnitude = DecimalValue(count, scale);
       return Addend(negative ? -magnitude : magnitude, negative ? -count : count, scale, 1);
     }
   }
@@ -108,34 +103,39 @@ std::optional<Addend> ProductOf(std::string_view quantity, std::string_view pric
   const double value = q->value_ * p->value_;
   if (!std::isfinite(value)) return std::nullopt;
   if (q->decimal() && p->decimal()) {
-    Wide units = Wide{q->units()} * p->units();
     int scale = q->scale() + p->scale();
-    Shorten(units, scale);
-    if (Abs(units) < kMostUnits && scale <= kMostScale) return Addend(value, static_cast<int64_t>(units), scale, 3);
+    int64_t units = 0;
+    if (!__builtin_mul_overflow(q->units(), p->units(), &units)) {
+      Shorten(units, scale);
+    } else {
+      Wide wide = Wide{q->units()} * p->units();
+      Shorten(wide, scale);
+      units = Abs(wide) < kMostUnits ? static_cast<int64_t>(wide) : kMostUnits;
+    }
+    if (std::llabs(units) < kMostUnits && scale <= kMostScale) return Addend(value, units, scale, 3);
   }
   return Addend(value, 0, 0, 0);
 }
 
 std::optional<Addend> Rounded(const Addend& number) {
   if (number.decimal()) {
-    Wide units = number.units();
+    int64_t units = number.units();
     int scale = number.scale();
     Shorten(units, scale);
-    if (Abs(units) < kFifteenDigits)
-      return Addend(ValueOf(static_cast<int64_t>(units), scale), static_cast<int64_t>(units), scale, 1);
+    if (std::llabs(units) < kFifteenDigits) return Addend(DecimalValue(units, scale), units, scale, 1);
   }
   return ParseAddend(NumberChars(number.value_).view());
 }
 
 char* Addend::writeDigits(char* out) const {
   if (!decimal()) return nullptr;
-  Wide units = this->units();
+  int64_t units = this->units();
   int scale = this->scale();
   Shorten(units, scale);
-  if (Abs(units) >= kFifteenDigits) return nullptr;
+  if (std::llabs(units) >= kFifteenDigits) return nullptr;
   if (units < 0) *out++ = '-';
   char digits[24];
-  const char* const end = std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(Abs(units))).ptr;
+  const char* const end = std::to_chars(digits, digits + sizeof digits, std::llabs(units)).ptr;
   const char* const first = digits;
   const auto count = static_cast<int>(end - digits);
   if (count <= scale) {  // 0.0...digits
@@ -150,7 +150,7 @@ char* Addend::writeDigits(char* out) const {
   return std::copy(end - scale, end, out);
 }
 
-double NumberSum::value() const { return decimal_ ? ValueOf(units_, scale_) : value_; }
+double NumberSum::value() const { return decimal_ ? DecimalValue(units_, scale_) : value_; }
 
 void NumberSum::addOtherwise(const Addend& a) {
   if (decimal_ && a.decimal()) {

@@ -17,10 +17,12 @@
 // digits and the two numbers do not nearly cancel: the sum's value as a
 // double then lies closer to the exact sum than to any other text of 15
 // digits.  Any other addition takes the way of the texts.
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace wv {
 
@@ -37,11 +39,13 @@ class Addend {
 
  private:
   friend class NumberSum;
+  friend class AddendList;
   friend std::optional<Addend> ParseAddend(std::string_view text);
   friend std::optional<Addend> ProductOf(std::string_view quantity, std::string_view price);
   friend std::optional<Addend> Rounded(const Addend& number);
   Addend(double value, int64_t units, int scale, int error)
       : value_(value), exact_(units * 256 + scale * 8 + error) {}
+  Addend(double value, int64_t exact) : value_(value), exact_(exact) {}
   int64_t units() const { return exact_ >> 8; }
   int scale() const { return static_cast<int>(exact_ >> 3) & 31; }
   int error() const { return static_cast<int>(exact_) & 7; }
@@ -68,6 +72,48 @@ std::optional<Addend> ProductOf(std::string_view quantity, std::string_view pric
 // The number as its text reads back: the value of NumberText(value()).
 // An amount adds its text.
 std::optional<Addend> Rounded(const Addend& number);
+
+// units / 10^scale, the nearest double: the count (below 2^53, or rounded
+// by the conversion when the scale is 0) and the power of ten are exact as
+// doubles, so the one division rounds as a reading does.
+inline double DecimalValue(int64_t units, int scale) {
+  static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10,
+                                     1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
+  return static_cast<double>(units) / kTens[scale];
+}
+
+// Numbers kept in order for a sum made later (a walk's part keeps its
+// rows' numbers for the join): a decimal read, whose value its digits
+// give, in one word, any other number in two, its value beside it.  So a
+// part's numbers take the room their doubles took.
+class AddendList {
+ public:
+  void push_back(const Addend& a) {
+    words_.push_back(a.exact_);
+    if (a.error() != 1) words_.push_back(std::bit_cast<int64_t>(a.value_));
+    ++size_;
+  }
+  size_t size() const { return size_; }
+  void clear() {
+    words_.clear();
+    size_ = 0;
+  }
+  // f(number) for each number, in order.
+  template <class F>
+  void forEach(F f) const {
+    for (size_t i = 0; i < words_.size(); ++i) {
+      const int64_t w = words_[i];
+      if ((w & 7) == 1)
+        f(Addend(DecimalValue(w >> 8, static_cast<int>(w >> 3) & 31), w));
+      else
+        f(Addend(std::bit_cast<double>(words_[++i]), w));
+    }
+  }
+
+ private:
+  std::vector<int64_t> words_;
+  size_t size_ = 0;
+};
 
 class NumberSum {
  public:

@@ -155,6 +155,40 @@ TEST(NumberSumTest, AddsProductsAsWorkedOutAndAsTheirText) {
   }
 }
 
+// A list keeps each number as it was given, whatever its kind, in order:
+// its sum through the list is the sum of the numbers themselves.
+TEST(NumberSumTest, AListGivesBackEachNumberInOrder) {
+  const auto kinds = Kinds();
+  std::mt19937_64 random(3);
+  std::vector<Addend> numbers = {*ParseAddend("-0"), *ParseAddend("0"), Addend()};
+  for (int i = 0; i < 20'000; ++i) {
+    const std::string a = kinds[static_cast<size_t>(i) % kinds.size()].second(random);
+    const std::string b = kinds[static_cast<size_t>(i / 7) % kinds.size()].second(random);
+    numbers.push_back(*ParseAddend(a));
+    if (const auto product = ProductOf(a, b)) numbers.push_back(*product);
+  }
+  AddendList list;
+  NumberSum direct, listed;
+  for (const Addend& n : numbers) {
+    list.push_back(n);
+    direct.add(n);
+  }
+  ASSERT_EQ(list.size(), numbers.size());
+  size_t k = 0;
+  list.forEach([&](const Addend& n) {
+    ASSERT_LT(k, numbers.size());
+    EXPECT_EQ(n.value(), numbers[k].value()) << k;  // -0 may come back as 0
+    EXPECT_EQ(NumberChars(n).view(), NumberChars(numbers[k]).view()) << k;
+    listed.add(n);
+    ++k;
+  });
+  EXPECT_EQ(k, numbers.size());
+  EXPECT_EQ(NumberChars(listed.value()).view(), NumberChars(direct.value()).view());
+  list.clear();
+  EXPECT_EQ(list.size(), 0u);
+  list.forEach([](const Addend&) { ADD_FAILURE() << "a cleared list gives nothing"; });
+}
+
 // A product stands further from its exact decimal than a number read: a
 // sum that takes away much of it keeps the product's last digits, as the
 // texts' addition does.

@@ -99,7 +99,7 @@ class CategoryPart {
   friend class CategoryDriver;
   struct Section {
     LineStore portrait, landscape;
-    std::vector<Addend> values;  // per row, one for each total
+    AddendList values;  // per row, one for each total
   };
   const CategoryDriver* driver_;
   std::vector<Section> sections_;  // one per category, then the closing section

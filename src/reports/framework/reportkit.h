@@ -157,14 +157,14 @@ class RunningTotal {
 // total no number for a row would shift every later number to another
 // total.
 template <class Total>
-void AddInTurn(const std::vector<Addend>& numbers, size_t count, Total total) {
+void AddInTurn(const AddendList& numbers, size_t count, Total total) {
   if (count == 0) return;
   if (numbers.size() % count != 0) throw std::logic_error("AddInTurn: the values are not whole turns of the totals");
   size_t k = 0;
-  for (const Addend& n : numbers) {
+  numbers.forEach([&](const Addend& n) {
     total(k).add(n);
     if (++k == count) k = 0;  // a counter that wraps: cheaper than a remainder per value
-  }
+  });
 }
 
 // The head of a report: two empty lines, the title (spaces, the company
@@ -187,7 +187,7 @@ struct TotalRules {
 // their values for the report's totals, in file order.
 struct RowsPart {
   LineStore portrait, landscape;
-  std::vector<Addend> values;  // per row, one for each total, as the row adds them
+  AddendList values;  // per row, one for each total, as the row adds them
   void add(const Row& row);           // the row's two lines
   void addPortrait(const Row& row);   // its portrait line alone: a detail report's
   // A value that is no number adds nothing but still counts as added.
