@@ -48,6 +48,7 @@ void PainterPrintJob::releaseDevice() {
   // A job dropped without end() is abandoned: whatever the device holds is
   // closed, but it is not reported as printed.
   if (painter_.isActive()) painter_.end();
+  widths_.reset();
   device_.reset();
   failed_ = true;
 }
@@ -75,11 +76,21 @@ bool PainterPrintJob::startPage() {
   return true;
 }
 
-void PainterPrintJob::setFontSize(double points) { font_.setPointSizeF(points); }
+void PainterPrintJob::setFontSize(double points) {
+  if (font_.pointSizeF() == points) return;
+  font_.setPointSizeF(points);
+  widths_.reset();
+}
+
+TextWidths& PainterPrintJob::widths() const {
+  if (!widths_) widths_ = std::make_unique<TextWidths>(QFontMetricsF(font_, device_.get()));
+  return *widths_;
+}
 
 void PainterPrintJob::printLine(const QString& text, double column) {
   if (failed_) return;
-  const QFontMetricsF metrics(font_, device_.get());
+  TextWidths& measure = widths();
+  const QFontMetricsF& metrics = measure.metrics();
   const double height = metrics.lineSpacing();
   const double pageHeight =
       device_->pageLayout().paintRectPixels(device_->logicalDpiY()).height();
@@ -90,15 +101,15 @@ void PainterPrintJob::printLine(const QString& text, double column) {
   page_ = Page::Lines;
   painter_.setFont(font_);
   painter_.setPen(Qt::black);
-  DrawTabbedText(painter_, column * AverageCharWidth(metrics), y_ + metrics.ascent(), text, metrics);
+  DrawTabbedText(painter_, column * measure.column(), y_ + metrics.ascent(), text, measure);
   record_.lines.push_back({record_.pages, font_.pointSizeF(), column, text});
   y_ += height;
 }
 
-double PainterPrintJob::lineWidth(const QString& text) const {
+double PainterPrintJob::lineWidth(const QString& text, double column) const {
   if (!device_) return 0;
-  const QFontMetricsF metrics(font_, device_.get());
-  return TabbedTextEnd(0, text, metrics) * 72.0 / device_->logicalDpiX();
+  TextWidths& measure = widths();
+  return TabbedTextEnd(column * measure.column(), text, measure) * 72.0 / device_->logicalDpiX();
 }
 
 double PainterPrintJob::printableWidth() const {

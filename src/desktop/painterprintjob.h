@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "desktop/printing.h"
+#include "desktop/tabbedtext.h"
 
 namespace wv {
 
@@ -24,7 +25,7 @@ class PainterPrintJob : public PrintJob {
 
   void setFontSize(double points) override;
   void printLine(const QString& text, double column) override;
-  double lineWidth(const QString& text) const override;
+  double lineWidth(const QString& text, double column) const override;
   double printableWidth() const override;
   void drawPage(const std::function<void(QPainter&)>& draw) override;
   bool end() override;
@@ -42,9 +43,13 @@ class PainterPrintJob : public PrintJob {
   // Begins the document or the next page.
   bool startPage();
 
+  // The widths of text in the font in force, made when first asked for.
+  TextWidths& widths() const;
+
   std::unique_ptr<QPagedPaintDevice> device_;
   QPainter painter_;
   QFont font_;
+  mutable std::unique_ptr<TextWidths> widths_;
   // What the current page holds: no page begun yet, a page with nothing on
   // it, a page of lines, a drawn page.
   enum class Page { None, Blank, Lines, Drawn };

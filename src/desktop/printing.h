@@ -59,12 +59,14 @@ class PrintJob {
   // The size of the lines printed from now on (starts at 10 points).
   virtual void setFontSize(double points) = 0;
   // Prints a line below the previous one, from the column given.  Tabs move
-  // on to the next tab stop.  A line that does not fit on the sheet starts
-  // the next one.
+  // on to the next tab stop, counted from that column as a list counts them
+  // from the start of its line.  A line that does not fit on the sheet
+  // starts the next one.
   virtual void printLine(const QString& text, double column = 0) = 0;
-  // How wide, in points, the line would print at the size in force (from
-  // the left edge of the printable area), and how wide that area is.
-  virtual double lineWidth(const QString& text) const = 0;
+  // Where, in points from the left edge of the printable area, the last
+  // character of the line would end if printed from the column at the size
+  // in force, and how wide that area is.
+  virtual double lineWidth(const QString& text, double column = 0) const = 0;
   virtual double printableWidth() const = 0;
   // A page of its own, drawn by draw with one painter unit to the millimetre,
   // the origin at the top left corner of the paper.  draw may be called more

@@ -1,10 +1,15 @@
 // The print surface: lines at sizes and columns, page breaks, orientation
 // per job, drawn pages at millimetre scale, and a printer that refuses.
+#include <QBuffer>
+#include <algorithm>
+#include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include "datafiles/encoding.h"
 #include "desktop/pdftextmap.h"
 #include "desktop/scripteddesktop.h"
+#include "desktop/tabbedtext.h"
 #include "support/fixture.h"
 #include "support/pdftext.h"
 
@@ -92,6 +97,60 @@ TEST(PrintSurface, TabsMoveToTheNextStopOfEightColumns) {
   }
   if (const PdfWord* w = FindWord(words, "gh")) {
     EXPECT_NEAR(w->box.left(), ColumnMm(16, 10), 0.4);
+  }
+}
+
+TEST(PrintSurface, TabStopsCountFromTheColumnALineStartsAt) {
+  // Printed five columns in, as the print routines print a list, each line
+  // keeps the stops a list shows it with: every eight columns from its start,
+  // however long its first word.
+  struct Case {
+    const char* line;
+    int stop;  // the column, from the line's start, where "X" stands
+  };
+  const Case cases[] = {{"C\tX", 8},      {"A1\tX", 8},         {"1    饮料:\tX", 16}, {"编号\tX", 8},
+                        {"ABCDEFG\tX", 8}, {"出库单号\tX", 16}, {"C\t\tX", 16},         {"\tX", 8}};
+  ScriptedDesktop desk;
+  desk.setPrinters({"P"});
+  {
+    auto job = desk.startPrint({});
+    job->setFontSize(13);
+    for (const Case& c : cases) job->printLine(Q(c.line), 5);
+    EXPECT_TRUE(job->end());
+  }
+  std::vector<std::pair<double, double>> placed;  // each X's line and place, top to bottom
+  for (const PdfWord& w : PdfWords(desk.printJobs()[0].pdf))
+    if (w.text == "X") placed.emplace_back(w.box.top(), w.box.left());
+  std::sort(placed.begin(), placed.end());
+  std::vector<double> xs;
+  for (const auto& [top, left] : placed) xs.push_back(left);
+  ASSERT_EQ(xs.size(), std::size(cases));
+  for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], ColumnMm(5 + cases[i].stop, 13), 0.3) << cases[i].line;
+}
+
+TEST(PrintSurface, AWordAsWideAsAStopEndsOnItOnEveryDevice) {
+  // Four Chinese characters fill a stop; where a device draws them a little
+  // narrower than eight average characters, the tab after them still goes on
+  // to the next stop, as on the screen.
+  QBuffer buffer;
+  QPdfWriter pdf(&buffer);
+  pdf.setResolution(600);
+  QImage screen(8, 8, QImage::Format_RGB32);
+  struct Case {
+    const char* line;
+    int stop;  // the column where "X" stands
+  };
+  const Case cases[] = {{"出库单号\tX", 16}, {"采购日期\t\tX", 24}, {"AB\t出库单号\tX", 24}};
+  for (QPaintDevice* device : {static_cast<QPaintDevice*>(&pdf), static_cast<QPaintDevice*>(&screen)}) {
+    for (double points = 6; points <= 16; points += 0.5) {
+      QFont font(QString::fromUtf8(kListFontFamily));
+      font.setPointSizeF(points);
+      const QFontMetricsF metrics(font, device);
+      for (const Case& c : cases) {
+        const double xAt = TabbedTextEnd(3, Q(c.line), metrics) - metrics.horizontalAdvance(QLatin1Char('X'));
+        EXPECT_NEAR(xAt, 3 + c.stop * AverageCharWidth(metrics), 1e-6) << points << " pt, " << c.line;
+      }
+    }
   }
 }
 
