@@ -1,16 +1,13 @@
 #include "desktop/cupsjob.h"
 
-#include <cups/cups.h>
-
 #include <QSizeF>
 
-#include <memory>
+#include "desktop/printing.h"
 
 namespace wv {
 namespace {
 
-// The options of a job: the destination's own (from lpoptions) first, then
-// what this job sets.
+// The options of a job: the queue's own first, then what this job sets.
 class Options {
  public:
   ~Options() { cupsFreeOptions(count_, options_); }
@@ -25,13 +22,13 @@ class Options {
 
 // What CUPS says became of a job it took; IPP_JSTATE_PENDING when it
 // cannot say.
-ipp_jstate_t JobState(int job) {
+ipp_jstate_t JobState(SchedulerConnection& scheduler, int job) {
   ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
   const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(job);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
-  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  ipp_t* response = scheduler.ask(request);
   ipp_jstate_t state = IPP_JSTATE_PENDING;
   if (ipp_attribute_t* a = response ? ippFindAttribute(response, "job-state", IPP_TAG_ENUM) : nullptr)
     state = static_cast<ipp_jstate_t>(ippGetInteger(a, 0));
@@ -41,46 +38,38 @@ ipp_jstate_t JobState(int job) {
 
 }  // namespace
 
-QString NotAcceptedText(const QString& printer) {
-  return QString::fromUtf8("打印机“%1”没有接受打印的文档。").arg(printer);
-}
-
 QString CupsMedia(const QPageSize& paper) {
   if (paper.id() != QPageSize::Custom) return paper.key();
   const QSizeF mm = paper.size(QPageSize::Millimeter);
   return QStringLiteral("Custom.%1x%2mm").arg(mm.width()).arg(mm.height());
 }
 
-std::optional<QString> SubmitCupsJob(const QString& printer, const QString& title, const QByteArray& pdf,
-                                     const QPageLayout& page) {
-  const QByteArray queue = printer.section('/', 0, 0).toUtf8();
-  const QByteArray instance = printer.section('/', 1).toUtf8();
-  std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)> dest(
-      cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), instance.isEmpty() ? nullptr : instance.constData()),
-      [](cups_dest_t* d) { cupsFreeDests(1, d); });
-  if (!dest) return NotAcceptedText(printer);
+std::optional<QString> SubmitCupsJob(const QString& printer, const CupsQueue& queue, const QString& media,
+                                     const QString& title, const QByteArray& pdf, const QPageLayout& page) {
+  const QByteArray name = printer.section('/', 0, 0).toUtf8();
+  SchedulerConnection scheduler;
+  http_t* http = scheduler.http();
+  if (!http) return NotAcceptedText(printer);
   Options options;
-  for (int i = 0; i < dest->num_options; ++i) options.add(dest->options[i].name, dest->options[i].value);
-  options.add("media", CupsMedia(page.pageSize()).toUtf8());
+  for (const auto& [option, value] : queue.options) options.add(option.constData(), value);
+  options.add("media", media.toUtf8());
   options.add("sides", "one-sided");
   // The document's pages already stand as the job wants them on the sheet.
   options.add("orientation-requested", page.orientation() == QPageLayout::Landscape ? "4" : "3");
-  const QByteArray name = title.toUtf8();
-  const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), name.constData(), options.count(),
-                                options.options());
-  if (job == 0) return NotAcceptedText(printer);
-  bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, name.constData(), CUPS_FORMAT_PDF, 1) ==
+  const QByteArray documentName = title.toUtf8();
+  const int job = cupsCreateJob(http, name.constData(), documentName.constData(), options.count(), options.options());
+  if (job == 0 || scheduler.gaveUp()) return NotAcceptedText(printer);
+  bool sent = cupsStartDocument(http, name.constData(), job, documentName.constData(), CUPS_FORMAT_PDF, 1) ==
               HTTP_STATUS_CONTINUE;
   if (sent) {
-    sent = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) ==
-           HTTP_STATUS_CONTINUE;
-    sent = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) == IPP_STATUS_OK && sent;
+    sent = cupsWriteRequestData(http, pdf.constData(), static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
+    sent = cupsFinishDocument(http, name.constData()) == IPP_STATUS_OK && sent;
   }
-  if (!sent) {
-    cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+  if (!sent || scheduler.gaveUp()) {
+    if (!scheduler.gaveUp()) cupsCancelJob2(http, name.constData(), job, 0);
     return NotAcceptedText(printer);
   }
-  const ipp_jstate_t state = JobState(job);
+  const ipp_jstate_t state = JobState(scheduler, job);
   if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) return NotAcceptedText(printer);
   return std::nullopt;
 }

@@ -26,15 +26,6 @@ QPageLayout JobPage(const PrintJobSettings& settings, const QPageLayout& sheet) 
   return page;
 }
 
-QFont PageFont(const QPainter& painter, const QString& family, double points) {
-  QFont font(family);
-  // The painter scales by the device's dots per millimetre, and a point size
-  // is already turned into the device's dots: take that scale off once.
-  const double dpi = painter.device() ? painter.device()->logicalDpiY() : 72.0;
-  font.setPointSizeF(points * 25.4 / dpi);
-  return font;
-}
-
 PainterPrintJob::PainterPrintJob(std::unique_ptr<QPagedPaintDevice> device, const PrintJobSettings& settings,
                                  bool keepPictures)
     : device_(std::move(device)), font_(QString::fromUtf8(kListFontFamily)), keepPictures_(keepPictures) {
@@ -147,7 +138,7 @@ bool PainterPrintJob::end() {
     return false;
   }
   if (!painter_.end()) {
-    record_.failure = QString::fromUtf8("打印机“%1”没有接受打印的文档。").arg(record_.settings.printer);
+    record_.failure = NotAcceptedText(record_.settings.printer);
     return false;
   }
   record_.ended = true;

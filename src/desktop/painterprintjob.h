@@ -77,6 +77,23 @@ class PdfPrintJob : public PainterPrintJob {
   Deliver deliver_;
 };
 
+// A job on a printer that cannot be printed on (there is none, or it cannot
+// be reached): it lays out nothing and fails at its end with the reason.
+class RefusedPrintJob : public PrintJob {
+ public:
+  explicit RefusedPrintJob(QString reason) : reason_(std::move(reason)) {}
+  void setFontSize(double) override {}
+  void printLine(const QString&, double) override {}
+  double lineWidth(const QString&, double) const override { return 0; }
+  double printableWidth() const override { return 0; }
+  void drawPage(const std::function<void(QPainter&)>&) override {}
+  bool end() override { return false; }
+  QString failure() const override { return reason_; }
+
+ private:
+  QString reason_;
+};
+
 // A sheet as a printer has it when nothing says otherwise: A4 with a
 // printable area inside margins of 6.35 mm.
 QPageLayout StandardSheet();

@@ -80,6 +80,12 @@ class PrintJob {
   virtual QString failure() const = 0;
 };
 
+// What the user is told when a printer does not take a document, and when
+// there is no printer to print on (none is installed, or the default printer
+// the system names cannot be found or does not answer).
+QString NotAcceptedText(const QString& printer);
+QString NoPrinterText();
+
 // A font that measures the given points on paper when drawn by the painter
 // of a drawn page (whose unit is the millimetre, not the device's dot).
 QFont PageFont(const QPainter& painter, const QString& family, double points);

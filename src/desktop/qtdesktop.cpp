@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QDrag>
 #include <QMimeData>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +15,7 @@
 
 #include "datafiles/textexport.h"
 #include "desktop/cupsjob.h"
+#include "desktop/cupsqueues.h"
 #include "desktop/painterprintjob.h"
 #include "desktop/printersetup.h"
 #include "desktop/settings.h"
@@ -175,27 +174,21 @@ QString PdfFolder() { return ReadSetting(QString::fromUtf8(kPdfFolderKey)).trimm
 }  // namespace
 
 QStringList QtDesktop::printers() const {
-  QStringList names = QPrinterInfo::availablePrinterNames();
+  QStringList names = AskCupsQueues().names;
   if (!PdfFolder().isEmpty()) names << QString::fromUtf8(kPdfPrinterName);
   return names;
 }
 
 QString QtDesktop::defaultPrinter() const {
-  QString name = QPrinterInfo::defaultPrinterName();
-  if (name.isEmpty() && !printers().isEmpty()) name = printers().front();
-  return name;
+  const CupsQueues queues = AskCupsQueues();
+  if (!queues.defaultName.isEmpty()) return queues.defaultName;
+  // The PDF printer stands in for a system without printers, not for a
+  // default printer that is gone or a scheduler that does not answer.
+  if (queues.answered && queues.names.isEmpty() && !PdfFolder().isEmpty()) return QString::fromUtf8(kPdfPrinterName);
+  return {};
 }
 
 namespace {
-
-// The sheet a printer of the system prints on by default: its paper and the
-// margins it cannot print into.
-QPageLayout PrinterSheet(const QString& name) {
-  const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-  if (info.isNull()) return StandardSheet();
-  QPrinter printer(info, QPrinter::HighResolution);
-  return printer.pageLayout();
-}
 
 // Writes the document into the PDF folder under a name of its own.
 std::optional<QString> WritePdfFile(const QString& folder, const QByteArray& pdf) {
@@ -211,15 +204,21 @@ std::optional<QString> WritePdfFile(const QString& folder, const QByteArray& pdf
 std::unique_ptr<PrintJob> QtDesktop::startPrint(const PrintJobSettings& settings) {
   PrintJobSettings job = settings;
   if (job.printer.isEmpty()) job.printer = defaultPrinter();
+  if (job.printer.isEmpty()) return std::make_unique<RefusedPrintJob>(NoPrinterText());
   if (job.documentName.isEmpty()) job.documentName = QString::fromUtf8(kProgramTitle);
   const QString pdfFolder = PdfFolder();
   if (job.printer == QString::fromUtf8(kPdfPrinterName) && !pdfFolder.isEmpty()) {
     return std::make_unique<PdfPrintJob>(job, JobPage(job, StandardSheet()),
                                          [pdfFolder](const QByteArray& pdf) { return WritePdfFile(pdfFolder, pdf); });
   }
-  const QPageLayout page = JobPage(job, PrinterSheet(job.printer));
-  return std::make_unique<PdfPrintJob>(job, page, [job, page](const QByteArray& pdf) {
-    return SubmitCupsJob(job.printer, job.documentName, pdf, page);
+  // The job's own paper when it names one, else the queue's default paper.
+  const std::optional<CupsQueue> queue = AskCupsQueue(job.printer);
+  if (!queue) return std::make_unique<RefusedPrintJob>(NotAcceptedText(job.printer));
+  const QPageLayout page = JobPage(job, queue->sheet);
+  const bool ownPaper = job.paperMm.isValid() && !job.paperMm.isEmpty();
+  const QString media = ownPaper || queue->media.isEmpty() ? CupsMedia(page.pageSize()) : queue->media;
+  return std::make_unique<PdfPrintJob>(job, page, [job, queue = *queue, media, page](const QByteArray& pdf) {
+    return SubmitCupsJob(job.printer, queue, media, job.documentName, pdf, page);
   });
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "desktop/controls.h"
-#include "desktop/cupsjob.h"
 #include "desktop/painterprintjob.h"
 
 #include "desktop/window.h"
@@ -89,20 +88,29 @@ void ScriptedDesktop::runModal(Window& window) {
 
 namespace {
 
-// A job painted into a PDF kept in memory; its record goes to the desktop
-// when the job is done with.
+// A job painted into a PDF kept in memory; the printer takes it unless a
+// failure is given.  When it is done with, its record goes to done, with
+// whether the busy pointer showed both as it started and as it was handed to
+// the printer.
 class RecordedJob : public PdfPrintJob {
  public:
-  RecordedJob(const PrintJobSettings& settings, const QPageLayout& page, bool refuses, std::vector<PrintRecord>& into)
-      : PdfPrintJob(settings, page, [refuses, printer = settings.printer](const QByteArray&) -> std::optional<QString> {
-          if (refuses) return NotAcceptedText(printer);
-          return std::nullopt;
+  using Done = std::function<void(const PrintRecord&, bool busy)>;
+  RecordedJob(const PrintJobSettings& settings, const QPageLayout& page, std::optional<QString> failure,
+              std::function<bool()> busyNow, Done done)
+      : PdfPrintJob(settings, page, [this, failure](const QByteArray&) {
+          busyAtEnd_ = busyNow_();
+          return failure;
         }, true),
-        into_(into) {}
-  ~RecordedJob() override { into_.push_back(record()); }
+        busyNow_(std::move(busyNow)),
+        busyAtStart_(busyNow_()),
+        done_(std::move(done)) {}
+  ~RecordedJob() override { done_(record(), busyAtStart_ && busyAtEnd_); }
 
  private:
-  std::vector<PrintRecord>& into_;
+  std::function<bool()> busyNow_;
+  bool busyAtStart_;
+  bool busyAtEnd_ = false;
+  Done done_;
 };
 
 }  // namespace
@@ -111,6 +119,7 @@ QStringList ScriptedDesktop::printers() const { return printing_ ? printing_->pr
 
 QString ScriptedDesktop::defaultPrinter() const {
   if (printing_) return printing_->defaultPrinter();
+  if (defaultPrinter_) return printers_.contains(*defaultPrinter_) ? *defaultPrinter_ : QString();
   return printers_.isEmpty() ? QString() : printers_.front();
 }
 
@@ -118,7 +127,15 @@ std::unique_ptr<PrintJob> ScriptedDesktop::startPrint(const PrintJobSettings& se
   if (printing_) return printing_->startPrint(settings);
   PrintJobSettings job = settings;
   if (job.printer.isEmpty()) job.printer = defaultPrinter();
-  return std::make_unique<RecordedJob>(job, JobPage(job, StandardSheet()), printerRefuses_, printJobs_);
+  std::optional<QString> failure;
+  if (job.printer.isEmpty()) failure = NoPrinterText();
+  else if (printerRefuses_) failure = NotAcceptedText(job.printer);
+  return std::make_unique<RecordedJob>(
+      job, JobPage(job, StandardSheet()), failure, [this] { return busyDepth_ > 0; },
+      [this](const PrintRecord& record, bool busy) {
+        printJobs_.push_back(record);
+        busyThroughJobs_.push_back(busy);
+      });
 }
 
 std::optional<QColor> ScriptedDesktop::chooseColor(const QColor& initial) {
@@ -184,6 +201,7 @@ void ScriptedDesktop::clearRecords() {
   modalShown_.clear();
   started_.clear();
   printJobs_.clear();
+  busyThroughJobs_.clear();
   colorDialog_.clearRecords();
   printerDialog_.clearRecords();
   seen_.clear();

@@ -105,6 +105,10 @@ class ScriptedDesktop : public Desktop {
   void setNow(const QDateTime& when) { now_ = when; }
   void setScreenSize(QSize size) { screen_ = size; }
   void setPrinters(const QStringList& names) { printers_ = names; }
+  // The default printer: by default the first of the printers; a name makes
+  // that printer the default, and none when it is not among the printers
+  // (the default the system names is gone).
+  void setDefaultPrinter(std::optional<QString> name) { defaultPrinter_ = std::move(name); }
   void setStartsSucceed(bool ok) { startsSucceed_ = ok; }
   // The printer refuses every job from now on.
   void setPrinterRefuses(bool refuses) { printerRefuses_ = refuses; }
@@ -116,8 +120,12 @@ class ScriptedDesktop : public Desktop {
   const std::vector<Shown>& messages() const { return messages_; }
   const std::vector<QString>& modalShown() const { return modalShown_; }
   const std::vector<Started>& started() const { return started_; }
-  // Every print job so far, ended or abandoned, in order.
+  // Every print job so far, ended or abandoned, in order; a job on no
+  // printer (there is none) fails at its end with NoPrinterText().
   const std::vector<PrintRecord>& printJobs() const { return printJobs_; }
+  // For each of those jobs, whether the busy pointer showed both as it
+  // started and as it was handed to the printer.
+  const std::vector<bool>& busyThroughJobs() const { return busyThroughJobs_; }
   // The colour each colour dialog opened on, and the printer each printer
   // set-up opened on, in order.
   const std::vector<QColor>& colorDialogs() const { return colorDialog_.opened(); }
@@ -161,6 +169,8 @@ class ScriptedDesktop : public Desktop {
   std::vector<QString> modalShown_;
   std::vector<Started> started_;
   std::vector<PrintRecord> printJobs_;
+  std::vector<bool> busyThroughJobs_;
+  std::optional<QString> defaultPrinter_;
   bool printerRefuses_ = false;
   Desktop* printing_ = nullptr;
   ScriptedDialog<QColor> colorDialog_;

@@ -3,6 +3,7 @@
 #include "support/pdftext.h"
 
 #include <cups/cups.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -32,6 +33,7 @@ CupsScheduler::~CupsScheduler() {
     else qunsetenv("CUPS_SERVER");
   }
   if (cupsd_.state() != QProcess::NotRunning) {
+    resume();  // a stopped scheduler would not hear that it is to end
     cupsd_.terminate();
     if (!cupsd_.waitForFinished(10000)) {
       cupsd_.kill();
@@ -94,11 +96,12 @@ namespace {
 // Sends an administrative request about a queue; "" when it was done, else
 // what the scheduler answered.
 QString Administer(ipp_op_t operation, const QString& queue, int options = 0, cups_option_t* values = nullptr,
-                   const char* driver = nullptr, const char* device = nullptr) {
+                   const char* driver = nullptr, const char* device = nullptr, const char* model = nullptr) {
   ipp_t* request = ippNewRequest(operation);
   const QByteArray uri = "ipp://localhost/printers/" + queue.toUtf8();
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  if (model) ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "ppd-name", nullptr, model);
   if (options > 0) cupsEncodeOptions2(request, options, values, IPP_TAG_PRINTER);
   if (operation == IPP_OP_CUPS_ADD_MODIFY_PRINTER) {
     ippAddString(request, IPP_TAG_PRINTER, IPP_TAG_URI, "device-uri", nullptr, device);
@@ -112,17 +115,22 @@ QString Administer(ipp_op_t operation, const QString& queue, int options = 0, cu
 
 }  // namespace
 
-QString CupsScheduler::addQueue(const QString& name, const QStringList& options) {
-  if (!QFile::exists(kDriver)) return QString("%1 is not installed (scripts/install-deps.sh)").arg(kDriver);
+QString CupsScheduler::addQueue(const QString& name, const QStringList& options, const QString& model) {
+  if (model.isEmpty() && !QFile::exists(kDriver))
+    return QString("%1 is not installed (scripts/install-deps.sh)").arg(kDriver);
   int count = 0;
   cups_option_t* values = nullptr;
   for (const QString& option : options) count = cupsParseOptions(option.toUtf8().constData(), count, &values);
+  const QByteArray modelName = model.toUtf8();
+  const char* driver = model.isEmpty() ? kDriver : nullptr;
+  const char* named = model.isEmpty() ? nullptr : modelName.constData();
   // The cups-pdf backend runs only under a scheduler started by root; under
   // another user's the queue gets a network device instead (the queue is
   // paused, so no job ever reaches its device).
-  QString failed = Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name, count, values, kDriver, "cups-pdf:/");
-  if (!failed.isEmpty() && geteuid() != 0)
-    failed = Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name, count, values, kDriver, "socket://localhost:9100");
+  QString failed = Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name, count, values, driver,
+                              model.isEmpty() ? "cups-pdf:/" : "socket://localhost:9100", named);
+  if (!failed.isEmpty() && geteuid() != 0 && model.isEmpty())
+    failed = Administer(IPP_OP_CUPS_ADD_MODIFY_PRINTER, name, count, values, driver, "socket://localhost:9100");
   cupsFreeOptions(count, values);
   return failed;
 }
@@ -196,13 +204,21 @@ void ExpectJob(const CupsScheduler::Job& job, const QString& queue, const QStrin
   EXPECT_NEAR(sheet.height(), sheetMm.height(), 0.36);
 }
 
-QString CupsPrinting::start(const std::vector<std::pair<QString, QStringList>>& queues) {
+QString CupsPrinting::start(const std::vector<Queue>& queues) {
   QString failed = scheduler_.start();
-  for (const auto& [name, defaults] : queues)
-    if (failed.isEmpty()) failed = scheduler_.addQueue(name, defaults);
-  if (failed.isEmpty() && !queues.empty()) failed = scheduler_.makeDefault(queues.front().first);
+  for (const Queue& q : queues)
+    if (failed.isEmpty()) failed = scheduler_.addQueue(q.name, q.defaults, q.model);
+  if (failed.isEmpty() && !queues.empty()) failed = scheduler_.makeDefault(queues.front().name);
   if (failed.isEmpty()) desk_.printOn(&system_);
   return failed;
+}
+
+bool CupsScheduler::pause() {
+  return cupsd_.state() == QProcess::Running && kill(static_cast<pid_t>(cupsd_.processId()), SIGSTOP) == 0;
+}
+
+bool CupsScheduler::resume() {
+  return cupsd_.state() == QProcess::Running && kill(static_cast<pid_t>(cupsd_.processId()), SIGCONT) == 0;
 }
 
 QString CupsScheduler::log() const {

@@ -31,12 +31,13 @@ class CupsScheduler {
   // Starts cupsd; "" when it is up and answering, else why it is not.
   QString start();
 
-  // A queue of the cups-pdf driver that takes jobs and keeps them spooled
-  // (it is paused, so no job leaves it: the documents stay as the program
-  // sent them).  options are its defaults, as lpadmin -o takes them
-  // ("orientation-requested-default=4").  "" when it was set up, else what
-  // the scheduler answered.
-  QString addQueue(const QString& name, const QStringList& options = {});
+  // A queue that takes jobs and keeps them spooled (it is paused, so no job
+  // leaves it: the documents stay as the program sent them), of the cups-pdf
+  // driver or of a model the scheduler has ("drv:///sample.drv/generic.ppd",
+  // as lpadmin -m names it).  options are its defaults, as lpadmin -o takes
+  // them ("orientation-requested-default=4").  "" when it was set up, else
+  // what the scheduler answered.
+  QString addQueue(const QString& name, const QStringList& options = {}, const QString& model = {});
   // The queue refuses every job from now on, as cupsreject does it.
   QString reject(const QString& name);
   // The queue becomes the system's default printer.
@@ -56,6 +57,11 @@ class CupsScheduler {
 
   // What the scheduler logged, for a failure message.
   QString log() const;
+
+  // The scheduler stops answering (its process is stopped, not ended) until
+  // it is resumed; false when there is no process to stop or resume.
+  bool pause();
+  bool resume();
 
  private:
   QTemporaryDir dir_;
@@ -78,9 +84,16 @@ class CupsPrinting {
  public:
   explicit CupsPrinting(ScriptedDesktop& desk) : desk_(desk) {}
   ~CupsPrinting() { desk_.printOn(nullptr); }
-  // Starts the scheduler with the queues named, each with its defaults, the
-  // first of them the default printer; "" when all is up, else why not.
-  QString start(const std::vector<std::pair<QString, QStringList>>& queues);
+  // A queue: its name, its defaults and its model (cups-pdf when empty;
+  // CupsScheduler::addQueue).
+  struct Queue {
+    QString name;
+    QStringList defaults;
+    QString model = QString();
+  };
+  // Starts the scheduler with the queues named, the first of them the
+  // default printer; "" when all is up, else why not.
+  QString start(const std::vector<Queue>& queues);
 
   CupsScheduler& scheduler() { return scheduler_; }
   QtDesktop& system() { return system_; }

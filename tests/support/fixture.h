@@ -19,6 +19,14 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 class QAbstractItemView;
 
 namespace wv {
+// Failures show a printed line as its page, size, column and text.
+inline void PrintTo(const PrintedLine& line, std::ostream* out) {
+  *out << "{page " << line.page << ", " << line.points << " pt, column " << line.column << ", \""
+       << line.text.toStdString() << "\"}";
+}
+}  // namespace wv
+
+namespace wv {
 class LineList;
 }
 

@@ -86,10 +86,6 @@ QString CountTrailer(const QString& count) {
          QString::fromUtf8("   打印人员:") + Shared().employeeName() + QString::fromUtf8("】");
 }
 
-QString NoPrinterText() {
-  return QString::fromUtf8("    对不起！请您检查打印机是否安装完毕，然后打印！！    ");
-}
-
 bool PrintPortraitList(const Lines& lines) {
   return PrintBody(lines, {13, QString(27, QLatin1Char(' ')) + RangeTrailer(), 0, false});
 }

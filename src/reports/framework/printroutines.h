@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "desktop/printing.h"  // NoPrinterText
+
 namespace wv {
 
 using Lines = std::vector<QString>;
@@ -39,6 +41,5 @@ inline constexpr int kEditReportFrameLines = 17;
 QString PrintTimeText();  // now, as the trailers print it
 QString RangeTrailer();   // 【note   打印时间:…   打印人员:number】
 QString CountTrailer(const QString& count);  // 【共打印:N条记录!  打印时间:…   打印人员:name】
-QString NoPrinterText();
 
 }  // namespace wv

@@ -103,7 +103,7 @@ LabelPage LabelPreview::page() const {
 bool LabelPreview::printPage() {
   const std::optional<QString> failure = PrintLabelPage(page());
   if (!failure) return true;
-  Message(QString::fromUtf8("打印机无法打印这一页：%1").arg(*failure), QString::fromUtf8("信息提示"),
+  Message(QString::fromUtf8("打印机无法打印这一页：%1").arg(failure->trimmed()), QString::fromUtf8("信息提示"),
           Icon::Exclamation);
   return false;
 }

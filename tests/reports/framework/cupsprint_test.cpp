@@ -67,7 +67,7 @@ TEST_F(CupsPrintTest, PortraitAndLandscapeCopiesArriveAsOneJobEachStandingAsChos
     SCOPED_TRACE(i);
     const CupsScheduler::Job& job = jobs[i];
     EXPECT_EQ(job.state, "pending");
-    ExpectJob(job, "Office", "A4", expected[i].orientation, {expected[i].width, expected[i].height});
+    ExpectJob(job, "Office", "iso_a4_210x297mm", expected[i].orientation, {expected[i].width, expected[i].height});
     EXPECT_EQ(PdfLines(job.document), expected[i].lines);
   }
 }
@@ -91,6 +91,56 @@ TEST_F(CupsPrintTest, AQueueThatRefusesTheJobIsReportedAndNothingIsClaimedAsPrin
   LeaveThrough(desk_, {"Form20"});
   EXPECT_FALSE(PrintDetailList({"a", "b"}));
   EXPECT_EQ(messageTexts(), (std::vector<QString>{Q("打印机“Office”没有接受打印的文档。")}));
+}
+
+// The same path on queues set up otherwise: a default paper other than A4.
+class CupsQueueDefaultsTest : public ReportTest {
+ protected:
+  void SetUp() override {
+    ReportTest::SetUp();
+    Shared().Label24->setText(Q("打印从：所有的记录!"));
+    fillPreview({"A1\tx", "B2\ty"}, {"A1\tx", "B2\ty"});
+  }
+  // Prints the preview's copy through the print dialog; whether the
+  // dialog's progress run showed the print done.
+  bool printThroughDialog(bool landscape) {
+    bool done = false;
+    runInside<PrintDialog>([&](PrintDialog& d) {
+      if (landscape) Click(d.Option2);
+      Click(d.Command1);
+      EXPECT_TRUE(d.isClosed());
+      done = d.ProgressBar1->value() == 5000;
+    });
+    return done;
+  }
+
+  CupsPrinting printing_{desk_};
+  CupsScheduler& cups_ = printing_.scheduler();
+};
+
+TEST_F(CupsQueueDefaultsTest, JobsGoOnTheQueuesOwnDefaultPaperInsideItsMargins) {
+  // A PostScript queue whose paper is Letter and which stands landscape.
+  ASSERT_EQ(printing_.start({{"Letters", {"media-default=Letter", "orientation-requested-default=4"},
+                             "drv:///sample.drv/generic.ppd"}}),
+            "");
+  ASSERT_EQ(cups_.queueAttribute("Letters", "media-default").section(',', 0, 0), "Letter");
+  EXPECT_TRUE(printThroughDialog(false));
+  EXPECT_TRUE(printThroughDialog(true));
+  EXPECT_TRUE(desk_.messages().empty()) << desk_.messages().front().text.toStdString();
+  const auto jobs = cups_.jobs();
+  ASSERT_EQ(jobs.size(), 2u) << cups_.log().toStdString();
+  const double letterWidth = 215.9, letterHeight = 279.4, margin = 12 * 25.4 / 72;  // the driver's 12 points
+  ExpectJob(jobs[0], "Letters", "Letter", "portrait", {letterWidth, letterHeight});
+  ExpectJob(jobs[1], "Letters", "Letter", "landscape", {letterHeight, letterWidth});
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const double width = i == 0 ? letterWidth : letterHeight, points = i == 0 ? 13 : 14;
+    const auto words = PdfWords(jobs[i].document);
+    ASSERT_FALSE(words.empty());
+    // The list five columns in from the printer's margin.
+    EXPECT_NEAR(words.front().box.left(), margin + 5 * points / 2 * 25.4 / 72, 0.2) << words.front().text.toStdString();
+    for (const PdfWord& w : words) EXPECT_LE(w.box.right(), width - margin + 0.1) << w.text.toStdString();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the label program's window tests: the label window open as
-// at program start, and every sheet handed to the printer seen as laid out.
+// at program start on a system with a default printer, and every sheet
+// handed to the printer seen as laid out.
 #include <QKeyEvent>
 
 #include "support/fixture.h"
@@ -14,6 +15,7 @@ class LabelTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
+    desk_.setPrinters({Q("办公室打印机")});  // the system's default printer
     barcode::SetPageObserver([this](const barcode::LabelPage& page) { printed_.push_back(page); });
     form_ = &forms::Get<barcode::LabelWindow>();
     form_->showModeless();

@@ -50,5 +50,24 @@ TEST_F(LabelCupsTest, AQueueThatRefusesTheSheetStopsTheRunWithTheMessage) {
   EXPECT_EQ(messageTexts(), (std::vector<QString>{Q("打印机无法打印这一页：打印机“Office”没有接受打印的文档。")}));
 }
 
+// A scheduler that has no queue at all.
+class LabelCupsNoQueueTest : public LabelTest {
+ protected:
+  void SetUp() override {
+    LabelTest::SetUp();
+    ASSERT_EQ(printing_.start({}), "");
+  }
+
+  CupsPrinting printing_{desk_};
+};
+
+TEST_F(LabelCupsNoQueueTest, WithNoPrinterSetUpTheRunStopsSayingSo) {
+  print("1", "100");
+  EXPECT_EQ(printed_.size(), 1u) << "the run stops at the first sheet";
+  EXPECT_TRUE(printing_.scheduler().jobs().empty());
+  EXPECT_EQ(messageTexts(),
+            (std::vector<QString>{Q("打印机无法打印这一页：对不起！请您检查打印机是否安装完毕，然后打印！！")}));
+}
+
 }  // namespace
 }  // namespace wv::testing

@@ -189,6 +189,14 @@ TEST_F(LabelPrintTest, APrinterThatCannotPrintStopsTheRunWithAMessage) {
   EXPECT_EQ(desk_.messages()[0].title, Q("信息提示"));
 }
 
+TEST_F(LabelPrintTest, WithNoPrinterTheRunStopsSayingNoPrinterIsSetUp) {
+  desk_.setPrinters({});
+  print("1", "100");
+  EXPECT_EQ(printed_.size(), 1u) << "the run stops at the first sheet";
+  EXPECT_EQ(messageTexts(),
+            (std::vector<QString>{Q("打印机无法打印这一页：对不起！请您检查打印机是否安装完毕，然后打印！！")}));
+}
+
 TEST_F(LabelPrintTest, APrintedSheetHasItsLabelsAtTheirPlacesInMillimetres) {
   desk_.answerPrinter(Q("标签打印机"));
   Click(form().Command4);
