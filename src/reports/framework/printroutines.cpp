@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "desktop/desktop.h"
@@ -13,55 +14,92 @@
 namespace wv {
 namespace {
 
-const QString kIndent(kBodyIndent, QLatin1Char(' '));
 const QString kAcceptanceRule(106, QLatin1Char('-'));
 
-// The parts in which the routines differ.
-struct Layout {
+// A printed document: the lines above the list (the acceptance title block),
+// the list, the lines below it, each line with its column, and the trailer.
+// The list and the lines around it print at one size: the routine's, or
+// smaller when the widest of them would run past the printable width; the
+// trailer at 10 points, or smaller when it alone would.
+struct Document {
+  struct Line {
+    QString text;
+    double column;
+  };
+  // Calls each(text, column) for every line above, in and below the list.
+  using Lines = std::function<void(const std::function<void(const QString&, double)>& each)>;
+  Lines lines;
   double bodyPoints;
   QString trailer;
   double trailerColumn;
   bool notice;  // the printing notice before the document ends
 };
 
-std::unique_ptr<PrintJob> StartJob(PageOrientation orientation) {
-  if (TheDesktop().printers().isEmpty()) {
-    Message(NoPrinterText(), {}, Icon::Information);
-    return nullptr;
+// The size, `points` or smaller, at which every line fits across the sheet.
+double FittingSize(PrintJob& job, double points, const Document::Lines& lines) {
+  job.setFontSize(points);
+  const double room = job.printableWidth();
+  double widest = 0;
+  Document::Line widestLine;
+  lines([&](const QString& text, double column) {
+    const double end = job.lineWidth(text, column);
+    if (end > widest) {
+      widest = end;
+      widestLine = {text, column};
+    }
+  });
+  if (widest <= room) return points;
+  // The width of a line grows with its size; a tenth of a point less until
+  // the widest line fits, whatever the rounding of the device's metrics.
+  double fitted = std::floor(points * room / widest * 10) / 10;
+  while (fitted > 0.5) {
+    job.setFontSize(fitted);
+    if (job.lineWidth(widestLine.text, widestLine.column) <= room) break;
+    fitted -= 0.1;
   }
+  return fitted;
+}
+
+// A job on the default printer, standing as asked; nothing when there is
+// no default printer to print on.
+std::unique_ptr<PrintJob> StartJob(PageOrientation orientation) {
   PrintJobSettings settings;
+  settings.printer = TheDesktop().defaultPrinter();
+  if (settings.printer.isEmpty()) return nullptr;
   settings.orientation = orientation;
   return TheDesktop().startPrint(settings);
 }
 
-// Prints the trailer, shows the notice when asked, and ends the document.
-bool Finish(PrintJob& job, const Layout& layout) {
-  job.setFontSize(10);
-  job.printLine(layout.trailer, layout.trailerColumn);
-  if (layout.notice) forms::Get<PrintingNotice>().showModal();
-  if (job.end()) return true;
-  Message(job.failure(), {}, Icon::Exclamation);
-  return false;
+// Prints the document: every line, the trailer, the notice when asked,
+// and hands it to the printer.  Without a printer, or when the printer
+// does not take it, the user is told and nothing counts as printed.
+bool PrintDocument(PageOrientation orientation, const Document& document) {
+  std::unique_ptr<PrintJob> job = StartJob(orientation);
+  if (!job) {
+    Message(NoPrinterText(), {}, Icon::Information);
+    return false;
+  }
+  job->setFontSize(FittingSize(*job, document.bodyPoints, document.lines));
+  document.lines([&](const QString& text, double column) { job->printLine(text, column); });
+  const Document::Lines trailer = [&](const auto& each) { each(document.trailer, document.trailerColumn); };
+  job->setFontSize(FittingSize(*job, 10, trailer));
+  job->printLine(document.trailer, document.trailerColumn);
+  if (document.notice) forms::Get<PrintingNotice>().showModal();
+  const bool printed = job->end();
+  if (!printed) Message(job->failure(), {}, Icon::Exclamation);
+  return printed;
 }
 
-template <class List>
-bool PrintBody(const List& lines, const Layout& layout) {
-  auto job = StartJob(PrintOrientation());
-  if (!job) return false;
-  job->setFontSize(layout.bodyPoints);
-  for (const QString& line : lines) job->printLine(kIndent + line);
-  return Finish(*job, layout);
+// The lines of a list, each after the body indent.
+Document::Lines ListLines(const Lines& lines) {
+  return [&lines](const auto& each) {
+    for (const QString& line : lines) each(line, kBodyIndent);
+  };
 }
 
-// The body size of the acceptance list: its own, or smaller when its widest
-// line would not fit across the sheet at that size (a long product name
-// moves the columns after it one tab stop on).
-double FittingSize(PrintJob& job, const QStringList& lines, double points) {
-  job.setFontSize(points);
-  double widest = 0;
-  for (const QString& line : lines) widest = std::max(widest, job.lineWidth(line));
-  if (widest <= job.printableWidth()) return points;
-  return std::floor(points * job.printableWidth() / widest * 10) / 10;
+// The report prints: the list in the orientation in force.
+bool PrintList(const Lines& lines, double bodyPoints, const QString& trailer, double trailerColumn, bool notice) {
+  return PrintDocument(PrintOrientation(), {ListLines(lines), bodyPoints, trailer, trailerColumn, notice});
 }
 
 QString RecordCount(const Lines& lines, int frameLines) {
@@ -87,37 +125,34 @@ QString CountTrailer(const QString& count) {
 }
 
 bool PrintPortraitList(const Lines& lines) {
-  return PrintBody(lines, {13, QString(27, QLatin1Char(' ')) + RangeTrailer(), 0, false});
+  return PrintList(lines, 13, QString(27, QLatin1Char(' ')) + RangeTrailer(), 0, false);
 }
 
-bool PrintLandscapeList(const Lines& lines) { return PrintBody(lines, {14, RangeTrailer(), 60, false}); }
+bool PrintLandscapeList(const Lines& lines) { return PrintList(lines, 14, RangeTrailer(), 60, false); }
 
 bool PrintDetailList(const Lines& lines) {
-  return PrintBody(lines, {11, CountTrailer(RecordCount(lines, kDetailFrameLines)), 83, true});
+  return PrintList(lines, 11, CountTrailer(RecordCount(lines, kDetailFrameLines)), 83, true);
 }
 
 bool PrintEditReportList(const Lines& lines) {
-  return PrintBody(lines, {11, CountTrailer(RecordCount(lines, kEditReportFrameLines)), 83, true});
+  return PrintList(lines, 11, CountTrailer(RecordCount(lines, kEditReportFrameLines)), 83, true);
 }
 
 bool PrintAcceptanceList(const QStringList& lines, const QString& heading, const QString& countText) {
   // Its lines run as wide as the landscape rule: on a portrait sheet the
   // last columns and the trailer would be cut off.
-  auto job = StartJob(PageOrientation::Landscape);
-  if (!job) return false;
-  QStringList body{kIndent + kAcceptanceRule, kIndent + heading};
-  for (const QString& line : lines) body << kIndent + line;
-  const double points = FittingSize(*job, body, 14);
-  job->setFontSize(points);
-  job->printLine(QString());
-  job->printLine(CompanyName() + QString::fromUtf8("入库验收记录表"), 35);
-  job->printLine(QString());
-  job->printLine(kIndent + kAcceptanceRule);
-  job->printLine(kIndent + heading);
-  job->printLine(kIndent + kAcceptanceRule);
-  for (const QString& line : lines) job->printLine(kIndent + line);
-  job->printLine(kIndent + kAcceptanceRule);
-  return Finish(*job, {points, CountTrailer(countText), 83, true});
+  const QString title = CompanyName() + QString::fromUtf8("入库验收记录表");
+  const Document::Lines all = [&](const auto& each) {
+    each(QString(), 0);
+    each(title, 35);
+    each(QString(), 0);
+    each(kAcceptanceRule, kBodyIndent);
+    each(heading, kBodyIndent);
+    each(kAcceptanceRule, kBodyIndent);
+    for (const QString& line : lines) each(line, kBodyIndent);
+    each(kAcceptanceRule, kBodyIndent);
+  };
+  return PrintDocument(PageOrientation::Landscape, {all, 14, CountTrailer(countText), 83, true});
 }
 
 }  // namespace wv

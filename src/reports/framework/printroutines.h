@@ -1,12 +1,16 @@
 #pragma once
 // The print routines of the reports and of the acceptance lists.  Each
-// prints the lines of a list, every line with five spaces in front, then one
-// trailer line of 10 points, and ends the document.  The page orientation of
-// the report prints is the one in force for the program's prints
-// (printorientation.h), which the routines do not set; an acceptance list,
-// whose lines are as wide as the landscape rule, always stands landscape.
+// prints the lines of a list, every line five columns in from the left edge
+// (its tab stops counted from there, as the previews count them from the
+// start of a line), then one trailer line of 10 points, and ends the
+// document.  A routine prints at its own size, and smaller only when its
+// widest line (or its trailer) would run past the printable width of the
+// sheet: every character is on paper.  The page orientation of the report
+// prints is the one in force for the program's prints (printorientation.h),
+// which the routines do not set; an acceptance list, whose lines are as wide
+// as the landscape rule, always stands landscape.
 //
-// A print needs an installed printer: without one, or when the printer
+// A print goes to the default printer: without one, or when the printer
 // refuses the job, the user is told and false comes back.
 #include <QString>
 #include <QStringList>
@@ -30,8 +34,7 @@ bool PrintDetailList(const Lines& lines);
 bool PrintEditReportList(const Lines& lines);
 // The pending lines of an acceptance window, under the title block with the
 // window's column heading; countText is the window's count label as it
-// stands.  Landscape, whatever orientation is in force, at 14 points or,
-// when its widest line would not fit across the sheet, as large as fits.
+// stands.  Landscape, whatever orientation is in force, at 14 points.
 bool PrintAcceptanceList(const QStringList& lines, const QString& heading, const QString& countText);
 
 // The parts of the printed pages, for the routines and their tests.

@@ -3,6 +3,11 @@
 // one-sided printing and its orientation whatever the queue's defaults, the
 // spooled document holds the report's lines and trailer, and a queue that
 // refuses the job is reported, with nothing claimed as printed.
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "reports/framework/printdialog.h"
 #include "reports/framework/printroutines.h"
 #include "support/cupsscheduler.h"
@@ -93,7 +98,8 @@ TEST_F(CupsPrintTest, AQueueThatRefusesTheJobIsReportedAndNothingIsClaimedAsPrin
   EXPECT_EQ(messageTexts(), (std::vector<QString>{Q("打印机“Office”没有接受打印的文档。")}));
 }
 
-// The same path on queues set up otherwise: a default paper other than A4.
+// The same path on queues set up otherwise: a default paper other than A4,
+// a default printer that is gone, a scheduler that does not answer.
 class CupsQueueDefaultsTest : public ReportTest {
  protected:
   void SetUp() override {
@@ -141,6 +147,87 @@ TEST_F(CupsQueueDefaultsTest, JobsGoOnTheQueuesOwnDefaultPaperInsideItsMargins) 
     EXPECT_NEAR(words.front().box.left(), margin + 5 * points / 2 * 25.4 / 72, 0.2) << words.front().text.toStdString();
     for (const PdfWord& w : words) EXPECT_LE(w.box.right(), width - margin + 0.1) << w.text.toStdString();
   }
+}
+
+// Sets an environment variable while it lives.
+class Environment {
+ public:
+  Environment(const char* name, const QByteArray& value) : name_(name), had_(qEnvironmentVariableIsSet(name)),
+                                                            was_(qgetenv(name)) {
+    qputenv(name, value);
+  }
+  ~Environment() {
+    if (had_) qputenv(name_, was_);
+    else qunsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray was_;
+};
+
+TEST_F(CupsQueueDefaultsTest, WhenTheDefaultPrinterTheUserNamesIsGoneTheUserIsToldAndNothingPrints) {
+  ASSERT_EQ(printing_.start({{"Office", {}}, {"Second", {}}}), "");
+  {
+    const Environment gone("LPDEST", "Gone");  // the user's default, removed since
+    EXPECT_FALSE(printThroughDialog(false)) << "no progress run: nothing was printed";
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{NoPrinterText()}));
+    desk_.clearRecords();
+    EXPECT_FALSE(PrintAcceptanceList({"1\tA1\tx"}, "h", "1"));
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{NoPrinterText()}));
+    EXPECT_TRUE(cups_.jobs().empty()) << "nothing goes to another printer";
+  }
+  // With the user's default back to the system's, the print goes there.
+  desk_.clearRecords();
+  EXPECT_TRUE(printThroughDialog(false));
+  const auto jobs = cups_.jobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].queue, "Office");
+}
+
+// Resumes the scheduler a long while on, unless it ends first: a program
+// that waited for the scheduler would go on only then, and print.
+class ResumeLater {
+ public:
+  ResumeLater(CupsScheduler& cups, std::chrono::seconds after) : cups_(cups) {
+    EXPECT_TRUE(cups_.pause());
+    waiter_ = std::thread([this, after] {
+      std::unique_lock lock(mutex_);
+      ended_.wait_for(lock, after, [this] { return ending_; });
+      cups_.resume();
+    });
+  }
+  ~ResumeLater() {
+    {
+      std::lock_guard lock(mutex_);
+      ending_ = true;
+    }
+    ended_.notify_one();
+    waiter_.join();
+  }
+
+ private:
+  CupsScheduler& cups_;
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool ending_ = false;
+  std::thread waiter_;
+};
+
+TEST_F(CupsQueueDefaultsTest, AStoppedSchedulerIsGivenUpOnAsNoPrinterAndTheProgramGoesOn) {
+  ASSERT_EQ(printing_.start({{"Office", {}}}), "");
+  {
+    const ResumeLater resume(cups_, std::chrono::seconds(60));
+    EXPECT_FALSE(printThroughDialog(false));
+    EXPECT_FALSE(PrintAcceptanceList({"1\tA1\tx"}, "h", "1"));
+    EXPECT_EQ(messageTexts(), (std::vector<QString>{NoPrinterText(), NoPrinterText()}));
+  }
+  EXPECT_TRUE(cups_.jobs().empty()) << "nothing printed once the scheduler answered again";
+  // Answering again, it prints.
+  desk_.clearRecords();
+  EXPECT_TRUE(printThroughDialog(false));
+  EXPECT_EQ(cups_.jobs().size(), 1u);
 }
 
 }  // namespace

@@ -88,9 +88,9 @@ TEST_F(PreviewTest, PrintingTwiceFromTheDialogPrintsTwiceAndCancelPrintsNothing)
   });
   forms::Get<ReportPreview>().showModal();
   ASSERT_EQ(desk_.printJobs().size(), 2u);
-  EXPECT_EQ(desk_.printJobs()[0].lines[0].text, "     p1");
+  EXPECT_EQ(desk_.printJobs()[0].lines[0], (PrintedLine{1, 13, 5, "p1"}));
   EXPECT_EQ(desk_.printJobs()[0].settings.orientation, PageOrientation::Portrait);
-  EXPECT_EQ(desk_.printJobs()[1].lines[0].text, "     l1");
+  EXPECT_EQ(desk_.printJobs()[1].lines[0], (PrintedLine{1, 14, 5, "l1"}));
   EXPECT_EQ(desk_.printJobs()[1].settings.orientation, PageOrientation::Landscape);
 }
 

@@ -31,7 +31,8 @@ TEST_F(PrintDialogTest, OpeningSelectsPortraitAndPrintingAtOncePrintsThePortrait
   });
   ASSERT_EQ(desk_.printJobs().size(), 1u);
   EXPECT_EQ(lastJob().settings.orientation, PageOrientation::Portrait);
-  EXPECT_EQ(lastJob().lines[0].text, "     portrait");
+  EXPECT_EQ(lastJob().lines[0].text, "portrait");
+  EXPECT_EQ(lastJob().lines[0].column, 5);
   EXPECT_EQ(lastJob().lines[0].points, 13);
 }
 
@@ -44,7 +45,8 @@ TEST_F(PrintDialogTest, TheLandscapeChoicePrintsTheLandscapeCopy) {
     Click(d.Command1);
   });
   EXPECT_EQ(lastJob().settings.orientation, PageOrientation::Landscape);
-  EXPECT_EQ(lastJob().lines[0].text, "     landscape");
+  EXPECT_EQ(lastJob().lines[0].text, "landscape");
+  EXPECT_EQ(lastJob().lines[0].column, 5);
   EXPECT_EQ(lastJob().lines[0].points, 14);
 }
 
@@ -53,6 +55,7 @@ TEST_F(PrintDialogTest, WithNoPrinterInstalledItSaysSoClosesAndPrintsNothing) {
   inDialog([&](PrintDialog& d) {
     Click(d.Command1);
     EXPECT_TRUE(d.isClosed());
+    EXPECT_NE(d.ProgressBar1->value(), 5000) << "no progress run";
   });
   EXPECT_TRUE(desk_.printJobs().empty());
   ASSERT_EQ(desk_.messages().size(), 1u);
@@ -60,6 +63,18 @@ TEST_F(PrintDialogTest, WithNoPrinterInstalledItSaysSoClosesAndPrintsNothing) {
   EXPECT_EQ(desk_.messages()[0].title, Q("澄岚库存管理系统1.0V"));
   EXPECT_EQ(desk_.messages()[0].icon, Icon::Information);
   EXPECT_EQ(Shared().List1->listCount(), 0);
+}
+
+TEST_F(PrintDialogTest, WithPrintersButNoDefaultPrinterItSaysSoAndPrintsOnNoneOfThem) {
+  desk_.setPrinters({"A", "B"});
+  desk_.setDefaultPrinter("Gone");  // the default the system names is gone
+  inDialog([&](PrintDialog& d) {
+    Click(d.Command1);
+    EXPECT_TRUE(d.isClosed());
+    EXPECT_NE(d.ProgressBar1->value(), 5000) << "no progress run: nothing was printed";
+  });
+  EXPECT_TRUE(desk_.printJobs().empty());
+  EXPECT_EQ(messageTexts(), (std::vector<QString>{NoPrinterText()}));
 }
 
 TEST_F(PrintDialogTest, ThePrinterListIsReadAfreshBeforeEachPrint) {

@@ -24,9 +24,10 @@ TEST_F(PrintRoutinesTest, PortraitPrintIsThirteenPointBodyThenTheRangeTrailerAft
   EXPECT_TRUE(job.ended);
   EXPECT_EQ(job.settings.orientation, PageOrientation::Portrait);
   EXPECT_EQ(job.settings.printer, "HP LaserJet");
+  // The list five columns in, its tab stops counted from there.
   const std::vector<PrintedLine> expected{
-      {1, 13, 0, "     A\tB"},
-      {1, 13, 0, Q("     螺丝")},
+      {1, 13, 5, "A\tB"},
+      {1, 13, 5, Q("螺丝")},
       {1, 10, 0, QString(27, ' ') + Q("【   打印时间:") + kTime + Q("   打印人员:0042】")}};
   EXPECT_EQ(job.lines, expected);
   EXPECT_TRUE(desk_.modalShown().empty()) << "no printing notice for the two-width prints";
@@ -39,7 +40,7 @@ TEST_F(PrintRoutinesTest, LandscapePrintPutsTheRangeNoteTrailerAtColumnSixty) {
   const PrintRecord& job = lastJob();
   EXPECT_EQ(job.settings.orientation, PageOrientation::Landscape);
   ASSERT_EQ(job.lines.size(), 2u);
-  EXPECT_EQ(job.lines[0], (PrintedLine{1, 14, 0, "     x"}));
+  EXPECT_EQ(job.lines[0], (PrintedLine{1, 14, 5, "x"}));
   EXPECT_EQ(job.lines[1], (PrintedLine{1, 10, 60,
                                        Q("【打印从：05-01-01至05-01-31记录!   打印时间:") + kTime +
                                            Q("   打印人员:0042】")}));
@@ -77,11 +78,12 @@ TEST_F(PrintRoutinesTest, AcceptanceListHasItsTitleBlock) {
   PrintAcceptanceList({"1\tA1\tx", "2\tA2\ty"}, heading, "2");
   const PrintRecord& job = lastJob();
   EXPECT_EQ(job.settings.orientation, PageOrientation::Landscape);
-  const QString rule = "     " + QString(106, '-');
-  EXPECT_EQ(Texts(job), (QStringList{"", CompanyName() + Q("入库验收记录表"), "", rule, "     " + heading, rule,
-                                     "     1\tA1\tx", "     2\tA2\ty", rule,
-                                     Q("【共打印:2条记录!  打印时间:") + kTime + Q("   打印人员:张三】")}));
-  EXPECT_EQ(job.lines[1].column, 35);
+  const QString rule(106, '-');
+  EXPECT_EQ(Texts(job), (QStringList{"", CompanyName() + Q("入库验收记录表"), "", rule, heading, rule, "1\tA1\tx",
+                                     "2\tA2\ty", rule, Q("【共打印:2条记录!  打印时间:") + kTime + Q("   打印人员:张三】")}));
+  std::vector<double> columns;
+  for (const PrintedLine& l : job.lines) columns.push_back(l.column);
+  EXPECT_EQ(columns, (std::vector<double>{0, 35, 0, 5, 5, 5, 5, 5, 5, 83}));
   EXPECT_EQ(job.lines[1].points, 14);
   EXPECT_EQ(job.lines.back().column, 83);
   EXPECT_EQ(job.lines.back().points, 10);
@@ -116,12 +118,95 @@ TEST_F(PrintRoutinesTest, AcceptanceListStandsLandscapeWhateverIsInForceSoEveryC
   for (const PdfWord& w : PdfWords(job.pdf)) EXPECT_LE(w.box.right(), 297 - 6.35 + 0.2) << w.text.toStdString();
 }
 
-TEST_F(PrintRoutinesTest, WithoutAPrinterOrWithARefusingOneTheUserIsTold) {
-  desk_.setPrinters({});
-  EXPECT_FALSE(PrintDetailList({"a"}));
-  EXPECT_TRUE(desk_.printJobs().empty());
-  EXPECT_EQ(messageTexts(), (std::vector<QString>{NoPrinterText()}));
+TEST_F(PrintRoutinesTest, AListPrintsAtItsSizeAndSmallerOnlyWhenItsWidestLineOrTrailerWouldRunOffTheSheet) {
+  // Lines of `width` columns (a rule, and a row whose last value ends there);
+  // on A4 inside margins of 6.35 mm, five columns in.
+  struct Case {
+    const char* name;
+    bool landscape, detail;
+    int width;
+    const char* note;     // the range note of the trailer
+    double body, trailer;  // the sizes printed; 0: smaller than the routine's own
+  };
+  const QString longNote = Q("打印从：") + QString(40, 'x') + Q("至") + QString(40, 'y') + Q("的记录!");
+  const Case cases[] = {
+      {"portrait 78", false, false, 78, "打印从：所有的记录!", 13, 10},
+      {"portrait 106", false, false, 106, "打印从：所有的记录!", 0, 10},
+      {"landscape 106", true, false, 106, "打印从：所有的记录!", 14, 10},
+      {"landscape 137", true, false, 137, "打印从：所有的记录!", 0, 10},
+      {"detail 137", true, true, 137, "", 11, 10},
+      {"detail 160", true, true, 160, "", 0, 10},
+      {"portrait note", false, false, 78, nullptr, 13, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    desk_.clearRecords();
+    Shared().Label24->setText(c.note ? Q(c.note) : longNote);
+    const QString last = QString::number(c.width);
+    const std::vector<QString> lines{QString(c.width, '-'),
+                                     QString("A1\t") + QString(c.width - 8 - last.size(), 'n') + last};
+    c.landscape ? SetLandscape() : SetPortrait();
+    if (c.detail) LeaveThrough(desk_, {"Form20"});
+    ASSERT_TRUE(c.detail ? PrintDetailList(lines) : c.landscape ? PrintLandscapeList(lines) : PrintPortraitList(lines));
+    const PrintRecord& job = lastJob();
+    const double own = c.detail ? 11 : c.landscape ? 14 : 13;
+    const double body = job.lines.front().points, trailer = job.lines.back().points;
+    if (c.body > 0) {
+      EXPECT_EQ(body, c.body);
+    } else {
+      EXPECT_LT(body, own);
+      EXPECT_GT(body, own * 0.6);
+    }
+    if (c.trailer > 0) {
+      EXPECT_EQ(trailer, c.trailer);
+    } else {
+      EXPECT_LT(trailer, 10);
+    }
+    // Every character on the sheet, inside its printable width.
+    const double right = (c.landscape ? 297 : 210) - 6.35;
+    QStringList printed{lines[0], lines[1], job.lines.back().text};
+    EXPECT_EQ(PdfLines(job.pdf), FoldedLines(printed));
+    for (const PdfWord& w : PdfWords(job.pdf)) EXPECT_LE(w.box.right(), right + 0.1) << w.text.toStdString();
+  }
+}
 
+// Each routine on a list of one line; `notice`: it shows the printing
+// notice before the document ends.
+struct Routine {
+  const char* name;
+  bool notice;
+  std::function<bool()> print;
+};
+const Routine kRoutines[] = {
+    {"portrait", false, [] { return PrintPortraitList({"A1\tx"}); }},
+    {"landscape", false, [] { return PrintLandscapeList({"A1\tx"}); }},
+    {"detail", true, [] { return PrintDetailList({"A1\tx"}); }},
+    {"edit report", true, [] { return PrintEditReportList({"A1\tx"}); }},
+    {"acceptance list", true, [] { return PrintAcceptanceList({"A1\tx"}, "h", "1"); }},
+};
+
+TEST_F(PrintRoutinesTest, WithoutADefaultPrinterNothingPrintsAnywhereAndTheUserIsTold) {
+  struct Case {
+    const char* name;
+    QStringList printers;
+    std::optional<QString> defaultPrinter;
+  };
+  const Case cases[] = {{"no printer", {}, std::nullopt}, {"the default gone", {"A", "B"}, "Gone"}};
+  for (const Case& c : cases) {
+    desk_.setPrinters(c.printers);
+    desk_.setDefaultPrinter(c.defaultPrinter);
+    for (const Routine& r : kRoutines) {
+      SCOPED_TRACE(std::string(c.name) + ", " + r.name);
+      desk_.clearRecords();
+      EXPECT_FALSE(r.print());
+      EXPECT_TRUE(desk_.printJobs().empty()) << "nothing goes to another printer";
+      EXPECT_EQ(messageTexts(), (std::vector<QString>{NoPrinterText()}));
+      EXPECT_TRUE(desk_.modalShown().empty()) << "no printing notice";
+    }
+  }
+}
+
+TEST_F(PrintRoutinesTest, WithARefusingPrinterTheUserIsTold) {
   desk_.clearRecords();
   desk_.setPrinters({"Jammed"});
   desk_.setPrinterRefuses(true);
