@@ -69,7 +69,10 @@ void PrintDialog::option2Click() {
 
 void PrintDialog::command1Click() {
   SharedState& shared = Shared();
-  shared.refreshPrinters();
+  {
+    BusyPointer busy;  // asking the system for its printers can take a moment
+    shared.refreshPrinters();
+  }
   if (shared.List1->listCount() == 0) {
     Message(NoPrinterText(), {}, Icon::Information);
     closeWindow();

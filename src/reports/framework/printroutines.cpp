@@ -63,6 +63,7 @@ double FittingSize(PrintJob& job, double points, const Document::Lines& lines) {
 // A job on the default printer, standing as asked; nothing when there is
 // no default printer to print on.
 std::unique_ptr<PrintJob> StartJob(PageOrientation orientation) {
+  BusyPointer busy;  // asking the system for its printer can take a moment
   PrintJobSettings settings;
   settings.printer = TheDesktop().defaultPrinter();
   if (settings.printer.isEmpty()) return nullptr;
@@ -79,13 +80,17 @@ bool PrintDocument(PageOrientation orientation, const Document& document) {
     Message(NoPrinterText(), {}, Icon::Information);
     return false;
   }
-  job->setFontSize(FittingSize(*job, document.bodyPoints, document.lines));
-  document.lines([&](const QString& text, double column) { job->printLine(text, column); });
-  const Document::Lines trailer = [&](const auto& each) { each(document.trailer, document.trailerColumn); };
-  job->setFontSize(FittingSize(*job, 10, trailer));
-  job->printLine(document.trailer, document.trailerColumn);
-  if (document.notice) forms::Get<PrintingNotice>().showModal();
-  const bool printed = job->end();
+  bool printed = false;
+  {
+    BusyPointer busy;  // while the pages are made and sent
+    job->setFontSize(FittingSize(*job, document.bodyPoints, document.lines));
+    document.lines([&](const QString& text, double column) { job->printLine(text, column); });
+    const Document::Lines trailer = [&](const auto& each) { each(document.trailer, document.trailerColumn); };
+    job->setFontSize(FittingSize(*job, 10, trailer));
+    job->printLine(document.trailer, document.trailerColumn);
+    if (document.notice) forms::Get<PrintingNotice>().showModal();
+    printed = job->end();
+  }
   if (!printed) Message(job->failure(), {}, Icon::Exclamation);
   return printed;
 }

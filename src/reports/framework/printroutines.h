@@ -8,7 +8,8 @@
 // sheet: every character is on paper.  The page orientation of the report
 // prints is the one in force for the program's prints (printorientation.h),
 // which the routines do not set; an acceptance list, whose lines are as wide
-// as the landscape rule, always stands landscape.
+// as the landscape rule, always stands landscape.  The busy pointer shows
+// while a print is made and sent.
 //
 // A print goes to the default printer: without one, or when the printer
 // refuses the job, the user is told and false comes back.

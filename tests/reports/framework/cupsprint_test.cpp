@@ -224,6 +224,7 @@ TEST_F(CupsQueueDefaultsTest, AStoppedSchedulerIsGivenUpOnAsNoPrinterAndTheProgr
     EXPECT_EQ(messageTexts(), (std::vector<QString>{NoPrinterText(), NoPrinterText()}));
   }
   EXPECT_TRUE(cups_.jobs().empty()) << "nothing printed once the scheduler answered again";
+  EXPECT_GE(desk_.busyCalls(), 2) << "the busy pointer while the program waited";
   // Answering again, it prints.
   desk_.clearRecords();
   EXPECT_TRUE(printThroughDialog(false));

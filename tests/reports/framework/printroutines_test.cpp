@@ -185,6 +185,17 @@ const Routine kRoutines[] = {
     {"acceptance list", true, [] { return PrintAcceptanceList({"A1\tx"}, "h", "1"); }},
 };
 
+TEST_F(PrintRoutinesTest, EveryPrintShowsTheBusyPointerWhileItsPagesAreMadeAndSent) {
+  for (const Routine& r : kRoutines) {
+    SCOPED_TRACE(r.name);
+    desk_.clearRecords();
+    if (r.notice) LeaveThrough(desk_, {"Form20"});
+    ASSERT_TRUE(r.print());
+    EXPECT_EQ(desk_.busyThroughJobs(), std::vector<bool>{true});
+    EXPECT_EQ(desk_.busyDepth(), 0) << "and not after";
+  }
+}
+
 TEST_F(PrintRoutinesTest, WithoutADefaultPrinterNothingPrintsAnywhereAndTheUserIsTold) {
   struct Case {
     const char* name;
