@@ -49,6 +49,20 @@ std::vector<int> InkStarts(const QImage& image, const QRect& area, int minGap) {
   return starts;
 }
 
+std::vector<std::pair<int, int>> InkLines(const QImage& image, const QRect& area) {
+  const QRect band = Inside(image, area);
+  std::vector<std::pair<int, int>> lines;
+  bool inLine = false;
+  for (int y = band.top(); y <= band.bottom(); ++y) {
+    bool ink = false;
+    for (int x = band.left(); x <= band.right() && !ink; ++x) ink = IsInk(image.pixel(x, y));
+    if (ink && !inLine) lines.emplace_back(y, y);
+    if (ink) lines.back().second = y;
+    inLine = ink;
+  }
+  return lines;
+}
+
 int InkEnd(const QImage& image, const QRect& area) {
   const QRect band = Inside(image, area);
   for (int x = band.right(); x >= band.left(); --x)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -25,6 +26,9 @@ QImage Drawn(QWidget& window);
 // pixel of each run, runs being parted by at least minGap pixels with no
 // dark pixel in the band.
 std::vector<int> InkStarts(const QImage& image, const QRect& band, int minGap = 8);
+// The lines of text in a band: for each run of pixel rows holding ink, its
+// top and bottom row.
+std::vector<std::pair<int, int>> InkLines(const QImage& image, const QRect& band);
 // The x of the rightmost dark pixel in the band, -1 when none.
 int InkEnd(const QImage& image, const QRect& band);
 

@@ -1,6 +1,7 @@
 #include "reports/framework/printdialog.h"
 
 #include <QApplication>
+#include <QPainter>
 
 #include "desktop/desktop.h"
 #include "reports/framework/printorientation.h"
@@ -9,6 +10,47 @@
 #include "session/sharedstate.h"
 
 namespace wv {
+namespace {
+
+// The caption of a sheet picture, wrapped as the old labels wrapped theirs:
+// only where a space stands (the space there dropped), never inside a word,
+// so "打印预览" stays on one line in either picture; a plain label breaks
+// Chinese text between any two characters.
+class SheetCaption : public Label {
+ public:
+  using Label::Label;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QFontMetrics metrics(font());
+    const QRect area = contentsRect();
+    QStringList lines{QString()};
+    const QString caption = text();
+    for (qsizetype from = 0; from < caption.size();) {
+      qsizetype to = from + 1;
+      if (!caption[from].isSpace())
+        while (to < caption.size() && !caption[to].isSpace()) ++to;
+      const QString piece = caption.mid(from, to - from);
+      if (!lines.back().isEmpty() && metrics.horizontalAdvance(lines.back() + piece) > area.width())
+        lines << (piece.front().isSpace() ? QString() : piece);
+      else
+        lines.back() += piece;
+      from = to;
+    }
+    const int height = static_cast<int>(lines.size()) * metrics.lineSpacing();
+    int top = area.top();
+    if (alignment() & Qt::AlignVCenter) top += (area.height() - height) / 2;
+    if (alignment() & Qt::AlignBottom) top += area.height() - height;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const QString& line : lines) {
+      painter.drawText(area.left(), top + metrics.ascent(), line);
+      top += metrics.lineSpacing();
+    }
+  }
+};
+
+}  // namespace
 
 PrintDialog::PrintDialog() : Window("Form52") {
   setWindowTitle(QString::fromUtf8("选择打印方向"));
@@ -22,7 +64,7 @@ PrintDialog::PrintDialog() : Window("Form52") {
   auto sheet = [this](const char* shape, const char* label, QRect twips, int spaces, Label*& l, Label*& s) {
     s = add<Label>(shape, twips.x(), twips.y(), twips.width(), twips.height());
     s->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l = add<Label>(label, twips.x() + 60, twips.y() + 60, twips.width() - 120, twips.height() - 120);
+    l = add<SheetCaption>(label, twips.x() + 60, twips.y() + 60, twips.width() - 120, twips.height() - 120);
     l->setWordWrap(true);
     l->setText(QString(spaces, QLatin1Char(' ')) + QString::fromUtf8("打印预览"));
   };

@@ -3,6 +3,7 @@
 #include "reports/framework/printdialog.h"
 #include "reports/framework/printroutines.h"
 #include "framework_testing.h"
+#include "support/drawn.h"
 
 namespace wv::testing {
 namespace {
@@ -82,6 +83,26 @@ TEST_F(PrintDialogTest, ThePrinterListIsReadAfreshBeforeEachPrint) {
   desk_.setPrinters({"A", "B"});
   inDialog([&](PrintDialog& d) { Click(d.Command1); });
   EXPECT_EQ(Rows(Shared().List1), (QStringList{"A", "B"}));
+}
+
+TEST_F(PrintDialogTest, EachSheetPictureShowsItsCaptionWholeOnOneLine) {
+  inDialog([&](PrintDialog& d) {
+    for (bool landscape : {false, true}) {
+      SCOPED_TRACE(landscape ? "landscape" : "portrait");
+      Click(landscape ? static_cast<QWidget*>(d.Option2) : static_cast<QWidget*>(d.Option1));
+      Label* picture = landscape ? d.Label2 : d.Label1;
+      const QImage image = Drawn(d);
+      const QRect band = BandOf(picture, &d);
+      const auto lines = InkLines(image, band);
+      ASSERT_EQ(lines.size(), 1u) << "打印预览 on one line";
+      const std::vector<int> starts = InkStarts(image, band);
+      ASSERT_FALSE(starts.empty());
+      const int width = QFontMetrics(picture->font()).horizontalAdvance(Q("打印预览"));
+      EXPECT_NEAR(InkEnd(image, band) - starts.front(), width, 4) << "the whole caption, none of it cut off";
+      EXPECT_LE(InkEnd(image, band), band.right());
+    }
+    Click(d.Command2);
+  });
 }
 
 TEST_F(PrintDialogTest, CancelPrintsNothingAndEscDoesNothing) {
