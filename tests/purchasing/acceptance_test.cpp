@@ -219,15 +219,20 @@ TEST_F(AcceptanceTest, PPrintsTheListedLinesWithTheTitleHeaderAndCountAndEmpties
   ASSERT_EQ(desk_.printJobs().size(), 2u);
   const PrintRecord& job = desk_.printJobs().back();
   EXPECT_TRUE(job.ended);
-  const QString rule = "     " + QString(106, '-');
+  // The lines after the title five columns in, the trailer at column 83.
+  const QString rule(106, '-');
   QStringList texts;
-  for (const PrintedLine& l : job.lines) texts << l.text;
+  std::vector<double> columns;
+  for (const PrintedLine& l : job.lines) {
+    texts << l.text;
+    columns.push_back(l.column);
+  }
   EXPECT_EQ(texts, (QStringList{"", Q("东方五金入库验收记录表"), "", rule,
-                                Q("     序号\t商号\t商品名称\t仓库\t日期\t\t\t数量\t单位\t单价\t金额\t货商"), rule,
-                                Q("     2001\tA100\t螺丝\t\t01\t04-02-20\t\t3\t01\t4\t12.00\tS9"),
-                                Q("     2002\tA200\t螺母\t\t02\t04-02-20\t\t2\t01\t2.5\t5.00\tS9"), rule,
+                                Q("序号\t商号\t商品名称\t仓库\t日期\t\t\t数量\t单位\t单价\t金额\t货商"), rule,
+                                Q("2001\tA100\t螺丝\t\t01\t04-02-20\t\t3\t01\t4\t12.00\tS9"),
+                                Q("2002\tA200\t螺母\t\t02\t04-02-20\t\t2\t01\t2.5\t5.00\tS9"), rule,
                                 Q("【共打印:2条记录!  打印时间:") + kTime + Q("   打印人员:验收员】")}));
-  EXPECT_EQ(job.lines[1].column, 35);
+  EXPECT_EQ(columns, (std::vector<double>{0, 35, 0, 5, 5, 5, 5, 5, 5, 83}));
   EXPECT_EQ(job.lines.back().column, 83);
   EXPECT_EQ(job.lines.back().points, 10);
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form17", "Form18", "Form20", "Form20"}));

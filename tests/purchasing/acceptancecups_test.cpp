@@ -1,5 +1,5 @@
 // The acceptance list's "P" on a real CUPS queue, through the program's own
-// print path: one landscape A4 job whatever the queue's defaults, every
+// print path: one landscape job on the queue's own A4 whatever its defaults, every
 // column and the trailer on the sheet as the window lists them, and a queue
 // that refuses the job reported after the printing notice.
 #include <QPrinter>
@@ -45,7 +45,7 @@ TEST_F(AcceptanceCupsTest, PPrintsOneLandscapeJobWithEveryColumnAndTheTrailerOnT
   const auto jobs = cups_.jobs();
   ASSERT_EQ(jobs.size(), 1u) << cups_.log().toStdString();
   const CupsScheduler::Job& job = jobs[0];
-  ExpectJob(job, "Store", "A4", "landscape", {297, 210});
+  ExpectJob(job, "Store", "iso_a4_210x297mm", "landscape", {297, 210});
   const QString rule(106, '-');
   EXPECT_EQ(PdfLines(job.document),
             FoldedLines({Q("东方五金入库验收记录表"), rule, AcceptanceListHeader(), rule,

@@ -67,8 +67,9 @@ TEST_F(PracticeAcceptanceTest, APrintOfFivePracticeLinesCountsFiveWhateverTheRea
   ASSERT_EQ(desk_.printJobs().size(), 1u);
   const PrintRecord& job = desk_.printJobs()[0];
   ASSERT_EQ(job.lines.size(), 6u + 5u + 2u);
-  EXPECT_EQ(job.lines[4].text, Q("     序号\t商号\t商品名称\t仓库\t日期\t\t\t数量\t单位\t单价\t金额\t货商"));
-  EXPECT_EQ(job.lines[6].text, Q("     1501\tA101\t螺丝\t\t01\t04-02-20\t\t1\t01\t2\t2.00\tS9"));
+  EXPECT_EQ(job.lines[4].text, Q("序号\t商号\t商品名称\t仓库\t日期\t\t\t数量\t单位\t单价\t金额\t货商"));
+  EXPECT_EQ(job.lines[6].text, Q("1501\tA101\t螺丝\t\t01\t04-02-20\t\t1\t01\t2\t2.00\tS9"));
+  EXPECT_EQ(job.lines[6].column, 5);
   EXPECT_TRUE(job.lines.back().text.startsWith(Q("【共打印:5条记录!"))) << job.lines.back().text.toStdString();
 }
 

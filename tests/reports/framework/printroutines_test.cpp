@@ -57,6 +57,7 @@ TEST_F(PrintRoutinesTest, DetailPrintsCountTheLinesLessTheirFrameAndShowTheNotic
     desk_.clearRecords();
     const auto lines = Numbered("L", c.lines);
     const std::vector<QString> list(lines.begin(), lines.end());
+    SetLandscape();  // as the detail preview sets it before it prints
     LeaveThrough(desk_, {"Form20"});
     c.edit ? PrintEditReportList(list) : PrintDetailList(list);
     const PrintRecord& job = lastJob();

@@ -129,7 +129,9 @@ TEST_F(EditReportTest, ThePreviewPrintsTheReportCountingItsRows) {
   ASSERT_EQ(printed.size(), 24);
   EXPECT_TRUE(printed.back().startsWith(Q("【共打印:6条记录!  打印时间:"))) << printed.back().toStdString();
   EXPECT_TRUE(printed.back().endsWith(Q("   打印人员:张三】")));
-  EXPECT_TRUE(printed.contains(QString(5, ' ') + Q(kAfter)));
+  const qsizetype after = printed.indexOf(Q(kAfter));
+  ASSERT_GE(after, 0);
+  EXPECT_EQ(lastJob().lines[static_cast<size_t>(after)].column, 5) << "five columns in";
 }
 
 TEST_F(EditReportTest, AnEmptyLogOnlySetsTheNoteAndTheWindowStays) {
