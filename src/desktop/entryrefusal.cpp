@@ -16,10 +16,33 @@ bool Refused(TextBox* box, const QString& text, const char* title) {
   return true;
 }
 
+// The first character of the text that code page 936 cannot hold.
+QString FirstUnstorable(const QString& text) {
+  for (int i = 0; i < text.size();) {
+    const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString one = text.mid(i, n);
+    if (!StorableInCp936(one.toStdString())) return one;
+    i += n;
+  }
+  return QString();
+}
+
 bool Refuse(TextBox* box, FieldProblem problem) {
-  if (problem == FieldProblem::None) return false;
-  if (problem == FieldProblem::Quote) return Refused(box, QString::fromUtf8(kQuoteRefusal), kQuoteRefusalTitle);
-  return Refused(box, QString::fromUtf8(kCommaRefusal), kCommaRefusalTitle);
+  switch (problem) {
+    case FieldProblem::None:
+      return false;
+    case FieldProblem::Comma:
+      return Refused(box, QString::fromUtf8(kCommaRefusal), kCommaRefusalTitle);
+    case FieldProblem::Quote:
+      return Refused(box, QString::fromUtf8(kQuoteRefusal), kQuoteRefusalTitle);
+    case FieldProblem::Tab:
+      return Refused(box, QString::fromUtf8(kTabRefusal), kCommaRefusalTitle);
+    case FieldProblem::LineBreak:
+      return Refused(box, QString::fromUtf8(kLineBreakRefusal), kCommaRefusalTitle);
+    case FieldProblem::NotInCodePage:
+      break;
+  }
+  return Refused(box, QString::fromUtf8(kUnstorableRefusal).arg(FirstUnstorable(box->text())), kCommaRefusalTitle);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // The refusal of text that cannot be stored, shared by every editor box:
 // a comma ("警告："), an ASCII double quote ("提示："), and anything else a
 // data file cannot hold (a line break, a character outside code page 936)
-// or a report cannot show in its columns (a tab), refused with the comma's
-// message and title.  After the message the box keeps the focus with its
-// whole text selected.
+// or a report cannot show in its columns (a tab), each named in the comma's
+// words under its title.  After the message the box keeps the focus with
+// its whole text selected.
 #include <cstddef>
 #include <vector>
 

@@ -1,6 +1,7 @@
 // Every box of the three editors refuses what a record cannot hold, and a
 // tab, which would move the report columns after it, on Enter and on a
-// click of the save button, with the exact message and title, and leaves
+// click of the save button, with the exact message and title naming what
+// is refused, and leaves
 // the box focused with its whole text selected.
 #include <functional>
 
@@ -45,8 +46,8 @@ struct Bad {
 } const kBad[] = {
     {",", kCommaRefusal, kCommaRefusalTitle},
     {"\"", kQuoteRefusal, kQuoteRefusalTitle},
-    {"한", kCommaRefusal, kCommaRefusalTitle},        // outside code page 936
-    {"\t", kCommaRefusal, kCommaRefusalTitle, true},  // would move every report column after it
+    {"한", "这项目之中有不能保存的字符<한>,请删除。", "警告："},  // outside code page 936
+    {"\t", "这项目之中有特殊字符<Tab>,请删除。", "警告：", true},  // would move every report column after it
 };
 
 void PutIn(TextBox* box, const Bad& bad) {

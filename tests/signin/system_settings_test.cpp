@@ -195,10 +195,11 @@ TEST_F(SystemSettingsTest, TheBoxesRefuseWhatAFileOrAReportCannotHold) {
     const char* message;
     const char* title;
   } const bad[] = {
-      {"新光™公司", kCommaRefusal, kCommaRefusalTitle},  // ™ is outside code page 936
+      {"新光™公司", "这项目之中有不能保存的字符<™>,请删除。", "警告："},  // outside code page 936
       {"新光,公司", kCommaRefusal, kCommaRefusalTitle},
       {"新光\"公司", kQuoteRefusal, kQuoteRefusalTitle},
-      {"新光\t公司", kCommaRefusal, kCommaRefusalTitle},
+      {"新光\t公司", "这项目之中有特殊字符<Tab>,请删除。", "警告："},
+      {"新光\n公司", "这项目之中有特殊字符<换行>,请删除。", "警告："},
   };
   const std::string before = readBytes("Warevane.ini");
   for (int i = 0; i < kSystemSettingCount; ++i) {
