@@ -172,6 +172,17 @@ void LineList::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // A list that keeps no line highlighted is read, not chosen from: every
+  // key that moves moves the view, a line, a screenful or to an end, as a
+  // reader's does, where an unseen current row would first have to reach
+  // the edge of the screen.
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  const bool toAnEnd = event->key() == Qt::Key_Home || event->key() == Qt::Key_End;
+  if (selectionMode() == QAbstractItemView::NoSelection &&
+      (mods == Qt::NoModifier || (mods == Qt::ControlModifier && toAnEnd)) && scrollView(event->key())) {
+    event->accept();
+    return;
+  }
   // With no current row an arrow goes to the first row; a key that moves by
   // a page or to an end moves from the first row, as in a list box, rather
   // than stopping on it.
@@ -180,6 +191,32 @@ void LineList::keyPressEvent(QKeyEvent* event) {
       std::find(std::begin(kFromFirstRow), std::end(kFromFirstRow), event->key()) != std::end(kFromFirstRow))
     selectionModel()->setCurrentIndex(model_.index(0), QItemSelectionModel::NoUpdate);
   QListView::keyPressEvent(event);
+}
+
+bool LineList::scrollView(int key) {
+  QScrollBar* down = verticalScrollBar();
+  switch (key) {
+    case Qt::Key_Down:
+      down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      return true;
+    case Qt::Key_Up:
+      down->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      return true;
+    case Qt::Key_PageDown:
+      down->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      return true;
+    case Qt::Key_PageUp:
+      down->triggerAction(QAbstractSlider::SliderPageStepSub);
+      return true;
+    case Qt::Key_End:
+      down->triggerAction(QAbstractSlider::SliderToMaximum);
+      return true;
+    case Qt::Key_Home:
+      down->triggerAction(QAbstractSlider::SliderToMinimum);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void LineList::mouseDoubleClickEvent(QMouseEvent* event) {

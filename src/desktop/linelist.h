@@ -65,10 +65,11 @@ class LineList : public QListView {
   // The selected row, or -1; setting -1 clears the selection and runs nothing.
   int listIndex() const;
   void setListIndex(int row);
-  // From now on no line is ever highlighted: a click or a key moves the
-  // list's current row and the view follows it, as a list box's view keeps
-  // its place when its selection is set back to none, but nothing is
-  // selected and onClick never runs.  setListIndex brings the row into view.
+  // From now on no line is ever highlighted and the list is read rather
+  // than chosen from: Up and Down move the view a line, PageUp and
+  // PageDown a screenful, Home and End (with Ctrl too) to an end; a click
+  // selects nothing and onClick never runs.  setListIndex brings the row
+  // into view.
   void keepNoLineHighlighted();
 
   Handler onClick;  // a row was selected, by the mouse or by the keys
@@ -84,6 +85,9 @@ class LineList : public QListView {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  // Moves the view for a key that moves; false for any other key.
+  bool scrollView(int key);
+
   LineModel model_;
   bool quiet_ = false;
 };

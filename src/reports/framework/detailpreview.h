@@ -23,6 +23,9 @@ class DetailPreview : public Window {
   void command1Click();
   void command2Click();
   void command3Click();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
 
 }  // namespace wv

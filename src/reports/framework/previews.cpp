@@ -78,10 +78,20 @@ DetailPreview::DetailPreview() : Window("Form40") {
   List1 = AddList(*this, "List1");
   Label1 = add<Label>("Label1", 4200, kButtonTop + 60, 300, 255);
   Label1->hide();  // the edit report flag: how the preview prints, not a text for the user
+  // The lines have the focus first, so the keys read them from the start.
+  setTabOrder(List1, Command1);
+  setTabOrder(Command1, Command2);
+  setTabOrder(Command2, Command3);
+  List1->setFocus();
   Command1->onClick = [this] { command1Click(); };
   Command2->onClick = [this] { command2Click(); };
   Command3->onClick = [this] { command3Click(); };
   centreOnScreen();
+}
+
+void DetailPreview::showEvent(QShowEvent* event) {
+  Window::showEvent(event);
+  List1->setFocus();
 }
 
 void DetailPreview::command1Click() {

@@ -146,8 +146,9 @@ TEST_F(PreviewTest, ExportButtonsOpenTheDialogForTheirOwnList) {
   EXPECT_EQ(source, "1");
 }
 
-// Keys alone read a preview to its end and back: each key moves the view as
-// a list box's does, also the first key pressed in a preview just opened,
+// Keys alone read a preview to its end and back: the lines have the focus
+// when a preview opens, and each key moves the view, also the first key
+// pressed in a preview just opened (Down a line, PageDown a screenful),
 // and no line is ever left highlighted.
 TEST_F(PreviewTest, TheKeysScrollEveryPreviewListAndLeaveNoLineHighlighted) {
   constexpr int kLines = 200'000, kLast = kLines - 1;
@@ -155,29 +156,31 @@ TEST_F(PreviewTest, TheKeysScrollEveryPreviewListAndLeaveNoLineHighlighted) {
     const char* keys;
     int key;
     Qt::KeyboardModifiers mods;
-    int times;  // 0: a screenful and more
     std::function<bool(const LineList*, int top, int topBefore)> moved;
   };
-  const auto further = [](const LineList*, int top, int before) { return top > before; };
-  const auto back = [](const LineList*, int top, int before) { return top < before; };
+  const auto aLine = [](const LineList*, int top, int before) { return top == before + 1; };
+  const auto aLineBack = [](const LineList*, int top, int before) { return top == before - 1; };
+  const auto aScreen = [](const LineList* l, int top, int before) {
+    return top - before >= l->viewport()->height() / l->sizeHintForRow(0) - 1;
+  };
+  const auto aScreenBack = [&](const LineList* l, int top, int before) { return aScreen(l, before, top); };
   const auto atEnd = [](const LineList* l, int, int) { return ShowsRow(l, kLast); };
   const auto atStart = [](const LineList*, int top, int) { return top == 0; };
-  const Step down{"Down", Qt::Key_Down, Qt::NoModifier, 0, further},
-      pageDown{"PageDown", Qt::Key_PageDown, Qt::NoModifier, 2, further},  // the first goes to the screen's foot
-      end{"End", Qt::Key_End, Qt::NoModifier, 1, atEnd}, home{"Home", Qt::Key_Home, Qt::NoModifier, 1, atStart},
-      ctrlEnd{"Ctrl+End", Qt::Key_End, Qt::ControlModifier, 1, atEnd},
-      pageUp{"PageUp", Qt::Key_PageUp, Qt::NoModifier, 2, back},  // the first goes to the top of the screen
-      up{"Up", Qt::Key_Up, Qt::NoModifier, 0, back},
-      ctrlHome{"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, 1, atStart};
+  const Step down{"Down", Qt::Key_Down, Qt::NoModifier, aLine},
+      pageDown{"PageDown", Qt::Key_PageDown, Qt::NoModifier, aScreen},
+      end{"End", Qt::Key_End, Qt::NoModifier, atEnd}, home{"Home", Qt::Key_Home, Qt::NoModifier, atStart},
+      ctrlEnd{"Ctrl+End", Qt::Key_End, Qt::ControlModifier, atEnd},
+      pageUp{"PageUp", Qt::Key_PageUp, Qt::NoModifier, aScreenBack},
+      up{"Up", Qt::Key_Up, Qt::NoModifier, aLineBack},
+      ctrlHome{"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, atStart};
   // Each reading in a preview just opened.
   const std::vector<std::vector<Step>> readings{
       {down, pageDown, end, home, ctrlEnd, pageUp, up, ctrlHome}, {pageDown}, {end, pageUp}, {ctrlEnd, ctrlHome}};
   const auto read = [&](LineList* list, const std::vector<Step>& steps) {
     ASSERT_EQ(list->model()->rowCount(), kLines);
-    const int screenful = list->viewport()->height() / list->sizeHintForRow(0) + 5;
     for (const Step& step : steps) {
       const int before = TopRow(list);
-      for (int i = 0; i < (step.times ? step.times : screenful); ++i) Press(list, step.key, step.mods);
+      Press(list, step.key, step.mods);
       EXPECT_TRUE(step.moved(list, TopRow(list), before))
           << list->objectName().toStdString() << " " << step.keys << " after " << steps.front().keys << ": top row "
           << TopRow(list) << ", before " << before;
@@ -189,12 +192,16 @@ TEST_F(PreviewTest, TheKeysScrollEveryPreviewListAndLeaveNoLineHighlighted) {
   for (const std::vector<Step>& steps : readings) {
     fillPreview(lines, lines);
     runThenLeave<ReportPreview>([&](ReportPreview& w) {
+      EXPECT_EQ(w.focusWidget(), w.List1);
       read(w.List1, steps);
       w.List1->lower();  // the landscape copy in front
       read(w.List2, steps);
     });
     fillDetail(lines);
-    runThenLeave<DetailPreview>([&](DetailPreview& w) { read(w.List1, steps); });
+    runThenLeave<DetailPreview>([&](DetailPreview& w) {
+      EXPECT_EQ(w.focusWidget(), w.List1);
+      read(w.List1, steps);
+    });
   }
 }
 
