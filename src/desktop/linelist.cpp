@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "desktop/printing.h"
 #include "desktop/tabbedtext.h"
@@ -194,29 +195,16 @@ void LineList::keyPressEvent(QKeyEvent* event) {
 }
 
 bool LineList::scrollView(int key) {
-  QScrollBar* down = verticalScrollBar();
-  switch (key) {
-    case Qt::Key_Down:
-      down->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-      return true;
-    case Qt::Key_Up:
-      down->triggerAction(QAbstractSlider::SliderSingleStepSub);
-      return true;
-    case Qt::Key_PageDown:
-      down->triggerAction(QAbstractSlider::SliderPageStepAdd);
-      return true;
-    case Qt::Key_PageUp:
-      down->triggerAction(QAbstractSlider::SliderPageStepSub);
-      return true;
-    case Qt::Key_End:
-      down->triggerAction(QAbstractSlider::SliderToMaximum);
-      return true;
-    case Qt::Key_Home:
-      down->triggerAction(QAbstractSlider::SliderToMinimum);
-      return true;
-    default:
-      return false;
+  static constexpr std::pair<int, QAbstractSlider::SliderAction> kMoves[] = {
+      {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd}, {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},
+      {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd}, {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub},
+      {Qt::Key_End, QAbstractSlider::SliderToMaximum},       {Qt::Key_Home, QAbstractSlider::SliderToMinimum}};
+  for (const auto& [moving, action] : kMoves) {
+    if (moving != key) continue;
+    verticalScrollBar()->triggerAction(action);
+    return true;
   }
+  return false;
 }
 
 void LineList::mouseDoubleClickEvent(QMouseEvent* event) {
