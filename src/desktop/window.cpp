@@ -84,6 +84,7 @@ void Window::fitMenuBar() {
 
 void Window::showEvent(QShowEvent* event) {
   fitMenuBar();
+  if (isWindow() && !testAttribute(Qt::WA_Moved)) centreOnScreen();  // moving it marks it placed
   QWidget::showEvent(event);
 }
 

@@ -61,7 +61,10 @@ class Window : public QWidget {
   // the window is shown, once its entries are in).  Controls placed by twips
   // go into the client area below it.  Call it before placing any control.
   QMenuBar* addMenuBar(const QString& name);
-  // Moves the window to the middle of the screen.
+  // Moves the window to the middle of the screen.  A window that nothing
+  // placed opens there too, the first time it is shown, rather than where
+  // the window system happens to put it (the screen's corner without a
+  // window manager).
   void centreOnScreen();
   void setRefuseCloseBox(bool refuse) { refuseCloseBox_ = refuse; }
   void setKeyPreview(bool on) { keyPreview_ = on; }

@@ -154,6 +154,25 @@ TEST_F(WindowBaseTest, HandingOverNestsNoDeeper) {
   EXPECT_EQ(desk_.modalShown()[1], "FormSecond");
 }
 
+// A window that nothing placed opens in the middle of the screen, where
+// the window system would have put it in a corner; a window placed keeps
+// its place.
+TEST_F(WindowBaseTest, AWindowNothingPlacedOpensCentredAndAPlacedOneWhereItWasPut) {
+  desk_.onModal("FormProbe", [](Window& w) {
+    ExpectCentred(w);
+    w.closeWindow();
+  });
+  forms::Get<Probe>().showModal();
+  Second& placed = forms::Get<Second>();
+  placed.setClientTwips(3000, 2000);
+  placed.move(7, 9);
+  desk_.onModal("FormSecond", [](Window& w) {
+    EXPECT_EQ(w.pos(), QPoint(7, 9));
+    w.closeWindow();
+  });
+  placed.showModal();
+}
+
 TEST_F(WindowBaseTest, EndingFromNestedWindowsShowsNothingFurther) {
   desk_.onModal("FormProbe", [&](Window&) {
     desk_.onModal("FormSecond", [&](Window&) { TheDesktop().endProgram(); });
