@@ -73,8 +73,9 @@ class PurchaseLineEditor : public Window {
   void clearEditorFields();
   void setRefreshFlag();
   void afterChange();
-  // Tells what a save or a delete that wrote nothing met; true when it
-  // went through (Done or Missing).
+  // Tells the user why a save or a delete wrote nothing (the line gone, or
+  // held by a waiting posting step); true when the editor moves on to the
+  // next line (Done, or Missing), false when the boxes stay.
   static bool toldOutcome(LineEditStatus status);
   bool changed() const;
 

@@ -2,6 +2,8 @@
 // stock by its lines and waits for the next run, which finds them again by
 // their content.  Until a run has finished it, the editor changes and
 // removes none of them; the other lines it edits as ever.
+#include <functional>
+
 #include "datafiles/acceptedlines.h"
 #include "datafiles/stockrecord.h"
 #include "lineedit_testing.h"
@@ -49,6 +51,24 @@ class WaitingStepTest : public LineEditTest {
     }
     return true;
   }
+  // Save, then delete, each answered Yes: each asks its question, then is
+  // refused with a second message, which `refusal` checks; the pending
+  // lines and the boxes stay as they were.
+  void expectSaveAndDeleteRefused(PurchaseLineEditor& e,
+                                  const std::function<void(const ScriptedDesktop::Shown&)>& refusal) {
+    const std::string pending = readBytes("Stodata.lgr");
+    const QString typed = e.Text7->text();
+    for (CommandButton* button : {e.Command1, e.Command2}) {
+      SCOPED_TRACE(button->text().toStdString());
+      desk_.clearRecords();
+      desk_.answer(Answer::Yes);
+      Click(button);
+      ASSERT_EQ(desk_.messages().size(), 2u);
+      refusal(desk_.messages()[1]);
+      EXPECT_EQ(readBytes("Stodata.lgr"), pending);
+      EXPECT_EQ(e.Text7->text(), typed) << "the boxes stay";
+    }
+  }
   Lines historySerials() {
     Lines serials;
     for (const AcceptedLineRecord& r : LoadTyped<AcceptedLineRecord>("Stofull.lgr")) serials.push_back(r.serial);
@@ -58,22 +78,15 @@ class WaitingStepTest : public LineEditTest {
 
 TEST_F(WaitingStepTest, ALineOfAStepCutShortIsNeitherSavedNorDeletedUntilARunFinishesIt) {
   cutTheFirstStep();
-  const std::string pending = readBytes("Stodata.lgr"), stock = readBytes("Stackdata.lgr");
+  const std::string stock = readBytes("Stackdata.lgr");
   inEditor(0, [&](PurchaseLineEditor& e) {
     ASSERT_EQ(e.Text11->text(), "1010");
     Enter(e.Text7, "7");
-    for (CommandButton* button : {e.Command1, e.Command2}) {
-      SCOPED_TRACE(button->text().toStdString());
-      desk_.clearRecords();
-      desk_.answer(Answer::Yes);
-      Click(button);
-      ASSERT_EQ(desk_.messages().size(), 2u);
-      EXPECT_EQ(desk_.messages()[1].text, Q(kHeld));
-      EXPECT_EQ(desk_.messages()[1].title, Q("警告："));
-      EXPECT_EQ(desk_.messages()[1].icon, Icon::Exclamation);
-      EXPECT_EQ(readBytes("Stodata.lgr"), pending);
-      EXPECT_EQ(e.Text7->text(), "7") << "the boxes stay";
-    }
+    expectSaveAndDeleteRefused(e, [](const ScriptedDesktop::Shown& refusal) {
+      EXPECT_EQ(refusal.text, Q(kHeld));
+      EXPECT_EQ(refusal.title, Q("警告："));
+      EXPECT_EQ(refusal.icon, Icon::Exclamation);
+    });
     Press(e.Text1, Qt::Key_Escape);
   });
   EXPECT_EQ(readBytes("Stackdata.lgr"), stock);
@@ -123,18 +136,11 @@ TEST_F(WaitingStepTest, TheLinesTheStepDoesNotNameAreEditedWhileItWaits) {
 // editor then changes none, and says why.
 TEST_F(WaitingStepTest, WithAJournalThatCannotBeReadNoLineChanges) {
   writeLines("Postlog.lgr", {R"("post","half)"});
-  const std::string pending = readBytes("Stodata.lgr");
   inEditor(1, [&](PurchaseLineEditor& e) {
     Enter(e.Text7, "9");
-    for (CommandButton* button : {e.Command1, e.Command2}) {
-      SCOPED_TRACE(button->text().toStdString());
-      desk_.clearRecords();
-      desk_.answer(Answer::Yes);
-      Click(button);
-      ASSERT_EQ(desk_.messages().size(), 2u);
-      EXPECT_NE(desk_.messages()[1].text.indexOf("Postlog.lgr"), -1) << desk_.messages()[1].text.toStdString();
-      EXPECT_EQ(readBytes("Stodata.lgr"), pending);
-    }
+    expectSaveAndDeleteRefused(e, [](const ScriptedDesktop::Shown& refusal) {
+      EXPECT_NE(refusal.text.indexOf("Postlog.lgr"), -1) << refusal.text.toStdString();
+    });
     Press(e.Text1, Qt::Key_Escape);
   });
   for (const char* file : {"Redact.lgr", "Redactcks.lgr", "Operate.lgr"}) EXPECT_FALSE(exists(file)) << file;

@@ -1,8 +1,7 @@
 // Every box of the three editors refuses what a record cannot hold, and a
 // tab, which would move the report columns after it, on Enter and on a
 // click of the save button, with the exact message and title naming what
-// is refused, and leaves
-// the box focused with its whole text selected.
+// is refused, and leaves the box focused with its whole text selected.
 #include <functional>
 
 #include "datafiles/entrycheck.h"

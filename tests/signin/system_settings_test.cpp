@@ -241,8 +241,9 @@ TEST_F(SystemSettingsTest, ThePasswordBoxTakesAnyText) {
   EXPECT_TRUE(PasswordMatches(Q("a,\"™\tb").toStdString(), ReadSetting(SystemSettingKey(5)).toStdString()));
 }
 
-// A company name saved before the boxes refused such characters opens
-// selected, so that it is seen and put right; the right name then saves.
+// A value (here the report header, not the box that has the focus anyway)
+// saved before the boxes refused such characters opens selected, so that it
+// is seen and put right; the right text then saves.
 TEST_F(SystemSettingsTest, AStoredValueAFileCannotHoldOpensSelectedToBePutRight) {
   WriteSetting(SystemSettingKey(1), Q("新光™公司"));
   SystemSettings& w = open();

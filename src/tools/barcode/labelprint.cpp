@@ -25,6 +25,7 @@ void SetPageObserver(PageObserver observer) { Observer() = std::move(observer); 
 
 std::optional<QString> PrintLabelPage(const LabelPage& page) {
   if (Observer()) Observer()(page);
+  BusyPointer busy;  // asking the system for the printer and sending the sheet can take seconds
   PrintJobSettings settings;
   settings.printer = Printer();
   settings.orientation = PageOrientation::Portrait;

@@ -13,8 +13,8 @@ namespace wv::barcode {
 QString CurrentPrinter();
 void SetCurrentPrinter(const QString& name);
 
-// Prints the sheet as a print job of one page of its paper size; when the
-// printer does not take it, the reason, else nothing.
+// Prints the sheet as a print job of one page of its paper size, under the
+// busy pointer; when the printer does not take it, the reason, else nothing.
 std::optional<QString> PrintLabelPage(const LabelPage& page);
 
 // Sees every sheet handed to the printer, as it was laid out (tests read

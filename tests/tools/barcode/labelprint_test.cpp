@@ -197,6 +197,20 @@ TEST_F(LabelPrintTest, WithNoPrinterTheRunStopsSayingNoPrinterIsSetUp) {
             (std::vector<QString>{Q("打印机无法打印这一页：对不起！请您检查打印机是否安装完毕，然后打印！！")}));
 }
 
+// A sheet asks the system for its printer and is laid out and handed on
+// under the busy pointer, which is off again once the run has ended.
+TEST_F(LabelPrintTest, EverySheetIsPrintedUnderTheBusyPointer) {
+  print("1", "30");
+  ASSERT_EQ(printed_.size(), 2u);
+  EXPECT_EQ(desk_.busyThroughJobs(), (std::vector<bool>{true, true}));
+  EXPECT_EQ(desk_.busyDepth(), 0);
+  // F9 in the preview prints the sheet on show the same way.
+  desk_.clearRecords();
+  Press(preview(), Qt::Key_F9);
+  EXPECT_EQ(desk_.busyThroughJobs(), std::vector<bool>{true});
+  EXPECT_EQ(desk_.busyDepth(), 0);
+}
+
 TEST_F(LabelPrintTest, APrintedSheetHasItsLabelsAtTheirPlacesInMillimetres) {
   desk_.answerPrinter(Q("标签打印机"));
   Click(form().Command4);
