@@ -75,13 +75,15 @@ struct LineEditResult {
 
 // Under one hold of the data lock: replaces every pending line of the serial
 // by the changed line (last in the file, one rewrite) only while one is
-// still there and no waiting posting step holds it; then draws two edit serials from Redactcks.lgr, appends the
-// before and after lines to Redact.lgr and one line to Operate.lgr.
+// still there and no waiting posting step holds it; then draws two edit
+// serials from Redactcks.lgr, appends the before and after lines to
+// Redact.lgr and one line to Operate.lgr.
 LineEditResult SavePurchaseLineEdit(const LineEdit& edit);
 
 // Under one hold of the data lock: removes every pending line of the serial
-// (unless a waiting posting step holds it) and logs the delete of the product code in Operate.lgr.  An empty serial
-// (no line shown) removes nothing and only logs.
+// (unless a waiting posting step holds it) and logs the delete of the
+// product code in Operate.lgr.  An empty serial (no line shown) removes
+// nothing and only logs.
 LineEditStatus DeletePurchaseLine(const std::string& serial, const std::string& productCode,
                                   const std::string& employeeNumber, const Stamp& when);
 

@@ -133,6 +133,28 @@ TEST_F(LockWaitTest, TheRestOfAnActionWhoseWaitWasGivenUpIsNotAskedAgain) {
   EXPECT_EQ(asked_, 2);
 }
 
+// A wait that begins while the question of another is up (an event handled
+// meanwhile, such as a timer's) is not asked over it: it gives up at once,
+// its change unmade, and the wait under the question goes on as answered.
+TEST_F(LockWaitTest, AWaitBegunWhileTheQuestionIsUpGivesUpUnasked) {
+  LockHolder other(LockMode::Exclusive);
+  ASSERT_TRUE(other.holds());
+  bool nestedWrote = true;
+  answer([&](int question) {
+    if (question == 1) {
+      nestedWrote = AppendRecord("B.lgr", {"1"});
+      other.letGo();
+    }
+    return question == 1;  // a question asked over the first is answered no
+  });
+  EXPECT_TRUE(AppendRecord("A.lgr", {"1"}));
+  EXPECT_EQ(asked_, 1) << "the wait begun under the question asked nothing";
+  EXPECT_FALSE(nestedWrote);
+  EXPECT_FALSE(exists("B.lgr"));
+  EXPECT_EQ(readLines("A.lgr"), std::vector<std::string>{"\"1\""});
+  EXPECT_EQ(problems_, std::vector<std::string>{lockProblem("B.lgr")});
+}
+
 // A reader waits for a writer, and may give up too: it then reads what is
 // there without the lock, as when the lock cannot be had at all.
 TEST_F(LockWaitTest, AReaderWaitsForAWriterAndMayGiveUp) {
