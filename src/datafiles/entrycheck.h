@@ -27,7 +27,7 @@ inline FieldProblem CheckEntryField(const std::string& text) {
   return text.find('\t') == std::string::npos ? FieldProblem::None : FieldProblem::Tab;
 }
 
-// A field of limited width is measured as the original measured it: its
+// A field of limited width is measured as the data files store it: its
 // length in code page 936, where a Chinese character takes two places.
 inline constexpr const char* kWidthRefusal = "这项目太长，最多 %1 个字符（一个汉字算两个），请改短。";
 inline constexpr const char* kWidthRefusalTitle = "警告：";
