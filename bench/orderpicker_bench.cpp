@@ -31,9 +31,7 @@ const std::string& Folder() {
   static const std::string folder = [] {
     static wv::bench::BenchFolder made("orderpicker");
     desk = wv::bench::StartDesktop(made.path());
-    wv::bench::WriteRecords(kHeaderFile, kHeaders, HeaderFields);
-    readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kHeaderFile); });
-    std::printf("Order header file: %d headers; a plain read() takes %.2f ms.\n", kHeaders, readSeconds * 1e3);
+    readSeconds = wv::bench::WriteTimedRecords("Order header file", kHeaderFile, kHeaders, HeaderFields);
     return made.path();
   }();
   return folder;

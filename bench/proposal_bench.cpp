@@ -31,9 +31,7 @@ const std::string& Folder() {
   static const std::string folder = [] {
     static wv::bench::BenchFolder made("proposals");
     desk = wv::bench::StartDesktop(made.path());
-    wv::bench::WriteRecords(kNotesFile, kNotes, NoteFields);
-    readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kNotesFile); });
-    std::printf("Notes file: %d notes; a plain read() takes %.2f ms.\n", kNotes, readSeconds * 1e3);
+    readSeconds = wv::bench::WriteTimedRecords("Notes file", kNotesFile, kNotes, NoteFields);
     return made.path();
   }();
   return folder;
