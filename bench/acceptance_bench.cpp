@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -41,9 +40,7 @@ const std::string& Folder() {
   static const std::string folder = [] {
     static wv::bench::BenchFolder made("acceptance");
     desk = wv::bench::StartDesktop(made.path());
-    wv::bench::WriteRecords("Stodata.lgr", kLines, LineFields);
-    readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead("Stodata.lgr"); });
-    std::printf("Pending-line file: %d lines; a plain read() takes %.2f ms.\n", kLines, readSeconds * 1e3);
+    readSeconds = wv::bench::WriteTimedRecords("Pending-line file", "Stodata.lgr", kLines, LineFields);
     return made.path();
   }();
   return folder;

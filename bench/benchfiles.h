@@ -118,14 +118,21 @@ double BestOf(int times, Fn fn) {
   return best;
 }
 
-// Writes an accepted-purchase history of `lines` lines (AcceptedFields) as
-// the data file `name`, tells its size and the time of a plain read of it,
-// and gives that time (the best of five), in seconds.
-inline double WriteAcceptedHistory(const std::string& name, int lines) {
-  WriteRecords(name, lines, AcceptedFields);
+// Writes `lines` records (line i from fields(i)) as the data file `name`,
+// tells what it is and the time of a plain read of it, and gives that time
+// (the best of five), in seconds.
+template <class Fields>
+double WriteTimedRecords(const char* what, const std::string& name, int lines, Fields fields) {
+  WriteRecords(name, lines, fields);
   const double read = BestOf(5, [&name] { PlainRead(name); });
-  std::printf("Accepted-purchase history: %d lines; a plain read() takes %.2f ms.\n", lines, read * 1e3);
+  std::printf("%s: %d lines; a plain read() takes %.2f ms.\n", what, lines, read * 1e3);
   return read;
+}
+
+// An accepted-purchase history of `lines` lines (AcceptedFields) as the
+// data file `name`, as WriteTimedRecords.
+inline double WriteAcceptedHistory(const std::string& name, int lines) {
+  return WriteTimedRecords("Accepted-purchase history", name, lines, AcceptedFields);
 }
 
 // What any whole rewrite of the data file costs at least: the file read,

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop a report benchmark scripts, and the time from the click on a
-// report window's start button to its filled preview.
+// report window's start button to its filled preview, or from a user's
+// action to the window it opens.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -125,6 +126,47 @@ int TimeReportRuns(benchmark::State& state, const ReportBench& bench, Open open,
   state.counters[bench.openingCounter] = opening / n * 1e3;
   state.counters["x_read"] = seconds / n / bench.readSeconds;
   return lines;
+}
+
+// Each run of `state` times an opening at scale, from the user's action to
+// the window `name` shown and drawn: prepare() sets the run up outside the
+// time (windows are unloaded between runs, the shared state with them);
+// act(clock) sets the clock going (clock = Clock::now()) where the user
+// acts and leads to the window shown modally, whose step draws it
+// (UntilDrawn), stops the clock and hands it to shown(w) to read and close.
+// Sets bench.openingCounter (ms) and x_read beside bench.readSeconds; a run
+// in which the window did not show fails the benchmark.
+template <class Prepare, class Act, class Shown>
+void TimeOpeningRuns(benchmark::State& state, const ReportBench& bench, const char* name, Prepare prepare, Act act,
+                     Shown shown) {
+  using Clock = std::chrono::steady_clock;
+  const std::string before = DataFolder();
+  InstallDesktop(bench.desk);
+  SetDataFolder(bench.folder);
+  double seconds = 0;
+  benchmark::IterationCount shownRuns = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    prepare();
+    state.ResumeTiming();
+    Clock::time_point start;
+    bench.desk->onModal(name, [&](Window& w) {
+      UntilDrawn(w);
+      seconds += std::chrono::duration<double>(Clock::now() - start).count();
+      ++shownRuns;
+      shown(w);
+    });
+    act(start);
+    state.PauseTiming();
+    forms::UnloadAll();
+    forms::FlushClosed();
+    state.ResumeTiming();
+  }
+  SetDataFolder(before);
+  if (shownRuns != state.iterations()) state.SkipWithError("the window did not show in every run");
+  const auto n = static_cast<double>(state.iterations());
+  state.counters[bench.openingCounter] = seconds / n * 1e3;
+  state.counters["x_read"] = seconds / n / bench.readSeconds;
 }
 
 }  // namespace wv::bench

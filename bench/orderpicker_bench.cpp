@@ -31,51 +31,37 @@ const std::string& Folder() {
   static const std::string folder = [] {
     static wv::bench::BenchFolder made("orderpicker");
     desk = wv::bench::StartDesktop(made.path());
-    wv::bench::WriteRecords(kHeaderFile, kHeaders, HeaderFields);
-    readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kHeaderFile); });
-    std::printf("Order header file: %d headers; a plain read() takes %.2f ms.\n", kHeaders, readSeconds * 1e3);
+    readSeconds = wv::bench::WriteTimedRecords("Order header file", kHeaderFile, kHeaders, HeaderFields);
     return made.path();
   }();
   return folder;
 }
 
 void BM_OrderPicker200000(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  const std::string before = wv::DataFolder();
   const std::string& folder = Folder();
-  wv::InstallDesktop(desk);
-  wv::SetDataFolder(folder);
-  double seconds = 0;
+  wv::PurchaseReport* report = nullptr;
   int listed = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    wv::PurchaseReport& report = wv::forms::Get<wv::PurchaseReport>();
-    wv::Shared();
-    state.ResumeTiming();
-    Clock::time_point start;
-    desk->onModal("Form42", [&](wv::Window&) {
-      start = Clock::now();
-      report.Command4->click();
-      report.close();
-    });
-    desk->onModal("Form12", [&](wv::Window& w) {
-      wv::bench::UntilDrawn(w);
-      seconds += std::chrono::duration<double>(Clock::now() - start).count();
-      auto& picker = static_cast<wv::OrderPicker&>(w);
-      listed = picker.listNames->listCount();
-      picker.Command5->click();
-    });
-    report.showModal();
-    state.PauseTiming();
-    wv::forms::UnloadAll();
-    wv::forms::FlushClosed();
-    state.ResumeTiming();
-  }
-  wv::SetDataFolder(before);
+  wv::bench::TimeOpeningRuns(
+      state, {.folder = folder, .desk = desk, .readSeconds = readSeconds, .openingCounter = "click_to_shown_ms"},
+      "Form12",
+      [&] {
+        report = &wv::forms::Get<wv::PurchaseReport>();
+        wv::Shared();
+      },
+      [&](std::chrono::steady_clock::time_point& start) {
+        desk->onModal("Form42", [&](wv::Window&) {
+          start = std::chrono::steady_clock::now();
+          report->Command4->click();
+          report->close();
+        });
+        report->showModal();
+      },
+      [&](wv::Window& w) {
+        auto& picker = static_cast<wv::OrderPicker&>(w);
+        listed = picker.listNames->listCount();
+        picker.Command5->click();
+      });
   if (listed != kHeaders) state.SkipWithError("not every header was listed");
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["click_to_shown_ms"] = seconds / n * 1e3;
-  state.counters["x_read"] = seconds / n / readSeconds;
 }
 
 BENCHMARK(BM_OrderPicker200000)->Unit(benchmark::kMillisecond)->Iterations(3);

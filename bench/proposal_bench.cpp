@@ -31,44 +31,32 @@ const std::string& Folder() {
   static const std::string folder = [] {
     static wv::bench::BenchFolder made("proposals");
     desk = wv::bench::StartDesktop(made.path());
-    wv::bench::WriteRecords(kNotesFile, kNotes, NoteFields);
-    readSeconds = wv::bench::BestOf(5, [] { wv::bench::PlainRead(kNotesFile); });
-    std::printf("Notes file: %d notes; a plain read() takes %.2f ms.\n", kNotes, readSeconds * 1e3);
+    readSeconds = wv::bench::WriteTimedRecords("Notes file", kNotesFile, kNotes, NoteFields);
     return made.path();
   }();
   return folder;
 }
 
 void BM_ProposalReader200000(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
-  const std::string before = wv::DataFolder();
   const std::string& folder = Folder();
-  wv::InstallDesktop(desk);
-  wv::SetDataFolder(folder);
-  wv::Shared().Label10->setText("A");  // level A, not a trainee: the reader's right
-  wv::Shared().Label12->setText("N");
-  double seconds = 0;
   int blocks = 0;
-  for (auto _ : state) {
-    Clock::time_point start;
-    desk->onModal("Form79", [&](wv::Window& w) {
-      wv::bench::UntilDrawn(w);
-      seconds += std::chrono::duration<double>(Clock::now() - start).count();
-      blocks = (static_cast<wv::ProposalReader&>(w).Text1->listCount() - 1) / 6;
-      static_cast<wv::ProposalReader&>(w).Command2->click();
-    });
-    start = Clock::now();
-    if (wv::Window* reader = wv::StartProposalReader()) reader->showModal();
-    state.PauseTiming();
-    wv::forms::UnloadAll();
-    wv::forms::FlushClosed();
-    state.ResumeTiming();
-  }
-  wv::SetDataFolder(before);
+  wv::bench::TimeOpeningRuns(
+      state, {.folder = folder, .desk = desk, .readSeconds = readSeconds, .openingCounter = "start_to_shown_ms"},
+      "Form79",
+      [] {
+        wv::Shared().Label10->setText("A");  // level A, not a trainee: the reader's right
+        wv::Shared().Label12->setText("N");
+      },
+      [](std::chrono::steady_clock::time_point& start) {
+        start = std::chrono::steady_clock::now();
+        if (wv::Window* reader = wv::StartProposalReader()) reader->showModal();
+      },
+      [&](wv::Window& w) {
+        auto& reader = static_cast<wv::ProposalReader&>(w);
+        blocks = (reader.Text1->listCount() - 1) / 6;
+        reader.Command2->click();
+      });
   if (blocks != kNotes) state.SkipWithError("not every note's block was shown");
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["start_to_shown_ms"] = seconds / n * 1e3;
-  state.counters["x_read"] = seconds / n / readSeconds;
 }
 
 BENCHMARK(BM_ProposalReader200000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -35,10 +35,11 @@ Row Columns::row(const RecordView& record, std::initializer_list<std::string_vie
   for (std::string_view g : given)
     if (k < Row::kMostGiven) row.given_[k++] = g;
   if (amount_) {
-    if (const auto product = ProductOf(record[amount_->quantityField()], record[amount_->priceField()])) {
+    // A product whose text reads back as no number (one near the largest
+    // double) has no amount, as one that is no finite number has none.
+    if (const auto product = ProductOf(record[amount_->quantityField()], record[amount_->priceField()]))
       row.amount_ = Rounded(*product);
-      row.amountText_.emplace(*row.amount_, true);
-    }
+    if (row.amount_) row.amountText_.emplace(*row.amount_, true);
   }
   return row;
 }

@@ -63,7 +63,6 @@ double FittingSize(PrintJob& job, double points, const Document::Lines& lines) {
 // A job on the default printer, standing as asked; nothing when there is
 // no default printer to print on.
 std::unique_ptr<PrintJob> StartJob(PageOrientation orientation) {
-  BusyPointer busy;  // asking the system for its printer can take a moment
   PrintJobSettings settings;
   settings.printer = TheDesktop().defaultPrinter();
   if (settings.printer.isEmpty()) return nullptr;
@@ -71,27 +70,31 @@ std::unique_ptr<PrintJob> StartJob(PageOrientation orientation) {
   return TheDesktop().startPrint(settings);
 }
 
-// Prints the document: every line, the trailer, the notice when asked,
-// and hands it to the printer.  Without a printer, or when the printer
-// does not take it, the user is told and nothing counts as printed.
+// Prints the document: every line, the trailer, the notice when asked, and
+// hands it to the printer.  Without a printer, or when the printer does
+// not take it, the user is told and nothing counts as printed.
 bool PrintDocument(PageOrientation orientation, const Document& document) {
-  std::unique_ptr<PrintJob> job = StartJob(orientation);
-  if (!job) {
-    Message(NoPrinterText(), {}, Icon::Information);
-    return false;
-  }
+  std::unique_ptr<PrintJob> job;
   bool printed = false;
   {
-    BusyPointer busy;  // while the pages are made and sent
-    job->setFontSize(FittingSize(*job, document.bodyPoints, document.lines));
-    document.lines([&](const QString& text, double column) { job->printLine(text, column); });
-    const Document::Lines trailer = [&](const auto& each) { each(document.trailer, document.trailerColumn); };
-    job->setFontSize(FittingSize(*job, 10, trailer));
-    job->printLine(document.trailer, document.trailerColumn);
-    if (document.notice) forms::Get<PrintingNotice>().showModal();
-    printed = job->end();
+    // From the asking for the printer (which can take a moment) until the
+    // pages are made and sent.
+    BusyPointer busy;
+    job = StartJob(orientation);
+    if (job) {
+      job->setFontSize(FittingSize(*job, document.bodyPoints, document.lines));
+      document.lines([&](const QString& text, double column) { job->printLine(text, column); });
+      const Document::Lines trailer = [&](const auto& each) { each(document.trailer, document.trailerColumn); };
+      job->setFontSize(FittingSize(*job, 10, trailer));
+      job->printLine(document.trailer, document.trailerColumn);
+      if (document.notice) forms::Get<PrintingNotice>().showModal();
+      printed = job->end();
+    }
   }
-  if (!printed) Message(job->failure(), {}, Icon::Exclamation);
+  if (!job)
+    Message(NoPrinterText(), {}, Icon::Information);
+  else if (!printed)
+    Message(job->failure(), {}, Icon::Exclamation);
   return printed;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "datafiles/encoding.h"
+#include "datafiles/largepages.h"
 #include "datafiles/textexport.h"
 #include "datafiles/toolarge.h"
 #include "desktop/desktop.h"
@@ -108,6 +109,8 @@ void ReportExport::command1Click() {
     ExportList(detail ? *forms::Get<DetailPreview>().List1 : *forms::Get<ReportPreview>().List1, path);
   } catch (const std::bad_alloc&) {
     // Nothing was written: the file is written whole once its text is made.
+    // As after any shortage, the memory kept for reuse goes back first.
+    GiveBackKeptLargePages();
     Message(QString::fromUtf8("导出失败：") + QString::fromStdString(TooLargeToWrite(path.toStdString())), {},
             Icon::Exclamation);
   }

@@ -88,15 +88,18 @@ TEST(ReportColumnsTest, BothLinesWrittenAtOnceAreEachCopysOwnLine) {
 
 TEST(ReportColumnsTest, AmountsAreMoneyTextsAndNothingForTextsThatAreNoNumbers) {
   struct Case {
-    const char *quantity, *price, *amount;
+    std::string quantity, price, amount;
   };
+  // The largest double: a product that is a finite number, but whose text
+  // of 15 digits reads back as none.
+  const std::string largest = "17976931348623157" + std::string(292, '0');
   for (const Case& c : {Case{"3", "2", "6.00"}, Case{"1.5", "3", "4.5"}, Case{"0.1", "3", "0.3"},
-                        Case{"x", "3", ""}, Case{"2", "", ""}, Case{"-2", "2.5", "-5.00"}}) {
+                        Case{"x", "3", ""}, Case{"2", "", ""}, Case{"-2", "2.5", "-5.00"}, Case{"1", largest, ""}}) {
     const IssueLine line("P", c.quantity, c.price);
     const Row row = kColumns.row(line.view());
     EXPECT_EQ(row.amountText(), c.amount) << c.quantity << " x " << c.price;
-    EXPECT_EQ(row.amount().has_value(), *c.amount != 0);
-    EXPECT_EQ(kColumns.line(row, Copy::Landscape), "P\t名P\t\t\tA\t\t" + std::string(c.quantity) + "\t\t" + c.amount + "\t");
+    EXPECT_EQ(row.amount().has_value(), !c.amount.empty());
+    EXPECT_EQ(kColumns.line(row, Copy::Landscape), "P\t名P\t\t\tA\t\t" + c.quantity + "\t\t" + c.amount + "\t");
   }
 }
 

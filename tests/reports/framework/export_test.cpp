@@ -2,6 +2,7 @@
 // the extension; the content in code page 936 with CR LF; failures told.
 #include <QDir>
 
+#include "datafiles/largepages.h"
 #include "desktop/settings.h"
 #include "reports/framework/reportexport.h"
 #include "session/systemsettings.h"
@@ -157,7 +158,8 @@ TEST_F(ExportTest, ACompanyNameCodePage936CannotHoldIsNamedWithWhereToChangeIt) 
 
 // An export runs under the busy pointer.  One too large for the memory
 // there is writes nothing, keeps an earlier file and says why, and the
-// pointer goes before the message.
+// pointer goes before the message; the memory kept for reuse goes back to
+// the system, as after any shortage.
 TEST_F(ExportTest, AnExportShowsTheBusyPointerAndOneTooLargeForMemoryWritesNothing) {
   QStringList lines;
   for (int i = 0; i < 3000; ++i) lines << QString("line %1\t%2").arg(i).arg(i * 3);
@@ -186,11 +188,15 @@ TEST_F(ExportTest, AnExportShowsTheBusyPointerAndOneTooLargeForMemoryWritesNothi
   EXPECT_EQ(readLines(file("Pre030809.txt")).size(), 3000u);
 
   writeBytes("out/Pre030809.txt", "kept\r\n");
+  size_t kept = kLargePage;  // a block given back earlier, kept for reuse
+  UnmapLargePages(MapLargePages(kept), kept);
+  ASSERT_GE(KeptLargePageBytes(), kept);
   EXPECT_EQ(exportSeen(16 << 10),
             QStringList({"pointer on", "pointer off",
                          Q("message 导出失败：无法写入文件 ") + folder_ + Q("Pre030809.txt：文件太大，内存不足。")}));
   EXPECT_EQ(readBytes(file("Pre030809.txt")), "kept\r\n");
   EXPECT_EQ(QDir(folder_).entryList(QDir::Files), QStringList{"Pre030809.txt"}) << "no file half written beside it";
+  EXPECT_EQ(KeptLargePageBytes(), 0u) << "the memory kept for reuse went back to the system before the message";
   EXPECT_EQ(desk_.busyDepth(), 0);
 }
 

@@ -54,6 +54,13 @@ class LoadsTest : public ReportTest {
                                   "王五", "S" + std::to_string(i), "08:15", "04-03-01", "16:40", "G7", "C1"}));
     writeLines(files::kAcceptedLines, lines);
   }
+  // Clicks the button with every allocation of `bytes` or more refused;
+  // how many were refused.
+  static int ClickWithNoRoom(size_t bytes, CommandButton* button) {
+    const LargeAllocationsFail noRoom(bytes);
+    Click(button);
+    return noRoom.refused();
+  }
   // The two-width preview's next showing is read into `seen` and closed.
   void readPreview(PreviewSeen& seen) {
     desk_.onModal("Form35", [&seen](Window& w) {
@@ -197,11 +204,7 @@ TEST_F(LoadsTest, AReportWindowWhoseFileIsTooLargeForMemoryLeavesTheUserInTheMen
   Folder after;
   desk_.onModal("Form31", [&](Window& w) {
     auto& menu = static_cast<ReportMenuWindow&>(w);
-    {
-      const LargeAllocationsFail noRoom(64 << 10);
-      Click(menu.button(3));
-      refused = noRoom.refused();
-    }
+    refused = ClickWithNoRoom(64 << 10, menu.button(3));
     stayed = !menu.isClosed();
     halfOpen = forms::Loaded<StockInReport>();
     after = folder();
@@ -239,11 +242,7 @@ TEST_F(LoadsTest, AReportThatRunsOutOfMemoryInItsWalkShowsNoPreview) {
   QStringList seen;
   readPreview(last);
   desk_.onModal("Form44", [&](Window&) {
-    {
-      const LargeAllocationsFail noRoom(32 << 10);
-      Click(report.Command2);
-      refused = noRoom.refused();
-    }
+    refused = ClickWithNoRoom(32 << 10, report.Command2);
     stayed = !report.isClosed();
     previewLoaded = forms::Loaded<ReportPreview>();
     after = folder();

@@ -193,6 +193,7 @@ TEST_F(PrintRoutinesTest, EveryPrintShowsTheBusyPointerWhileItsPagesAreMadeAndSe
     if (r.notice) LeaveThrough(desk_, {"Form20"});
     ASSERT_TRUE(r.print());
     EXPECT_EQ(desk_.busyThroughJobs(), std::vector<bool>{true});
+    EXPECT_EQ(desk_.seen().count("pointer on"), 1) << "on once, from the printer asked for to the pages sent";
     EXPECT_EQ(desk_.busyDepth(), 0) << "and not after";
   }
 }
