@@ -188,4 +188,16 @@ std::optional<std::string> FromCp936(std::string_view bytes) {
 
 bool StorableInCp936(std::string_view utf8) { return ToCp936(utf8).has_value(); }
 
+std::string UnstorableInCp936(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::string_view one = utf8.substr(i, n);
+    if (!StorableInCp936(one) && out.find(one) == std::string::npos) out += one;
+    i += n;
+  }
+  return out;
+}
+
 }  // namespace wv

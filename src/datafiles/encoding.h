@@ -27,5 +27,8 @@ bool OnlyAsciiFromAscii();
 bool IsAscii(std::string_view text);
 // True when the text can be stored in a data file as it is.
 bool StorableInCp936(std::string_view utf8);
+// The characters of the text that code page 936 cannot hold, each once, in
+// the order they first stand (UTF-8); empty when it can hold them all.
+std::string UnstorableInCp936(std::string_view utf8);
 
 }  // namespace wv

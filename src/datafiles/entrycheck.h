@@ -12,8 +12,7 @@ inline constexpr const char* kCommaRefusalTitle = "警告：";
 inline constexpr const char* kQuoteRefusal = "这项目之中不能有特殊字符<“>,请删除。";
 inline constexpr const char* kQuoteRefusalTitle = "提示：";
 // What else a box refuses is named in the comma's words, under its title:
-// a tab, a line break, or the first character code page 936 cannot hold
-// (%1).
+// a tab, a line break, or the characters code page 936 cannot hold (%1).
 inline constexpr const char* kTabRefusal = "这项目之中有特殊字符<Tab>,请删除。";
 inline constexpr const char* kLineBreakRefusal = "这项目之中有特殊字符<换行>,请删除。";
 inline constexpr const char* kUnstorableRefusal = "这项目之中有不能保存的字符<%1>,请删除。";

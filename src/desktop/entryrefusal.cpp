@@ -16,17 +16,6 @@ bool Refused(TextBox* box, const QString& text, const char* title) {
   return true;
 }
 
-// The first character of the text that code page 936 cannot hold.
-QString FirstUnstorable(const QString& text) {
-  for (int i = 0; i < text.size();) {
-    const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-    const QString one = text.mid(i, n);
-    if (!StorableInCp936(one.toStdString())) return one;
-    i += n;
-  }
-  return QString();
-}
-
 bool Refuse(TextBox* box, FieldProblem problem) {
   switch (problem) {
     case FieldProblem::None:
@@ -42,7 +31,7 @@ bool Refuse(TextBox* box, FieldProblem problem) {
     case FieldProblem::NotInCodePage:
       break;
   }
-  return Refused(box, QString::fromUtf8(kUnstorableRefusal).arg(FirstUnstorable(box->text())), kCommaRefusalTitle);
+  return Refused(box, QString::fromUtf8(kUnstorableRefusal).arg(QString::fromStdString(UnstorableInCp936(box->text().toStdString()))), kCommaRefusalTitle);
 }
 
 }  // namespace

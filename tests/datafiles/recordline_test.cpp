@@ -89,6 +89,9 @@ TEST(EncodingTest, ConvertsBothWaysAndRefusesWhatDoesNotFit) {
   // A failure leaves nothing behind for the next conversion.
   EXPECT_EQ(FromCp936("\xCF\xE4"), kBox);
   EXPECT_TRUE(StorableInCp936("仓库 A-01"));
+  // What cannot be stored is named, each character once, in order.
+  EXPECT_EQ(UnstorableInCp936("仓库 A-01"), "");
+  EXPECT_EQ(UnstorableInCp936("新光™公司™한😀"), "™한😀");
   // Text that grows threefold on the way to UTF-8 (0x80 is the euro sign).
   const std::string euros(300, '\x80');
   auto utf8 = FromCp936(euros);

@@ -12,7 +12,7 @@
 namespace wv {
 namespace {
 
-// The caption of a sheet picture, wrapped as the old labels wrapped theirs:
+// The caption of a sheet picture, wrapped as a word-wrapped label wraps:
 // only where a space stands (the space there dropped), never inside a word,
 // so "打印预览" stays on one line in either picture; a plain label breaks
 // Chinese text between any two characters.

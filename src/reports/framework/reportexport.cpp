@@ -25,22 +25,12 @@ QString DefaultExportFolder() {
 
 namespace {
 
-// The characters of the text that code page 936 cannot hold, in order.
-QString Unstorable(const QString& text) {
-  QString out;
-  for (char32_t c : text.toUcs4()) {
-    const QString one = QString::fromUcs4(&c, 1);
-    if (!StorableInCp936(one.toStdString()) && !out.contains(one)) out += one;
-  }
-  return out;
-}
-
 // The company name heads every report.  One saved before the settings
 // window refused what a file cannot hold would fail every export on its
 // title line; the message then names it and where to put it right.
 QString CompanyNameProblem(const LineStore& lines) {
   const QString company = CompanyName();
-  const QString bad = Unstorable(company);
+  const QString bad = QString::fromStdString(UnstorableInCp936(company.toStdString()));
   if (bad.isEmpty()) return {};
   const std::string name = company.toStdString();
   bool headed = false;
