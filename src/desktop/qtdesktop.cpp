@@ -239,8 +239,11 @@ std::optional<QColor> QtDesktop::chooseColor(const QColor& initial) {
 
 std::optional<QString> QtDesktop::setUpPrinter(const QString& current) {
   if (ending_) return std::nullopt;
-  // One question to the scheduler gives both the list and its default.
+  // One question to the scheduler gives both the list and its default; it
+  // may be slow to answer, so the busy pointer shows while it is asked.
+  busy(true);
   const CupsQueues queues = AskCupsQueues();
+  busy(false);
   PrinterSetupDialog dialog(PrinterNames(queues), current.isEmpty() ? DefaultPrinterOf(queues) : current,
                             QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return std::nullopt;
