@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "desktop/painterprintjob.h"
+
 namespace wv {
 namespace {
 
@@ -46,11 +48,6 @@ std::optional<QSizeF> PaperOf(const QByteArray& media) {
   if (!pwg || pwg->width <= 0 || pwg->length <= 0) return std::nullopt;
   return QSizeF(pwg->width, pwg->length);
 }
-
-// The margins a printer keeps free when it names none (it prints to the
-// edge, as a PDF writer does): text on the very edge of a sheet is lost to
-// its trimming and hard to read.
-constexpr double kLeastMarginMm = 6.35;
 
 }  // namespace
 
@@ -142,13 +139,16 @@ std::optional<CupsQueue> AskCupsQueue(const QString& printer) {
         paper = QSizeF(Integer(s, "x-dimension"), Integer(s, "y-dimension"));
     }
   }
-  if (!paper) paper = QSizeF(21000, 29700);  // A4, when the queue says nothing
   auto margin = [&](const char* name) { return col ? Integer(col, name) / 100.0 : 0.0; };
   QMarginsF margins(margin("media-left-margin"), margin("media-top-margin"), margin("media-right-margin"),
                     margin("media-bottom-margin"));
-  if (margins.isNull()) margins = QMarginsF(kLeastMarginMm, kLeastMarginMm, kLeastMarginMm, kLeastMarginMm);
-  out.sheet = QPageLayout(QPageSize(*paper / 100.0, QPageSize::Millimeter), QPageLayout::Portrait, margins,
-                          QPageLayout::Millimeter, margins);
+  // What the queue does not say is as on the standard sheet: its paper, and
+  // its margins for a printer that names none (it prints to the edge, as a
+  // PDF writer does, where text is lost to the sheet's trimming).
+  const QPageLayout standard = StandardSheet();
+  const QPageSize size = paper ? QPageSize(*paper / 100.0, QPageSize::Millimeter) : standard.pageSize();
+  if (margins.isNull()) margins = standard.margins(QPageLayout::Millimeter);
+  out.sheet = QPageLayout(size, QPageLayout::Portrait, margins, QPageLayout::Millimeter, margins);
   return out;
 }
 

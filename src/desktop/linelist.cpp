@@ -120,10 +120,9 @@ void LineList::addItems(const std::vector<QString>& lines) {
 
 QString LineList::text() const {
   QString joined;
-  const LineStore& lines = model_.store();
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) joined += QLatin1Char('\n');
-    joined += QString::fromUtf8(lines[i].data(), static_cast<qsizetype>(lines[i].size()));
+  for (int row = 0; row < listCount(); ++row) {
+    if (row > 0) joined += QLatin1Char('\n');
+    joined += itemText(row);
   }
   return joined;
 }

@@ -170,23 +170,31 @@ QSize QtDesktop::screenSize() const {
 }
 
 namespace {
-QString PdfFolder() { return ReadSetting(QString::fromUtf8(kPdfFolderKey)).trimmed(); }
-}  // namespace
 
-QStringList QtDesktop::printers() const {
-  QStringList names = AskCupsQueues().names;
+QString PdfFolder() { return ReadSetting(QString::fromUtf8(kPdfFolderKey)).trimmed(); }
+
+// The printers of the scheduler's answer, the PDF printer after them when
+// its folder is set.
+QStringList PrinterNames(const CupsQueues& queues) {
+  QStringList names = queues.names;
   if (!PdfFolder().isEmpty()) names << QString::fromUtf8(kPdfPrinterName);
   return names;
 }
 
-QString QtDesktop::defaultPrinter() const {
-  const CupsQueues queues = AskCupsQueues();
+// The default printer of the scheduler's answer.
+QString DefaultPrinterOf(const CupsQueues& queues) {
   if (!queues.defaultName.isEmpty()) return queues.defaultName;
   // The PDF printer stands in for a system without printers, not for a
   // default printer that is gone or a scheduler that does not answer.
   if (queues.answered && queues.names.isEmpty() && !PdfFolder().isEmpty()) return QString::fromUtf8(kPdfPrinterName);
   return {};
 }
+
+}  // namespace
+
+QStringList QtDesktop::printers() const { return PrinterNames(AskCupsQueues()); }
+
+QString QtDesktop::defaultPrinter() const { return DefaultPrinterOf(AskCupsQueues()); }
 
 namespace {
 
@@ -231,7 +239,13 @@ std::optional<QColor> QtDesktop::chooseColor(const QColor& initial) {
 
 std::optional<QString> QtDesktop::setUpPrinter(const QString& current) {
   if (ending_) return std::nullopt;
-  PrinterSetupDialog dialog(printers(), current.isEmpty() ? defaultPrinter() : current, QApplication::activeWindow());
+  // One question to the scheduler gives both the list and its default; it
+  // may be slow to answer, so the busy pointer shows while it is asked.
+  busy(true);
+  const CupsQueues queues = AskCupsQueues();
+  busy(false);
+  PrinterSetupDialog dialog(PrinterNames(queues), current.isEmpty() ? DefaultPrinterOf(queues) : current,
+                            QApplication::activeWindow());
   if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty()) return std::nullopt;
   return dialog.chosen();
 }

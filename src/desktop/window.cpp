@@ -121,25 +121,19 @@ void Window::showModeless() {
   activateWindow();
 }
 
-void Window::closeWindow() {
+void Window::closeWindow() { drop(true); }
+
+void Window::discard() { drop(false); }
+
+void Window::drop(bool unloading) {
   if (closed_) return;
   closed_ = true;
-  unload();
+  if (unloading) unload();
   forms::Forget(this);
   closingNow_ = true;
   hide();
   closingNow_ = false;
   emit windowClosed();
-  deleteLater();
-}
-
-void Window::discard() {
-  if (closed_) return;
-  closed_ = true;
-  forms::Forget(this);
-  closingNow_ = true;
-  hide();
-  closingNow_ = false;
   deleteLater();
 }
 

@@ -103,6 +103,9 @@ class Window : public QWidget {
   bool keyPreview_ = true;
   bool closingNow_ = false;
   QWidget* clientArea() { return client_ ? client_ : this; }
+  // Closes the window for good, after its unload when unloading: it is
+  // forgotten, hidden, its modal show ends, and the event loop destroys it.
+  void drop(bool unloading);
   void fitMenuBar();
   QMenuBar* menuBar_ = nullptr;
   QWidget* client_ = nullptr;

@@ -5,13 +5,13 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QTest>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "desktop/linelist.h"
 #include "desktop/linestore.h"
+#include "support/actions.h"
 #include "support/fixture.h"
 
 namespace wv::testing {
@@ -125,11 +125,10 @@ TEST_F(LineListTest, AListThatKeepsNoLineHighlightedGoesToARowAndSelectsNothing)
     int clicks = 0;
     list.onClick = [&] { ++clicks; };
     list.setListIndex(700);
-    const QModelIndex row = list.model()->index(700, 0);
-    EXPECT_TRUE(list.viewport()->rect().intersects(list.visualRect(row))) << highlightless;
+    EXPECT_TRUE(ShowsRow(&list, 700)) << highlightless;
     EXPECT_EQ(list.listIndex(), highlightless ? -1 : 700);
     EXPECT_EQ(list.selectionModel()->selectedIndexes().size(), highlightless ? 0 : 1);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, list.visualRect(row).center());
+    ClickRow(&list, 700);
     Press(&list, Qt::Key_Down);
     EXPECT_EQ(list.listIndex(), highlightless ? -1 : 701);
     EXPECT_EQ(clicks, highlightless ? 0 : 2) << "a click runs once per row selected";
@@ -149,7 +148,7 @@ TEST_F(LineListTest, RightAndLeftMoveTheViewAcrossLinesWiderThanTheList) {
     QScrollBar* across = list.horizontalScrollBar();
     ASSERT_TRUE(across->isVisible());
     Press(&list, Qt::Key_End);
-    const int top = list.indexAt(QPoint(1, 1)).row();
+    const int top = TopRow(&list);
     Press(&list, Qt::Key_Right);
     Press(&list, Qt::Key_Right);
     const int moved = across->value();
@@ -159,7 +158,7 @@ TEST_F(LineListTest, RightAndLeftMoveTheViewAcrossLinesWiderThanTheList) {
     EXPECT_GT(across->value(), 0);
     for (int i = 0; i < 300; ++i) Press(&list, Qt::Key_Right);
     EXPECT_EQ(across->value(), across->maximum()) << "to the end of the lines";
-    EXPECT_EQ(list.indexAt(QPoint(1, 1)).row(), top);
+    EXPECT_EQ(TopRow(&list), top);
   }
 }
 

@@ -41,18 +41,25 @@ TEST(PrinterSetup, ListsThePrintersWithTheCurrentOneChosenAndTakesTheOneChosen) 
 
 class SystemPrintersTest : public WindowTest {
  protected:
-  // Runs step on the set-up dialog once the desktop has opened it.
+  // Runs step on the set-up dialog once the desktop has opened it (looked
+  // for every few milliseconds: the set-up handles events before its dialog
+  // opens, as the busy pointer shows).
   void whenDialogOpens(std::function<void(PrinterSetupDialog&)> step) {
-    QTimer::singleShot(0, [step] {
+    QObject::disconnect(&poll_, nullptr, nullptr, nullptr);
+    QObject::connect(&poll_, &QTimer::timeout, [this, step] {
       QWidget* open = QApplication::activeModalWidget();
+      if (!open) return;
+      poll_.stop();
       auto* dialog = dynamic_cast<PrinterSetupDialog*>(open);
       EXPECT_NE(dialog, nullptr) << "the set-up opened is not the program's";
       if (dialog) step(*dialog);
       else if (auto* other = qobject_cast<QDialog*>(open)) other->reject();
     });
+    poll_.start(10);
   }
   QTemporaryDir pdfs_;
   QtDesktop system_;
+  QTimer poll_;
 };
 
 TEST_F(SystemPrintersTest, ThePdfPrinterIsListedInTheSetUpAndChosenThere) {
@@ -69,6 +76,29 @@ TEST_F(SystemPrintersTest, ThePdfPrinterIsListedInTheSetUpAndChosenThere) {
     Press(d.List1, Qt::Key_Escape);
   });
   EXPECT_EQ(system_.setUpPrinter("PDF"), std::nullopt);
+}
+
+// The set-up asks the system for its printers under the busy pointer (a
+// scheduler may be slow to answer, and Barcode's button calls it straight),
+// and its dialog has the normal pointer over it.
+TEST_F(SystemPrintersTest, TheSetUpAsksForThePrintersUnderTheBusyPointerAndItsDialogHasTheNormalOne) {
+  class Watched : public QtDesktop {
+   public:
+    void busy(bool on) override {
+      seen << (on ? "pointer on" : "pointer off");
+      QtDesktop::busy(on);
+    }
+    QStringList seen;
+  } system;
+  writeSettings("[printing]\nPdfFolder=" + pdfs_.path() + "\n");
+  whenDialogOpens([&](PrinterSetupDialog& d) {
+    system.seen << "dialog";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the normal pointer over the dialog";
+    Press(d.List1, Qt::Key_Escape);
+  });
+  EXPECT_EQ(system.setUpPrinter(""), std::nullopt);
+  EXPECT_EQ(system.seen, QStringList({"pointer on", "pointer off", "dialog"}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SystemPrintersTest, APrintOnThePdfPrinterIsAFileInTheFolderThatCopiesAsPrinted) {
