@@ -22,6 +22,18 @@ using P = ProductRecord;
 
 bool OpensPicker(const QString& text) { return text.isEmpty() || text == "?" || text == "L"; }
 
+// A product has no default issue quantity when the stored text is empty or
+// blank, or reads as zero: the product window stores an empty 出库单位数量 as
+// "0", and a line of 0 taken without asking would issue nothing and use up a
+// serial.  Anything else (a number, or a text the commit refuses as no
+// number) is the product's default.
+bool IsNoDefaultQuantity(const QString& stored) {
+  const QString text = stored.trimmed();
+  if (text.isEmpty()) return true;
+  const std::optional<double> value = ParseNumber(S(text));
+  return value && *value == 0;
+}
+
 constexpr const char* kGridHeader =
     "条码／编号              商品名称                                  仓库                        数量         "
     "单位          单价";
@@ -96,7 +108,7 @@ void StockOutEntry::openProductPicker() {
   for (TextBox* box : {Text4, Text5, Text6, Text8, Text9})
     if (box->text().isEmpty()) return;
   Text7->setFocus();
-  if (!Text7->text().isEmpty()) commitIssueLine();
+  commitDefaultQuantity();
 }
 
 void StockOutEntry::lookUpProduct(const QString& key) {
@@ -113,7 +125,14 @@ void StockOutEntry::lookUpProduct(const QString& key) {
   fillEntryRow(p);
   Text7->setText(U(p[ProductRecord::IssueQuantity]));  // the product's default issue quantity
   Text7->setFocus();
-  if (!Text7->text().isEmpty()) commitIssueLine();
+  commitDefaultQuantity();
+}
+
+void StockOutEntry::commitDefaultQuantity() {
+  if (IsNoDefaultQuantity(Text7->text()))
+    Text7->setText({});  // the clerk types the quantity and Enter
+  else
+    commitIssueLine();
 }
 
 // ---- The commit ----

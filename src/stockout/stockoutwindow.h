@@ -11,7 +11,8 @@
 // the date box saves the header of the drawn number once.  Lines: the
 // product is found by code, barcode or name, or chosen in the product
 // picker; Enter in the quantity box commits the line, and a product that
-// brings a default issue quantity is committed as soon as it is entered.
+// brings a default issue quantity is committed as soon as it is entered (a
+// default that is empty, blank or zero is none: the quantity box waits).
 #include <functional>
 #include <optional>
 
@@ -65,6 +66,10 @@ class StockOutEntry : public EntryWindow {
  private:
   void openProductPicker();
   void lookUpProduct(const QString& key);
+  // After a product entry has put the product's default issue quantity in
+  // the quantity box: a default commits the line at once; none (empty,
+  // blank or zero) empties the box, which waits for the clerk's quantity.
+  void commitDefaultQuantity();
   // The product of the entry row, by its code, as the product table holds it.
   std::optional<TextRecord> lineProduct() const;
   void notInStock();

@@ -12,7 +12,7 @@ void ListHeaders(const HeaderListing& listing, Window& from) {
   ReportClick(from, [&] {
     TwoWidthReport out;
     out.head({U(listing.title), listing.titleSpaces, listing.titleSpaces, kLandscapeRuleWidth, kLandscapeRuleWidth},
-             U(listing.portraitHeading), U(listing.landscapeHeading));
+             U(listing.heading), U(listing.heading));
     LineStore &portrait = out.preview().List1->store(), &landscape = out.preview().List2->store();
     std::string line;
     WalkReportFile(listing.file, listing.fieldCount, [&](const RecordView& r) {

@@ -12,8 +12,7 @@ namespace {
 
 const HeaderListing kOrders{.title = "采购单编号报表",
                             .titleSpaces = 34,
-                            .portraitHeading = "采购单号\t\t采购人员\t建立日期\t\t建立时间\t建立人员",
-                            .landscapeHeading = "采购单号\t采购人员\t建立日期\t\t建立时间\t建立人员",
+                            .heading = "采购单号\t采购人员\t建立日期\t\t建立时间\t建立人员",
                             .file = files::kOrderHeaders,
                             .fieldCount = FieldCount<PurchaseOrderRecord>()};
 

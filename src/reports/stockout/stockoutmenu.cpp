@@ -12,8 +12,7 @@ namespace {
 
 const HeaderListing kVouchers{.title = "出库单编号报表",
                               .titleSpaces = 34,
-                              .portraitHeading = "出库单号\t\t采购人员\t建立日期\t\t建立时间\t建立人员",
-                              .landscapeHeading = "出库单号\t采购人员\t建立日期\t\t建立时间\t建立人员",
+                              .heading = "出库单号\t采购人员\t建立日期\t\t建立时间\t建立人员",
                               .file = files::kVoucherHeaders,
                               .fieldCount = FieldCount<IssueVoucherRecord>()};
 

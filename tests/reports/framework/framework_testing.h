@@ -122,6 +122,31 @@ struct Copies {
   }
 };
 
+// A word of a line as a preview or a print lays it out: its column (tabs to
+// the next stop of eight, a Chinese character two columns wide).
+struct PlacedWord {
+  QString text;
+  int column;
+};
+
+inline std::vector<PlacedWord> PreviewWords(const QString& line) {
+  std::vector<PlacedWord> out;
+  int column = 0;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (c == '\t') {
+      column = (column / 8 + 1) * 8;
+    } else if (c == ' ') {
+      ++column;
+    } else {
+      if (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t') out.push_back({QString(), column});
+      out.back().text += c;
+      column += c.unicode() < 0x80 ? 1 : 2;
+    }
+  }
+  return out;
+}
+
 // The first field of each line between the seven head lines and the three
 // closing lines of a plain report.
 inline QStringList Listed(const Copies& o) {

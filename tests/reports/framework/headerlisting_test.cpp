@@ -11,8 +11,7 @@ namespace {
 
 const HeaderListing kListing{.title = "出库单编号报表",
                              .titleSpaces = 34,
-                             .portraitHeading = "出库单号\t\t采购人员\t建立日期\t\t建立时间\t建立人员",
-                             .landscapeHeading = "出库单号\t采购人员\t建立日期\t\t建立时间\t建立人员",
+                             .heading = "出库单号\t采购人员\t建立日期\t\t建立时间\t建立人员",
                              .file = "ShickCode.lgr",
                              .fieldCount = FieldCount<IssueVoucherRecord>()};
 
@@ -47,8 +46,8 @@ TEST_F(HeaderListingTest, AnEmptyFileGivesTheHeadsAndTheClosingRules) {
   SetRangeNote("earlier");
   const Outcome o = list();
   const QString title = QString(34, ' ') + Q("澄岚库存管理系统出库单编号报表");
-  EXPECT_EQ(o.portrait, Head(title, kListing.portraitHeading) << QString(106, '-'));
-  EXPECT_EQ(o.landscape, Head(title, kListing.landscapeHeading) << QString(106, '-'));
+  EXPECT_EQ(o.portrait, Head(title, kListing.heading) << QString(106, '-'));
+  EXPECT_EQ(o.landscape, Head(title, kListing.heading) << QString(106, '-'));
   EXPECT_EQ(o.portrait.size(), 8);
   EXPECT_TRUE(exists("ShickCode.lgr"));
   EXPECT_EQ(RangeNote(), "earlier");
@@ -63,8 +62,8 @@ TEST_F(HeaderListingTest, EveryHeaderIsListedInFileOrderTwiceWhenItStandsTwice) 
   const QStringList rows{Q("5002\t\t12\t\t04-03-01\t\t09:30\t\t张三"), Q("5001\t\t\t\t04-02-28\t\t\t\t李四"),
                          Q("5002\t\t12\t\t04-03-01\t\t09:30\t\t张三")};
   const QString title = QString(34, ' ') + Q("出库单编号报表");
-  EXPECT_EQ(o.portrait, Head(title, kListing.portraitHeading) << rows << QString(106, '-'));
-  EXPECT_EQ(o.landscape, Head(title, kListing.landscapeHeading) << rows << QString(106, '-'));
+  EXPECT_EQ(o.portrait, Head(title, kListing.heading) << rows << QString(106, '-'));
+  EXPECT_EQ(o.landscape, Head(title, kListing.heading) << rows << QString(106, '-'));
   const std::vector<QString> told = messageTexts();  // the line that is no record, once
   ASSERT_EQ(told.size(), 1u);
   EXPECT_TRUE(told[0].contains("ShickCode.lgr")) << told[0].toStdString();

@@ -9,6 +9,7 @@
 #include "reports/framework/printdialog.h"
 #include "reports/framework/reportmenu.h"
 #include "reports/framework/reportmenu_testing.h"
+#include "reports/purchase/purchasemenu.h"
 #include "reports/purchase/purchasereport.h"
 #include "reports/status/stockinreport.h"
 #include "reports/stock/stockconditions.h"
@@ -28,31 +29,6 @@ constexpr double kMmPerPoint = 25.4 / 72.0;
 // The cups-pdf queue prints to the paper's edge; the program keeps its
 // usual margins there.
 constexpr double kMarginMm = 6.35;
-
-// A word of a line as the preview lays it out: its column (tabs to the next
-// stop of eight, a Chinese character two columns wide).
-struct PlacedWord {
-  QString text;
-  int column;
-};
-
-std::vector<PlacedWord> PreviewWords(const QString& line) {
-  std::vector<PlacedWord> out;
-  int column = 0;
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    const QChar c = line[i];
-    if (c == '\t') {
-      column = (column / 8 + 1) * 8;
-    } else if (c == ' ') {
-      ++column;
-    } else {
-      if (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t') out.push_back({QString(), column});
-      out.back().text += c;
-      column += c.unicode() < 0x80 ? 1 : 2;
-    }
-  }
-  return out;
-}
 
 // The printed lines of a document: its words grouped by page and baseline,
 // left to right, lines top to bottom.
@@ -172,6 +148,8 @@ class ReportPrintTest : public ReportTest {
                                  out("B1002", "十字螺丝刀套装", "1250", "12.5", "1", "3003")});
     writeLines("ShickCode.lgr", {QuotedLine({"5001", "12", "04-03-01", "09:30", "张三"}),
                                  QuotedLine({"5002", "7", "04-03-02", "10:05", "李四"})});
+    writeLines("StockCode.lgr", {QuotedLine({"2001", "101", "04-02-15", "08:40", "王五"}),
+                                 QuotedLine({"2002", "102", "04-02-16", "14:05", "赵六"})});
     // Accepted purchases: order, purchaser, date, code, name, warehouse,
     // quantity, unit, price, operator, serial, time, accepted on, at,
     // supplier, category.
@@ -255,6 +233,10 @@ TEST_F(ReportPrintTest, EveryValueStandsUnderItsHeadingAndEveryLineEndsOnTheShee
     ClickInMenu(desk_, "Form37", 3);
     forms::Get<StockOutReportMenu>().showModal();
   };
+  const std::function<void()> orders = [this] {
+    ClickInMenu(desk_, "Form41", 4);
+    forms::Get<PurchaseReportMenu>().showModal();
+  };
   const Case cases[] = {
       {"stock report", "Form35", false, stock},
       {"stock report landscape", "Form35", true, stock},
@@ -264,7 +246,10 @@ TEST_F(ReportPrintTest, EveryValueStandsUnderItsHeadingAndEveryLineEndsOnTheShee
       {"classified stock-out report landscape", "Form35", true, dated<ClassifiedStockOutReport>("")},
       {"stock-in report", "Form35", false, stockIn},
       {"stock-in report landscape", "Form35", true, stockIn},
+      {"voucher listing", "Form35", false, vouchers},
       {"voucher listing landscape", "Form35", true, vouchers},
+      {"order listing", "Form35", false, orders},
+      {"order listing landscape", "Form35", true, orders},
       {"stock-out detail", "Form40", true, dated<StockOutReport>("1")},
       {"purchase detail", "Form40", true, dated<PurchaseReport>("1")},
   };

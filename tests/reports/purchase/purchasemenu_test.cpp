@@ -39,8 +39,8 @@ TEST_F(PurchaseMenuTest, EachButtonClosesTheMenuAndOpensItsWindowInItsMode) {
 }
 
 TEST_F(PurchaseMenuTest, TheOrderListingListsEveryHeaderInBothCopies) {
-  constexpr const char* kPortrait = "采购单号\t\t采购人员\t建立日期\t\t建立时间\t建立人员";
-  constexpr const char* kLandscape = "采购单号\t采购人员\t建立日期\t\t建立时间\t建立人员";
+  // One heading in both copies: each word at the tab stop of its column.
+  constexpr const char* kHeading = "采购单号\t采购人员\t建立日期\t\t建立时间\t建立人员";
   for (bool empty : {true, false}) {
     SCOPED_TRACE(empty ? "no file" : "three headers");
     QStringList rows;
@@ -52,8 +52,8 @@ TEST_F(PurchaseMenuTest, TheOrderListingListsEveryHeaderInBothCopies) {
                          Q("2001\t\t101\t\t05-01-15\t\t08:00\t\t甲")};
     }
     const MenuListing o = ListFromMenu<PurchaseReportMenu>(desk_, "Form41", 4);
-    EXPECT_EQ(o.portrait, Head(34, "采购单编号报表", 106, kPortrait) << rows << QString(106, '-'));
-    EXPECT_EQ(o.landscape, Head(34, "采购单编号报表", 106, kLandscape) << rows << QString(106, '-'));
+    EXPECT_EQ(o.portrait, Head(34, "采购单编号报表", 106, kHeading) << rows << QString(106, '-'));
+    EXPECT_EQ(o.landscape, Head(34, "采购单编号报表", 106, kHeading) << rows << QString(106, '-'));
     EXPECT_TRUE(exists("StockCode.lgr"));
     forms::UnloadAll();
   }

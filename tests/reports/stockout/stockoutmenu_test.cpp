@@ -15,8 +15,8 @@ class StockOutMenuTest : public StockOutReportTest {
   // Shows the menu and clicks button `number`.
   void clickInMenu(int number) { ClickInMenu(desk_, "Form37", number); }
   static QStringList VoucherHead(const char* heading) { return Head(34, "出库单编号报表", 106, heading); }
-  static constexpr const char* kPortrait = "出库单号\t\t采购人员\t建立日期\t\t建立时间\t建立人员";
-  static constexpr const char* kLandscape = "出库单号\t采购人员\t建立日期\t\t建立时间\t建立人员";
+  // One heading in both copies: each word at the tab stop of its column.
+  static constexpr const char* kHeading = "出库单号\t采购人员\t建立日期\t\t建立时间\t建立人员";
 };
 
 TEST_F(StockOutMenuTest, TheMenuShowsItsFiveNumberedButtons) {
@@ -52,8 +52,8 @@ TEST_F(StockOutMenuTest, TheVoucherListingListsEveryHeaderInBothCopies) {
                          Q("5001\t\t12\t\t04-03-01\t\t09:30\t\t张三")};
     }
     const MenuListing o = ListFromMenu<StockOutReportMenu>(desk_, "Form37", 3);
-    EXPECT_EQ(o.portrait, VoucherHead(kPortrait) << rows << QString(106, '-'));
-    EXPECT_EQ(o.landscape, VoucherHead(kLandscape) << rows << QString(106, '-'));
+    EXPECT_EQ(o.portrait, VoucherHead(kHeading) << rows << QString(106, '-'));
+    EXPECT_EQ(o.landscape, VoucherHead(kHeading) << rows << QString(106, '-'));
     EXPECT_EQ(o.portrait.size(), empty ? 8 : 11);
     EXPECT_TRUE(exists("ShickCode.lgr"));
     forms::UnloadAll();
