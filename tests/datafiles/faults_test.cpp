@@ -17,8 +17,10 @@
 #include "datafiles/datafolder.h"
 #include "datafiles/fileio.h"
 #include "datafiles/recordtable.h"
+#include "datafiles/textexport.h"
 #include "support/children.h"
 #include "support/fixture.h"
+#include "support/flushwatch.h"
 
 namespace wv::testing {
 namespace {
@@ -187,6 +189,46 @@ TEST_F(FaultTest, WhatTheCallerIsToldIsWrittenHasBeenFlushed) {
   ASSERT_EQ(TakeNextNumber("Checks.lgr"), "1001");
   ASSERT_EQ(flushed.size(), 2u);
   EXPECT_EQ(flushed[1], DataFolder());
+}
+
+// An export and a print to a PDF file are files the user keeps outside the
+// data folder: each is flushed under a name of its own before it takes its
+// name, and its folder after the rename, whether it is new or replaces an
+// earlier file.
+TEST_F(FaultTest, AnExportOrAPdfIsFlushedBeforeItTakesItsNameAndItsFolderAfter) {
+  const std::string folder = path("out");
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  const Lines lines{"商品\t数量", "", "螺丝\t12.00"};
+  const std::string text = "\xC9\xCC\xC6\xB7\t\xCA\xFD\xC1\xBF\r\n\r\n\xC2\xDD\xCB\xBF\t12.00\r\n";
+  const std::string pdf = std::string("%PDF-1.4\n\0\xFF binary\n%%EOF\n", 25);  // with a NUL byte
+  const struct {
+    const char* what;
+    std::function<std::string(const std::string& target)> write;
+    std::string content;
+  } cases[] = {
+      {"an export's lines", [&](const std::string& t) { return WriteTextFile(t, lines); }, text},
+      {"an export's lines handed over one at a time",
+       [&](const std::string& t) {
+         return WriteTextFile(t, lines.size(), [&](size_t i) { return std::string_view(lines[i]); });
+       },
+       text},
+      {"a PDF's bytes", [&](const std::string& t) { return WriteBytesFile(t, pdf); }, pdf},
+  };
+  for (const auto& c : cases) {
+    for (const std::optional<std::string>& earlier : {std::optional<std::string>(), std::optional<std::string>("earlier")}) {
+      SCOPED_TRACE(std::string(c.what) + (earlier ? ", over an earlier file" : ", a new file"));
+      const std::string name = earlier ? "kept.txt" : "new.txt";
+      if (earlier) writeBytes("out/" + name, *earlier);
+      else ::unlink(path("out/" + name).c_str());
+      {
+        const FlushWatch watch(folder);
+        EXPECT_EQ(c.write(folder + "/" + name), "");
+        ExpectFlushedBeforeItsName(watch, name, c.content, earlier);
+      }
+      EXPECT_EQ(readBytes("out/" + name), c.content);
+    }
+  }
+  EXPECT_TRUE(temporaries("out").empty());
 }
 
 TEST_F(FaultTest, ARewriteKeepsTheFilesModeAndOwner) {

@@ -205,5 +205,62 @@ TEST_F(LockWaitTest, ARaiseGivenUpKeepsTheSharedLock) {
   EXPECT_TRUE(AppendRecord("A.lgr", {"1"}));
 }
 
+// Whether another program, opening the lock file afresh, gets the lock of
+// mode op (LOCK_SH or LOCK_EX) at once.
+bool AnotherProgramGets(int op) {
+  const pid_t probe = RunChild([op] {
+    const int fd = ::open(DataPath(kLockFileName).c_str(), O_RDONLY);
+    return fd >= 0 && ::flock(fd, op | LOCK_NB) == 0 ? 0 : 1;
+  });
+  return WaitChild(probe) == 0;
+}
+
+// A write nested in a read raises the lock to exclusive only while it
+// lasts: once it ends the lock is shared again, so other programs' readers
+// go on while the read goes on, and their writers wait until it ends too.
+TEST_F(LockWaitTest, AWriteNestedInAReadLowersTheLockToSharedWhenItEnds) {
+  struct Stage {
+    const char* what;
+    bool readers, writers;  // whether another program's reader, writer gets the lock
+  };
+  std::vector<Stage> seen;
+  auto look = [&](const char* what) {
+    seen.push_back({what, AnotherProgramGets(LOCK_SH), AnotherProgramGets(LOCK_EX)});
+  };
+  {
+    DataLock read(LockMode::Shared);
+    ASSERT_TRUE(read.held());
+    look("reading");
+    {
+      DataLock write;
+      ASSERT_TRUE(write.held());
+      look("writing inside the read");
+      EXPECT_TRUE(AppendRecord("A.lgr", {"1"}));
+    }
+    look("the write ended, the read goes on");
+    {
+      DataLock again(LockMode::Exclusive);
+      DataLock readInside(LockMode::Shared);
+      look("a second write, a read inside it");
+    }
+    look("the second write ended");
+  }
+  look("the read ended");
+  const Stage expected[] = {{"reading", true, false},
+                            {"writing inside the read", false, false},
+                            {"the write ended, the read goes on", true, false},
+                            {"a second write, a read inside it", false, false},
+                            {"the second write ended", true, false},
+                            {"the read ended", true, true}};
+  ASSERT_EQ(seen.size(), std::size(expected));
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(expected[i].what);
+    EXPECT_EQ(seen[i].readers, expected[i].readers);
+    EXPECT_EQ(seen[i].writers, expected[i].writers);
+  }
+  EXPECT_EQ(asked_, 0) << "nothing waited";
+  EXPECT_TRUE(problems_.empty());
+}
+
 }  // namespace
 }  // namespace wv::testing

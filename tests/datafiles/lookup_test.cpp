@@ -207,6 +207,40 @@ TEST_F(ProductCatalogSearchTest, TheTextItselfComesBeforeOneInOtherLetterCase) {
   }
 }
 
+// A text that is one product's name and another product's barcode finds
+// whichever of the two rows comes first in the file: names and barcodes are
+// one search, the first entry equal to the text, neither kind before the
+// other.  The same among rows equal to it in other letter case, while a row
+// that is the text itself still comes before an earlier one in other case.
+TEST_F(ProductCatalogSearchTest, ANameAndAnotherProductsBarcodeEqualToTheKeyFindTheEarlierRow) {
+  const P before("C3", "垫片", "691");  // holds nothing of the key
+  const P named("A1", "Bolt9", "690"), barcoded("B2", "螺丝", "Bolt9");
+  const P namedLower("A1", "bolt9", "690"), barcodedLower("B2", "螺丝", "bolt9");
+  const struct {
+    const char* what;
+    std::vector<P> rows;
+    const char* key;
+    int row;
+  } cases[] = {
+      {"the name's row first", {before, named, barcoded}, "Bolt9", 1},
+      {"the barcode's row first", {before, barcoded, named}, "Bolt9", 1},
+      {"in other case, the name's row first", {before, named, barcoded}, "BOLT9", 1},
+      {"in other case, the barcode's row first", {before, barcoded, named}, "BOLT9", 1},
+      {"the later name is the key itself", {before, barcodedLower, named}, "Bolt9", 2},
+      {"the later barcode is the key itself", {before, namedLower, barcoded}, "Bolt9", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lines lines;
+    for (const P& p : c.rows) lines.push_back(ProductLine(p));
+    writeLines("Stockpile.lgr", lines);
+    ProductCatalog catalog;
+    catalog.Load();
+    ASSERT_EQ(catalog.size(), 3);
+    EXPECT_EQ(catalog.LookupRow(c.key), c.row);
+  }
+}
+
 // The barcode check of the product window: the first row, letters without
 // case, whose barcode equals the text and whose product is not the one
 // being entered; an empty barcode is never another product's.

@@ -2,7 +2,8 @@
 // speaking the program's language: the set-up lists the printers the
 // program prints to ("PDF" among them when a PDF folder is set) and names
 // its button for choosing; a print on "PDF" is a file whose text copies as
-// printed; the colour dialog and the standard buttons are in Chinese.
+// printed, flushed before it takes its name; the colour dialog and the
+// standard buttons are in Chinese.
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include "desktop/printersetup.h"
 #include "desktop/qtdesktop.h"
 #include "support/fixture.h"
+#include "support/flushwatch.h"
 #include "support/pdftext.h"
 
 namespace wv::testing {
@@ -127,6 +129,25 @@ TEST_F(SystemPrintersTest, APrintOnThePdfPrinterIsAFileInTheFolderThatCopiesAsPr
   EXPECT_TRUE(lost->failure().startsWith(Q("无法写入文件 ") + pdfs_.path() + "/missing/Warevane-"))
       << lost->failure().toStdString();
   EXPECT_TRUE(lost->failure().endsWith(Q(".pdf：文件或文件夹不存在"))) << lost->failure().toStdString();
+}
+
+// The printed file is on the disk before it takes its name in the folder,
+// and the name with it.
+TEST_F(SystemPrintersTest, APrintOnThePdfPrinterIsFlushedBeforeItTakesItsNameAndItsFolderAfter) {
+  writeSettings("[printing]\nPdfFolder=" + pdfs_.path() + "\n");
+  PrintJobSettings settings;
+  settings.printer = "PDF";
+  const FlushWatch watch(pdfs_.path().toStdString());
+  auto job = system_.startPrint(settings);
+  job->printLine(Q("     2001\tA100\t入日手至金"));
+  ASSERT_TRUE(job->end()) << job->failure().toStdString();
+  const QStringList files = QDir(pdfs_.path()).entryList({"Warevane-*.pdf"}, QDir::Files);
+  ASSERT_EQ(files.size(), 1);
+  QFile file(QDir(pdfs_.path()).filePath(files[0]));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray pdf = file.readAll();
+  EXPECT_EQ(PdfLines(pdf), QStringList{Q("2001 A100 入日手至金")});
+  ExpectFlushedBeforeItsName(watch, files[0].toStdString(), pdf.toStdString(), std::nullopt);
 }
 
 TEST_F(SystemPrintersTest, QtsOwnDialogsSpeakChinese) {

@@ -10,6 +10,7 @@
 #include "desktop/pdftextmap.h"
 #include "desktop/scripteddesktop.h"
 #include "desktop/tabbedtext.h"
+#include "support/cupsscheduler.h"
 #include "support/fixture.h"
 #include "support/pdftext.h"
 
@@ -75,6 +76,82 @@ TEST(PrintSurface, LinesGoOnAtTheirSizeAndColumnAndBreakOntoTheNextSheetWithoutR
   if (const PdfWord* w = FindWord(words, Q("【尾行】"))) {
     EXPECT_NEAR(w->box.left(), ColumnMm(60, 10), 0.6);
     EXPECT_EQ(w->page, job.pages);
+  }
+}
+
+// A long list on paper: every sheet but the last holds as many lines as
+// fit in its printable area, none more, and every word printed lies inside
+// that area: on the standard sheet either way round, on a paper of the
+// job's own (printed to its edges) and on a queue whose sheet and margins
+// are its own.
+TEST(PrintSurface, EachFullSheetHoldsTheLinesThatFitInItsPrintableAreaAndNoWordOutsideIt) {
+  const double letterMargin = 12 * kMmPerPoint;  // the generic PostScript driver's
+  struct Case {
+    const char* what;
+    PageOrientation orientation;
+    QSizeF paperMm;      // the job's own paper, else the printer's sheet
+    bool onLetterQueue;  // printed on a CUPS queue of Letter paper, else on the test desktop's A4
+    double points;
+    QSizeF sheetMm;      // the sheet as it stands, and the margins it is printed inside
+    double marginMm;
+  };
+  const Case cases[] = {
+      {"A4 standing", PageOrientation::Portrait, {}, false, 10, {210, 297}, kMargin},
+      {"A4 lying", PageOrientation::Landscape, {}, false, 13, {297, 210}, kMargin},
+      {"a paper of the job's own", PageOrientation::Portrait, {100, 150}, false, 14, {100, 150}, 0},
+      {"a Letter queue", PageOrientation::Portrait, {}, true, 11, {215.9, 279.4}, letterMargin},
+  };
+  constexpr int kLines = 250;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedDesktop desk;
+    desk.setPrinters({"P"});
+    CupsPrinting cups(desk);
+    if (c.onLetterQueue) {
+      ASSERT_EQ(cups.start({{"Letters", {"media-default=Letter"}, "drv:///sample.drv/generic.ppd"}}), "");
+    }
+    {
+      PrintJobSettings settings;
+      settings.orientation = c.orientation;
+      settings.paperMm = c.paperMm;
+      auto job = desk.startPrint(settings);
+      job->setFontSize(c.points);
+      for (int i = 1; i <= kLines; ++i) job->printLine(QString("L%1\t%2").arg(i).arg(Q("合计")));
+      ASSERT_TRUE(job->end()) << job->failure().toStdString();
+    }
+    const QByteArray pdf = c.onLetterQueue ? cups.scheduler().jobs().at(0).document : desk.printJobs().at(0).pdf;
+    const QSizeF sheet = PdfPageSizeMm(pdf);
+    ASSERT_NEAR(sheet.width(), c.sheetMm.width(), 0.4);
+    ASSERT_NEAR(sheet.height(), c.sheetMm.height(), 0.4);
+    const QRectF area = QRectF(QPointF(0, 0), sheet).adjusted(c.marginMm, c.marginMm, -c.marginMm, -c.marginMm);
+
+    // Each line's first word, page by page, top to bottom.
+    std::vector<std::vector<const PdfWord*>> pages;
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    QStringList outside;
+    int line = 0;
+    for (const PdfWord& w : words) {
+      if (!area.adjusted(-0.05, -0.05, 0.05, 0.05).contains(w.box))
+        outside << QString("%1 on page %2 at %3..%4 mm").arg(w.text).arg(w.page).arg(w.box.top()).arg(w.box.bottom());
+      if (!w.text.startsWith('L')) continue;
+      EXPECT_EQ(w.text, QString("L%1").arg(++line)) << "every line once, in order";
+      if (static_cast<int>(pages.size()) < w.page) pages.resize(w.page);
+      pages[w.page - 1].push_back(&w);
+    }
+    EXPECT_TRUE(outside.isEmpty()) << "outside " << area.top() << ".." << area.bottom() << " mm: "
+                                   << outside.join(", ").toStdString();
+    ASSERT_EQ(line, kLines);
+    ASSERT_GE(pages.size(), 3u);
+    // The lines stand one line spacing apart from the top of the area, so as
+    // many fit as whole line spacings in its height.
+    const std::vector<const PdfWord*>& first = pages.front();
+    EXPECT_NEAR(first.front()->box.top(), area.top(), 0.05);
+    const double spacing = (first.back()->box.top() - first.front()->box.top()) / (first.size() - 1);
+    const int fit = static_cast<int>(area.height() / spacing);
+    for (size_t p = 0; p + 1 < pages.size(); ++p)
+      EXPECT_EQ(static_cast<int>(pages[p].size()), fit) << "page " << p + 1 << " of " << pages.size();
+    EXPECT_LE(static_cast<int>(pages.back().size()), fit);
+    EXPECT_EQ(static_cast<int>(pages.size()), (kLines + fit - 1) / fit);
   }
 }
 

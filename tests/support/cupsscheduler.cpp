@@ -24,9 +24,38 @@ bool WriteFile(const QString& path, const QString& text) {
   return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
+QString& ClientHome() {
+  static QString home;
+  return home;
+}
+
 }  // namespace
 
+void GiveCupsClientAHomeOfItsOwn() {
+  if (!ClientHome().isEmpty()) return;
+  // A name no other folder has; the folder itself is there only while a
+  // scheduler keeps the user's options in it, so a test program that ends
+  // without its cleanup (a death test's) leaves nothing behind.
+  {
+    QTemporaryDir unique(QDir::tempPath() + "/cups-client-XXXXXX");
+    if (!unique.isValid()) return;
+    ClientHome() = unique.path();
+  }
+  // The CUPS client reads HOME at its first call on a thread and keeps
+  // pointing at that text (which the C library keeps when HOME changes), so
+  // the program's own HOME is put back at once.
+  const bool had = qEnvironmentVariableIsSet("HOME");
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", ClientHome().toLocal8Bit());
+  cupsLastError();
+  if (had) qputenv("HOME", home);
+  else qunsetenv("HOME");
+}
+
+QString CupsClientHome() { return ClientHome(); }
+
 CupsScheduler::~CupsScheduler() {
+  if (!ClientHome().isEmpty()) QDir(ClientHome()).removeRecursively();
   if (pointed_) {
     cupsSetServer(nullptr);
     if (hadServer_) qputenv("CUPS_SERVER", oldServer_);
@@ -138,6 +167,26 @@ QString CupsScheduler::addQueue(const QString& name, const QStringList& options,
 QString CupsScheduler::reject(const QString& name) { return Administer(IPP_OP_CUPS_REJECT_JOBS, name); }
 
 QString CupsScheduler::makeDefault(const QString& name) { return Administer(IPP_OP_CUPS_SET_DEFAULT, name); }
+
+QString CupsScheduler::userOptions(const QStringList& arguments) {
+  const QString home = ClientHome();
+  if (home.isEmpty()) return "the CUPS client has no home of its own (GiveCupsClientAHomeOfItsOwn)";
+  if (!pointed_) return "the scheduler is not started";
+  if (!QDir().mkpath(home + "/.cups")) return "cannot make " + home + "/.cups";
+  // Run by root, lpoptions keeps the system's file under its server root
+  // instead of the user's: that is pointed at the user's folder.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", home);
+  environment.insert("CUPS_SERVERROOT", home + "/.cups");
+  QProcess tool;
+  tool.setProcessEnvironment(environment);
+  tool.setProcessChannelMode(QProcess::MergedChannels);
+  tool.start("/usr/bin/lpoptions", arguments);
+  if (!tool.waitForFinished(20000)) return "lpoptions did not finish";
+  if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+    return "lpoptions " + arguments.join(' ') + ": " + QString::fromLocal8Bit(tool.readAll());
+  return {};
+}
 
 QString CupsScheduler::queueAttribute(const QString& name, const QString& attribute) const {
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);

@@ -19,6 +19,16 @@
 
 namespace wv::testing {
 
+// Gives this process's CUPS client a home folder of its own, where it reads
+// the user's printer options (lpoptions, ~/.cups) from then on, so that a
+// default printer the account chose never stands in for the test
+// scheduler's.  CUPS takes the home folder once, at its first call, so every
+// test program does this before anything else (test_main.cpp).
+void GiveCupsClientAHomeOfItsOwn();
+// That folder ("" before), there only while a scheduler keeps the user's
+// options in it.
+QString CupsClientHome();
+
 class CupsScheduler {
  public:
   CupsScheduler() = default;
@@ -42,6 +52,11 @@ class CupsScheduler {
   QString reject(const QString& name);
   // The queue becomes the system's default printer.
   QString makeDefault(const QString& name);
+  // Runs lpoptions with the arguments as the user runs it ("-d", "queue/inst"),
+  // keeping its options in the user's file that this process's CUPS client
+  // reads (under CupsClientHome()); "" when done, else what it said.  The
+  // user's options are dropped when the scheduler ends.
+  QString userOptions(const QStringList& arguments);
   // An attribute of a queue as text ("orientation-requested-default").
   QString queueAttribute(const QString& name, const QString& attribute) const;
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "reports/framework/printdialog.h"
@@ -99,7 +100,8 @@ TEST_F(CupsPrintTest, AQueueThatRefusesTheJobIsReportedAndNothingIsClaimedAsPrin
 }
 
 // The same path on queues set up otherwise: a default paper other than A4,
-// a default printer that is gone, a scheduler that does not answer.
+// a default printer that is gone or is an instance of a queue, a scheduler
+// that does not answer.
 class CupsQueueDefaultsTest : public ReportTest {
  protected:
   void SetUp() override {
@@ -184,6 +186,46 @@ TEST_F(CupsQueueDefaultsTest, WhenTheDefaultPrinterTheUserNamesIsGoneTheUserIsTo
   const auto jobs = cups_.jobs();
   ASSERT_EQ(jobs.size(), 1u);
   EXPECT_EQ(jobs[0].queue, "Office");
+}
+
+// A default printer that is an instance of a queue (made with lpoptions -p,
+// its paper Letter where the queue's is A4), chosen with lpoptions -d or
+// named in LPDEST: the program names it "queue/instance", and the job goes
+// to that queue with the instance's own options.
+TEST_F(CupsQueueDefaultsTest, ADefaultThatIsAQueuesInstanceIsNamedSoAndPrintsOnItsQueueAsTheInstanceSays) {
+  ASSERT_EQ(printing_.start({{"Office", {}}, {"Second", {}}}), "");
+  ASSERT_EQ(cups_.queueAttribute("Second", "media-default"), "iso_a4_210x297mm");
+  ASSERT_EQ(cups_.userOptions({"-p", "Second/letters", "-o", "media=na_letter_8.5x11in"}), "");
+  ASSERT_EQ(printing_.system().defaultPrinter(), "Office") << "the system's default, until the user names one";
+
+  struct Case {
+    const char* how;
+    std::function<QString()> choose;  // names the user's default; "" when done
+  };
+  std::optional<Environment> named;
+  const Case cases[] = {
+      {"LPDEST", [&] {
+         named.emplace("LPDEST", "Second/letters");
+         return QString();
+       }},
+      {"lpoptions -d", [&] {
+         named.reset();
+         return cups_.userOptions({"-d", "Second/letters"});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ASSERT_EQ(c.choose(), "");
+    desk_.clearRecords();
+    const size_t before = cups_.jobs().size();
+    EXPECT_EQ(printing_.system().defaultPrinter(), "Second/letters");
+    EXPECT_TRUE(printThroughDialog(false));
+    EXPECT_TRUE(messageTexts().empty()) << messageTexts().front().toStdString();
+    const auto jobs = cups_.jobs();
+    ASSERT_EQ(jobs.size(), before + 1) << cups_.log().toStdString();
+    ExpectJob(jobs.back(), "Second", "na_letter_8.5x11in", "portrait", {215.9, 279.4});
+    EXPECT_EQ(PdfLines(jobs.back().document).mid(0, 2), (QStringList{"A1 x", "B2 y"}));
+  }
 }
 
 // Resumes the scheduler a long while on, unless it ends first: a program

@@ -1,5 +1,6 @@
 // Export: the file name from the folder, the preview's word, the date and
-// the extension; the content in code page 936 with CR LF; failures told.
+// the extension; the content in code page 936 with CR LF, flushed before it
+// takes its name; failures told.
 #include <QDir>
 
 #include "datafiles/largepages.h"
@@ -8,6 +9,7 @@
 #include "session/systemsettings.h"
 #include "framework_testing.h"
 #include "support/allocationlimit.h"
+#include "support/flushwatch.h"
 
 namespace wv::testing {
 namespace {
@@ -120,6 +122,19 @@ TEST_F(ExportTest, AnExportReplacesAnEarlierFileAndAnEmptyListEmptiesIt) {
   exportWith(folder_);
   EXPECT_TRUE(exists("out/Pre030809.txt"));
   EXPECT_EQ(readBytes(file("Pre030809.txt")), "");
+}
+
+// The file is on the disk before it takes its name, and the name with it,
+// so that a power cut never leaves the export empty or cut short.
+TEST_F(ExportTest, AnExportIsFlushedBeforeItTakesItsNameAndItsFolderAfter) {
+  writeBytes("out/Pre030809.txt", "old old old\r\n");
+  fillPreview({Q("螺丝\t12"), "------"}, {"landscape only"});
+  {
+    const FlushWatch watch(path("out"));
+    exportWith(folder_);
+    ExpectFlushedBeforeItsName(watch, "Pre030809.txt", "\xC2\xDD\xCB\xBF\t12\r\n------\r\n", "old old old\r\n");
+  }
+  EXPECT_TRUE(messageTexts().empty());
 }
 
 TEST_F(ExportTest, AFolderThatDoesNotExistIsReportedAndNothingIsCreated) {
