@@ -11,6 +11,7 @@
 #include "datafiles/purchasefiles.h"
 #include "datafiles/stockrecord.h"
 #include "posting_testing.h"
+#include "support/allocationlimit.h"
 #include "support/children.h"
 
 namespace wv::testing {
@@ -139,6 +140,62 @@ TEST_F(CrashSafetyTest, APurchaseLineCommittedBeforeACutRunIsFinishedIsCountedOn
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->balance, "20.5");
     EXPECT_EQ(folder().count("StodataY.lgr"), 0u) << "every line posted";
+  }
+}
+
+// Memory that runs out at any allocation of a run's steps stops the run as
+// a file it cannot read does: the step fails, the run is over, the user is
+// told once, and nothing has changed unless the step had begun to write
+// (its journal then waits).  The next run ends as an unbroken run.
+TEST_F(CrashSafetyTest, MemoryRunningOutAnywhereInARunStopsItOnceAndTheNextRunFinishesIt) {
+  for (size_t perStep : {size_t{1}, kLinesPerStep}) {
+    SCOPED_TRACE("lines per step " + std::to_string(perStep));
+    restore();
+    runAll(true, perStep);
+    const Folder expected = folder();
+    for (long allowed = 0;; ++allowed) {
+      SCOPED_TRACE("allocations allowed " + std::to_string(allowed));
+      restore();
+      problems_.clear();
+      size_t writes = 0;
+      PostingStep::Status last = PostingStep::Posted;
+      bool refused = false;
+      {
+        PostingRun run(PracticeFiles(), PostingTime, perStep);
+        run.setAfterWrite([&](const std::string&) { ++writes; });
+        const AllocationFailsAfter noRoom(allowed);
+        try {
+          while ((last = run.step().status) == PostingStep::Posted) {
+          }
+        } catch (const std::bad_alloc&) {
+          ADD_FAILURE() << "the failed allocation left the run";
+          break;
+        }
+        refused = noRoom.refused();
+        EXPECT_EQ(run.step().status, PostingStep::Finished) << "the run is over";
+      }
+      if (!refused) {
+        EXPECT_EQ(last, PostingStep::Finished);
+        EXPECT_TRUE(problems_.empty());
+        EXPECT_EQ(folder(), expected);
+        break;
+      }
+      EXPECT_EQ(last, PostingStep::Failed);
+      ASSERT_EQ(problems_.size(), 1u);
+      EXPECT_TRUE(problems_[0] == "内存不足，无法完成。" || problems_[0].ends_with("：文件太大，内存不足。"))
+          << problems_[0];
+      if (writes == 0) {
+        // The data files; a rewrite that could not go on leaves its
+        // temporary file beside them for the next rewrite to take away.
+        Folder data = folder();
+        std::erase_if(data, [](const auto& file) { return !file.first.ends_with(".lgr"); });
+        EXPECT_EQ(data, start_) << "nothing written";
+      }
+      problems_.clear();
+      runAll(true, perStep);
+      EXPECT_EQ(folder(), expected);
+      EXPECT_TRUE(problems_.empty());
+    }
   }
 }
 
