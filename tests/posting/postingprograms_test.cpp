@@ -185,6 +185,10 @@ TEST_F(PostingProgramsTest, AStepThatRunsOutOfMemoryEndsTheProgramWithNothingCha
     write("Stodata" + y + ".lgr", {PendingLine("100001", "01", "5", "1010")});
     write("TempCode" + y + ".lgr", {HeaderLine("2001")});
   }
+  // One malloc arena for every thread: a thread's own arena keeps its
+  // address space after the thread has ended, so the threads that read the
+  // file would leave less room than the limit gives for the messages after.
+  env_.insert("MALLOC_ARENA_MAX", "1");
   StartedPrograms programs(folder_.path(), env_);
   for (const char* program : {"Ledgerpost", "Quillpost"}) {
     SCOPED_TRACE(program);
