@@ -1,5 +1,8 @@
 #include "datafiles/toolarge.h"
 
+#include "datafiles/datafolder.h"
+#include "datafiles/largepages.h"
+
 namespace wv {
 namespace {
 
@@ -14,6 +17,11 @@ std::string TooLargeToWrite(const std::string& path) { return "无法写入文�
 std::string ShortageProblem(const std::bad_alloc& failure) {
   if (const auto* file = dynamic_cast<const FileTooLarge*>(&failure)) return TooLargeToRead(file->fileName());
   return "内存不足，无法完成。";
+}
+
+void ReportShortage(const std::bad_alloc& failure) {
+  GiveBackKeptLargePages();
+  ReportProblem(ShortageProblem(failure));
 }
 
 }  // namespace wv

@@ -32,6 +32,10 @@ std::string TooLargeToWrite(const std::string& path);
 // The message for a failed allocation: the file it names, or, when it names
 // none, that the memory ran out.
 std::string ShortageProblem(const std::bad_alloc& failure);
+// Tells the user of a failed allocation (ReportProblem, with the message
+// above).  The memory kept for reuse goes back to the system first: the
+// next try, or any other work, should have all there is.
+void ReportShortage(const std::bad_alloc& failure);
 
 // Runs read(); a failed allocation in it becomes FileTooLarge naming the
 // file, unless it names a file already (one read inside this read).

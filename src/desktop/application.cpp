@@ -6,9 +6,9 @@
 #include <QTranslator>
 
 #include "datafiles/datafolder.h"
+#include "datafiles/toolarge.h"
 #include "desktop/desktop.h"
 #include "desktop/lockwaitquestion.h"
-#include "desktop/shortage.h"
 
 namespace wv {
 namespace {
@@ -33,7 +33,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::bad_alloc& failure) {
-    TellShortage(failure);
+    ReportShortage(failure);
     return true;
   }
 }

@@ -13,10 +13,8 @@
 
 namespace wv {
 
-// Runs work; false, the user told, when it failed for want of memory.
+// Runs work; false, the user told (ReportShortage, toolarge.h), when it
+// failed for want of memory.
 bool WithinMemory(const std::function<void()>& work);
-// Tells the user of a failed allocation: the file too large, when it names
-// one.  The memory kept for reuse goes back to the system first.
-void TellShortage(const std::bad_alloc& failure);
 
 }  // namespace wv

@@ -16,6 +16,7 @@
 #include "datafiles/recordtable.h"
 #include "datafiles/stockrecord.h"
 #include "datafiles/systemcause.h"
+#include "datafiles/toolarge.h"
 
 namespace wv {
 namespace {
@@ -64,6 +65,18 @@ bool FileIsEmpty(const std::string& fileName) {
 
 PostingRun::PostingRun(const FileSet& files, std::function<Stamp()> clock, size_t linesPerStep)
     : files_(files), clock_(std::move(clock)), linesPerStep_(std::max<size_t>(linesPerStep, 1)) {
+  try {
+    readStart();
+  } catch (const std::bad_alloc& failure) {
+    serials_.clear();
+    waiting_.clear();
+    openAtStart_.clear();
+    unread_ = true;
+    ReportShortage(failure);
+  }
+}
+
+void PostingRun::readStart() {
   DataLock lock(LockMode::Shared);  // the pending lines and the open orders as they stood together
   auto pending = ReadPending(files_.pendingLines, true);
   if (pending)
@@ -91,6 +104,17 @@ bool PostingRun::filesReadable() const {
 
 PostingStep PostingRun::step() {
   if (finished_) return {PostingStep::Finished, 0};
+  try {
+    return stepLocked();
+  } catch (const std::bad_alloc& failure) {
+    // The lock has gone with the step.  What the step wrote before memory
+    // ran out waits in its journal for the next run, as after a kill.
+    ReportShortage(failure);
+    return fail();
+  }
+}
+
+PostingStep PostingRun::stepLocked() {
   DataLock lock;  // the whole step is one change for every other program
   if (!lock.held()) {
     ReportLockProblem(files_.pendingLines, lock);

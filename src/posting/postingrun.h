@@ -20,7 +20,10 @@
 // each file written once per step, all under one hold of the data lock so
 // that Warevane never sees half a step.  A step writes nothing unless it
 // can read every file it needs: a file that cannot be read stops the run
-// with the files as they were.  A step cut short at any instant is
+// with the files as they were.  Memory that runs out anywhere in a step (a
+// file too large to read) stops the run the same way, once the step has let
+// go of the lock; a step it cut short after its first write is left to the
+// next run as a kill leaves it.  A step cut short at any instant is
 // finished by the next run (postingjournal.h): no line is posted twice and
 // none is lost.
 #include <cstddef>
@@ -44,7 +47,7 @@ struct PostingStep {
   enum Status {
     Posted,    // lines were posted (or found not postable); there may be more
     Finished,  // every line of the run is done with
-    Failed,    // a file could not be written or read; the user has been told
+    Failed,    // a file could not be written or read, or memory ran out; the user has been told
   } status = Finished;
   size_t posted = 0;  // lines taken into stock by this step
 };
@@ -52,7 +55,9 @@ struct PostingStep {
 class PostingRun {
  public:
   // Reads the pending lines; a missing file is no line, and is not created,
-  // so that a run left unconfirmed changes nothing at all.
+  // so that a run left unconfirmed changes nothing at all.  Pending lines or
+  // open orders that cannot be read (or do not fit in memory) are told now,
+  // and the first step fails.
   PostingRun(const FileSet& files, std::function<Stamp()> clock, size_t linesPerStep = kLinesPerStep);
 
   // The serials of the lines pending when the run began, in file order.
@@ -70,6 +75,8 @@ class PostingRun {
   void setAfterWrite(std::function<void(const std::string& fileName)> hook) { afterWrite_ = std::move(hook); }
 
  private:
+  void readStart();
+  PostingStep stepLocked();
   PostingStep postNext();
   PostingStep recover(const PostingJournal& journal);
   // The writes after the stock rewrite: history, pending lines, open orders,

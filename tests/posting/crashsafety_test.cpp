@@ -11,6 +11,7 @@
 #include "datafiles/purchasefiles.h"
 #include "datafiles/stockrecord.h"
 #include "posting_testing.h"
+#include "support/allocationlimit.h"
 #include "support/children.h"
 
 namespace wv::testing {
@@ -139,6 +140,104 @@ TEST_F(CrashSafetyTest, APurchaseLineCommittedBeforeACutRunIsFinishedIsCountedOn
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->balance, "20.5");
     EXPECT_EQ(folder().count("StodataY.lgr"), 0u) << "every line posted";
+  }
+}
+
+// Two pending lines of one serial posted in one step, the step cut short
+// once the first of their two history lines is on disk and the second is
+// not, or only in part: the next run writes the second and not the first
+// again, so each stands in the history once, as after an unbroken run.
+TEST_F(CrashSafetyTest, TwoLinesOfOneSerialCutBetweenTheirHistoryLinesEachStandOnce) {
+  writeLines("StodataY.lgr", {PendingLine("1001", "01", "5", "1010", "2001"), PendingLine("1002", "02", "2.5", "1010", "2002"),
+                              PendingLine("1001", "01", "1.5", "1012", "2002")});
+  start_ = folder();
+  for (size_t perStep : {size_t{2}, kLinesPerStep}) {
+    SCOPED_TRACE("lines per step " + std::to_string(perStep));
+    restore();
+    runAll(true, perStep);
+    const Folder expected = folder();
+    // The history: the line there before, then the three posted, in order.
+    const std::string history = expected.at("StofullY.lgr");
+    const size_t firstPosted = history.find('\n') + 1;
+    const size_t secondPosted = history.find('\n', firstPosted) + 1;
+    for (size_t torn : {size_t{0}, size_t{9}, size_t{60}}) {
+      SCOPED_TRACE(std::to_string(torn) + " bytes of the second line on disk");
+      restore();
+      PostingRun run(PracticeFiles(), PostingTime, perStep);
+      run.setAfterWrite([&](const std::string& file) {
+        if (file != "StofullY.lgr") return;
+        writeBytes(file, history.substr(0, secondPosted + torn));
+        throw Killed{};
+      });
+      EXPECT_THROW(run.step(), Killed);
+      ASSERT_TRUE(exists("PostlogY.lgr")) << "the step waits in its journal";
+      runAll(true, perStep);
+      EXPECT_EQ(folder(), expected);
+      std::vector<std::string> quantities;
+      for (const std::string& line : readLines("StofullY.lgr")) {
+        std::vector<std::string> fields;
+        ASSERT_TRUE(SplitLine(line, fields));
+        if (fields[10] == "1010") quantities.push_back(fields[6]);
+      }
+      EXPECT_EQ(quantities, (std::vector<std::string>{"5", "2.5"}));
+    }
+  }
+  EXPECT_TRUE(problems_.empty()) << problems_[0];
+}
+
+// Memory that runs out at any allocation of a run's steps stops the run as
+// a file it cannot read does: the step fails, the run is over, the user is
+// told once, and nothing has changed unless the step had begun to write
+// (its journal then waits).  The next run ends as an unbroken run.
+TEST_F(CrashSafetyTest, MemoryRunningOutAnywhereInARunStopsItOnceAndTheNextRunFinishesIt) {
+  for (size_t perStep : {size_t{1}, kLinesPerStep}) {
+    SCOPED_TRACE("lines per step " + std::to_string(perStep));
+    restore();
+    runAll(true, perStep);
+    const Folder expected = folder();
+    for (long allowed = 0;; ++allowed) {
+      SCOPED_TRACE("allocations allowed " + std::to_string(allowed));
+      restore();
+      problems_.clear();
+      size_t writes = 0;
+      PostingStep::Status last = PostingStep::Posted;
+      bool refused = false;
+      {
+        PostingRun run(PracticeFiles(), PostingTime, perStep);
+        run.setAfterWrite([&](const std::string&) { ++writes; });
+        const AllocationFailsAfter noRoom(allowed);
+        try {
+          while ((last = run.step().status) == PostingStep::Posted) {
+          }
+        } catch (const std::bad_alloc&) {
+          ADD_FAILURE() << "the failed allocation left the run";
+          break;
+        }
+        refused = noRoom.refused();
+        EXPECT_EQ(run.step().status, PostingStep::Finished) << "the run is over";
+      }
+      if (!refused) {
+        EXPECT_EQ(last, PostingStep::Finished);
+        EXPECT_TRUE(problems_.empty());
+        EXPECT_EQ(folder(), expected);
+        break;
+      }
+      EXPECT_EQ(last, PostingStep::Failed);
+      ASSERT_EQ(problems_.size(), 1u);
+      EXPECT_TRUE(problems_[0] == "内存不足，无法完成。" || problems_[0].ends_with("：文件太大，内存不足。"))
+          << problems_[0];
+      if (writes == 0) {
+        // The data files; a rewrite that could not go on leaves its
+        // temporary file beside them for the next rewrite to take away.
+        Folder data = folder();
+        std::erase_if(data, [](const auto& file) { return !file.first.ends_with(".lgr"); });
+        EXPECT_EQ(data, start_) << "nothing written";
+      }
+      problems_.clear();
+      runAll(true, perStep);
+      EXPECT_EQ(folder(), expected);
+      EXPECT_TRUE(problems_.empty());
+    }
   }
 }
 

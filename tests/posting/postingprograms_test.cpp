@@ -2,6 +2,7 @@
 // folder of its own as its program folder: Enter confirms and the program
 // posts its own set and ends; Esc ends it with nothing changed.
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,21 @@ namespace {
 
 using Lines = std::vector<std::string>;
 constexpr uint32_t kEsc = 0xff1b;
+
+// Limits a running program's address space to what it uses now and `room`
+// bytes more, as `prlimit --as` does; false when that could not be done.
+bool LimitAddressSpace(const QProcess& p, rlim_t room) {
+  QFile status(QString("/proc/%1/status").arg(p.processId()));
+  if (!status.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmSize:")) {
+      bool ok = false;
+      const rlim_t kb = line.mid(7).trimmed().split(' ').value(0).toULongLong(&ok);
+      const struct rlimit limit{kb * 1024 + room, kb * 1024 + room};
+      return ok && ::prlimit(static_cast<pid_t>(p.processId()), RLIMIT_AS, &limit, nullptr) == 0;
+    }
+  return false;
+}
 
 class PostingProgramsTest : public ::testing::Test {
  protected:
@@ -151,6 +167,40 @@ TEST_F(PostingProgramsTest, AFileThatCannotBeReadStopsTheRunWithNothingChanged) 
   auto expected = before;
   expected.erase("Ledgerpost");
   EXPECT_EQ(after, expected);
+}
+
+// A product file too large for the memory the program has left (its
+// address space limited, once its window shows, to 16 MB more than it
+// uses): the run says so once, warns at its end, changes nothing and ends
+// with status 1.
+TEST_F(PostingProgramsTest, AStepThatRunsOutOfMemoryEndsTheProgramWithNothingChanged) {
+  constexpr rlim_t kRoom = 16 << 20;
+  std::vector<std::string> products;
+  for (int i = 0; i < 250000; ++i) products.push_back(ProductLine(P(std::to_string(100000 + i), "螺丝", "", {}, "D7", "C9")));
+  write("Stockpile.lgr", products);
+  ASSERT_GT(QFile(folder_.path() + "/Stockpile.lgr").size(), static_cast<qint64>(kRoom)) << "more than the room left";
+  for (const char* set : {"", "Y"}) {
+    const std::string y = set;
+    write("Stackdata" + y + ".lgr", {StockLine("1001", "01", "10", "04-01-05", "3", "25", "1000", "D7", "C9")});
+    write("Stodata" + y + ".lgr", {PendingLine("100001", "01", "5", "1010")});
+    write("TempCode" + y + ".lgr", {HeaderLine("2001")});
+  }
+  // One malloc arena for every thread: a thread's own arena keeps its
+  // address space after the thread has ended, so the threads that read the
+  // file would leave less room than the limit gives for the messages after.
+  env_.insert("MALLOC_ARENA_MAX", "1");
+  StartedPrograms programs(folder_.path(), env_);
+  for (const char* program : {"Ledgerpost", "Quillpost"}) {
+    SCOPED_TRACE(program);
+    QProcess& p = startWithFocus(programs, program);
+    const auto before = files();
+    ASSERT_TRUE(LimitAddressSpace(p, kRoom));
+    ASSERT_TRUE(x_->typeKeys("\r"));
+    answerMessage(p, Q(kProgramTitle));  // the file too large
+    answerMessage(p, Q("警告："));        // the run did not end
+    expectEnded(p, 1);
+    EXPECT_EQ(files(), before);
+  }
 }
 
 // Another program stopped while it holds the data lock: after a short wait

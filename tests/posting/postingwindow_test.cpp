@@ -4,7 +4,10 @@
 
 #include <QKeyEvent>
 
+#include "datafiles/toolarge.h"
 #include "posting_testing.h"
+#include "support/allocationlimit.h"
+#include "support/programs.h"
 
 namespace wv::testing {
 namespace {
@@ -24,6 +27,20 @@ class PostingWindowTest : public WindowTest {
   }
   std::map<std::string, std::string> folder() const { return FolderFiles(dir_.path()); }
   void leaveUnconfirmed(const std::function<void(PostingWindow&)>& leave);
+  // The run stopped as at a file it cannot read: the file named once, the
+  // warning that the run did not end, the program ended with status 1, and
+  // every file as it was.
+  void expectStoppedForWantOfMemory(const std::string& file, const std::map<std::string, std::string>& before) {
+    ASSERT_EQ(desk_.messages().size(), 2u) << desk_.messages().back().text.toStdString();
+    EXPECT_EQ(desk_.messages()[0].text, QString::fromStdString(TooLargeToRead(file)));
+    EXPECT_EQ(desk_.messages()[0].title, Q(kProgramTitle));
+    EXPECT_EQ(desk_.messages()[1].text,
+              Q("入库过账未能全部完成（原因见前面的提示），未过账的记录仍保留在未入库记录中，可稍后再次过账。"));
+    EXPECT_EQ(desk_.messages()[1].title, Q("警告："));
+    EXPECT_TRUE(desk_.ended());
+    EXPECT_EQ(desk_.exitCode(), 1);
+    EXPECT_EQ(folder(), before);
+  }
   // Ticks the timer as its interval would, until the window has ended.
   static void tickToEnd(PostingWindow& w) {
     for (int guard = 0; guard < 1000 && !w.isClosed(); ++guard) {
@@ -138,6 +155,51 @@ TEST_F(PostingWindowTest, LinesLeftPendingForAQuantityThatIsNoNumberAreNamedAtTh
   EXPECT_EQ(readLines("StodataY.lgr"),
             (Lines{PendingLine("1001", "01", "五", "1010"), PendingLine("1001", "02", "", "1012")}));
   EXPECT_EQ(readLines("StofullY.lgr").size(), 1u);
+}
+
+// Memory runs out in a step (the product file does not fit): the timer's
+// tick fails as in the program, where the application object catches what
+// no window caught.  The run stops there as at a file it cannot read.
+TEST_F(PostingWindowTest, AStepThatRunsOutOfMemoryEndsTheRunAsAFailedRead) {
+  std::vector<std::string> products;
+  for (int i = 0; i < 6000; ++i) products.push_back(ProductLine(P(std::to_string(10000 + i), "螺丝", "", {}, "D7", "C9")));
+  writeLines("Stockpile.lgr", products);
+  const auto before = folder();
+  int refused = 0;
+  runInside<QuillpostWindow>([&](PostingWindow& w) {
+    Press(w.Command1, Qt::Key_Return);
+    ASSERT_TRUE(w.Timer1->isActive());
+    {
+      const LargeAllocationsFail noRoom(64 << 10);
+      // Until the window ends, or the message has come more than once.
+      WaitFor([&] { return w.isClosed() || desk_.messages().size() > 2; }, 5000);
+      EXPECT_TRUE(w.isClosed()) << "the run ends";
+      refused = noRoom.refused();
+    }
+    if (!w.isClosed()) Click(w.Command2);
+  });
+  EXPECT_GT(refused, 0);
+  expectStoppedForWantOfMemory("Stockpile.lgr", before);
+}
+
+// Pending lines that do not fit in memory as the window opens: told then,
+// and the confirmed run posts nothing and ends as above.
+TEST_F(PostingWindowTest, PendingLinesThatDoNotFitInMemoryAreToldAtTheStartAndNothingIsPosted) {
+  std::vector<std::string> pending;
+  for (int i = 0; i < 6000; ++i) pending.push_back(PendingLine("1001", "01", "1", std::to_string(5000 + i)));
+  writeLines("StodataY.lgr", pending);
+  const auto before = folder();
+  {
+    const LargeAllocationsFail noRoom(64 << 10);
+    forms::Get<QuillpostWindow>();
+    EXPECT_GT(noRoom.refused(), 0);
+  }
+  runInside<QuillpostWindow>([&](PostingWindow& w) {
+    EXPECT_EQ(w.List1->count(), 0);
+    Press(w.Command1, Qt::Key_Return);
+    tickToEnd(w);
+  });
+  expectStoppedForWantOfMemory("StodataY.lgr", before);
 }
 
 TEST_F(PostingWindowTest, TheRealSetWindowPostsTheRealFiles) {

@@ -65,6 +65,38 @@ TEST_F(LineEditorTest, ShowsTheChosenLineAndPagesThroughEveryPendingLine) {
   EXPECT_EQ(desk_.modalShown(), (std::vector<QString>{"Form13", "Form15", "Form16"})) << "no rescan offered";
 }
 
+// Two pending lines carry one serial: whichever of them is chosen in the
+// search or paged onto, the later one in the file is what the editor shows,
+// and its values are the ones a save compares against.
+TEST_F(LineEditorTest, OfTwoLinesWithOneSerialTheLaterIsShown) {
+  const std::string earlier = Pending("A100", "01", "2003", "5", "1002");
+  const std::string later = Pending("A100", "02", "2007", "8", "1002", "04-02-25", "SUP2");
+  writeLines("Stodata.lgr", {earlier, Pending("A300", "01", "2003", "9", "1004"), later});
+  const QStringList shown{"2007", "101", "04-02-25", "A100", Q("旧名"), "02", "8", "01", "12.00",
+                          Q("某人"), "1002", "08:00", "SUP2", "C1"};
+  for (int chosen : {0, 2}) {
+    SCOPED_TRACE("result row " + std::to_string(chosen));
+    desk_.clearRecords();
+    inEditor(chosen, [&](PurchaseLineEditor& e) {
+      EXPECT_EQ(BoxTexts(e), shown);
+      EXPECT_EQ((QStringList{e.Label2->text(), e.Label4->text(), e.Label5->text(), e.Label6->text(),
+                             e.Label7->text(), e.Label8->text()}),
+                (QStringList{"2007", "101", "04-02-25", "02", "8", "SUP2"}));
+      // Paged onto, either row of the serial shows the later line.
+      for (const char* serial : {"1004", "1002", "1002", "1004"}) {
+        Click(e.Command3);
+        EXPECT_EQ(e.Text11->text(), serial);
+        if (e.Text11->text() == "1002") {
+          EXPECT_EQ(BoxTexts(e), shown);
+        }
+      }
+      Click(e.Command4);
+    });
+  }
+  EXPECT_EQ(readLines("Stodata.lgr")[0], earlier) << "browsing writes nothing";
+  EXPECT_TRUE(desk_.messages().empty());
+}
+
 TEST_F(LineEditorTest, ALineThatLeftTheFileLeavesTheBoxesEmpty) {
   runInside<PurchaseLineSearch>([&](PurchaseLineSearch& s) {
     search(s);

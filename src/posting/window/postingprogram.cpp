@@ -14,10 +14,11 @@ int RunPostingProgram(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   QtDesktop desktop;
   SetUpApplication(&desktop, QCoreApplication::applicationDirPath());
-  PostingWindow& window = forms::Get<W>();
+  PostingWindow* window = forms::TryGet<W>();  // nullptr, the user told, when memory ran out as it loaded
   if (desktop.ending()) return desktop.exitCode();
-  window.showModeless();
-  window.activateWindow();
+  if (!window) return 1;
+  window->showModeless();
+  window->activateWindow();
   return app.exec();
 }
 

@@ -73,9 +73,9 @@ void PostingWindow::command2Click() { end(); }
 void PostingWindow::timer1Tick() {
   if (ended_) return;
   const PostingStep step = run_->step();
+  if (step.status == PostingStep::Failed) failed_ = true;  // told at the end, whatever comes between
   const int posted = static_cast<int>(std::min<size_t>(run_->postedCount(), static_cast<size_t>(List1->count())));
   if (posted > 0 && List1->currentRow() != posted - 1) List1->setListIndex(posted - 1);
-  failed_ = step.status == PostingStep::Failed;
   if (step.status != PostingStep::Posted) end();
 }
 
