@@ -73,6 +73,17 @@ bool EnsureFile(const std::string& fileName) {
   return true;
 }
 
+bool MayWrite(const std::string& fileName) {
+  const int fd = ::open(DataPath(fileName).c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  if (errno == ENOENT) return true;
+  ReportProblem("无法写入数据文件 " + fileName + "：" + SystemCause(errno));
+  return false;
+}
+
 namespace {
 
 std::vector<TextRecord> ReadRecords(const std::string& fileName, int fieldCount) {

@@ -106,6 +106,8 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
     ReportProblem("无法改写数据文件 " + fileName + "，文件保持原样：" + cause);
     return RewriteStatus::Failed;
   }
+  // A file the user made read-only is not replaced behind its back.
+  if (!MayWrite(fileName)) return RewriteStatus::Failed;
   const std::string folder = FolderOf(target);
   RemoveTemporariesIn(folder, {NameOf(target)});
   std::string tmpl = target + kTempMark + std::string(kTempRandom, 'X');
