@@ -19,4 +19,14 @@ namespace wv {
 // file keeps its old content byte for byte and the user has been told.
 RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std::string_view>& pieces);
 
+// The file a rewrite of the data file replaces: the data file, or the
+// target of the link the data file is; false, the cause set, when the link
+// cannot be followed.
+bool RewriteTarget(const std::string& fileName, std::string& target, std::string& cause);
+
+// Removes the temporary files that rewrites of these files (full paths, as
+// RewriteTarget gives them) left when they were cut short.  Runs under the
+// caller's exclusive data lock (RemoveStaleTemporaries takes it itself).
+void RemoveTemporariesOf(const std::vector<std::string>& targets);
+
 }  // namespace wv
