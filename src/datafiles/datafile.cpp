@@ -33,6 +33,7 @@ bool AppendBytes(const std::string& fileName, const std::string& bytes) {
     ReportProblem("无法写入数据文件 " + fileName + "：" + SystemCause(errno));
     return false;
   }
+  if (created) Changed(path);
   std::string out;
   struct stat st {};
   const bool sized = ::fstat(fd, &st) == 0;
@@ -43,9 +44,17 @@ bool AppendBytes(const std::string& fileName, const std::string& bytes) {
     if (::pread(fd, &last, 1, oldSize - 1) == 1 && last != '\n') out = "\r\n";
   }
   out += bytes;
-  bool ok = sized && WriteAllFd(fd, out.data(), out.size()) && SyncFd(fd, path);
+  bool ok = sized && WriteAllFd(fd, out.data(), out.size());
   int err = errno;
-  if (!ok && sized && ::ftruncate(fd, oldSize) == 0) SyncFd(fd, path);  // no part of a line stays behind
+  if (sized) Changed(path);  // written, or a part of it
+  if (ok && !SyncFd(fd, path)) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok && sized && ::ftruncate(fd, oldSize) == 0) {  // no part of a line stays behind
+    Changed(path);
+    SyncFd(fd, path);
+  }
   if (::close(fd) != 0 && ok) {
     ok = false;
     err = errno;
@@ -67,10 +76,25 @@ FieldProblem CheckStorable(const std::string& text) {
 
 bool EnsureFile(const std::string& fileName) {
   std::string path = DataPath(fileName);
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd >= 0) Changed(path);
+  }
   if (fd < 0) return false;
   ::close(fd);
   return true;
+}
+
+bool MayWrite(const std::string& fileName) {
+  const int fd = ::open(DataPath(fileName).c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  if (errno == ENOENT) return true;
+  ReportProblem("无法写入数据文件 " + fileName + "：" + SystemCause(errno));
+  return false;
 }
 
 namespace {
@@ -138,7 +162,9 @@ bool DeleteDataFile(const std::string& fileName) {
     return false;
   }
   RemoveStaleTemporaries({fileName});
-  if (::unlink(DataPath(fileName).c_str()) != 0 && errno != ENOENT) {
+  if (::unlink(DataPath(fileName).c_str()) == 0) {
+    Changed(DataPath(fileName));
+  } else if (errno != ENOENT) {
     ReportProblem("无法删除数据文件 " + fileName + "：" + SystemCause(errno));
     return false;
   }

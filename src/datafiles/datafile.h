@@ -24,6 +24,13 @@ namespace wv {
 // Creates the file empty when it is missing; an existing file is left as it is.
 bool EnsureFile(const std::string& fileName);
 
+// Whether the data file may be written: an open of it for writing would be
+// allowed, the rule an append meets (so a read-only file may not be, unless
+// the user may write any file), or it is missing and will be made.
+// Otherwise false, the user told "无法写入数据文件 <file>：<cause>".  Every
+// rewrite asks it before it reads the file and before it replaces it.
+bool MayWrite(const std::string& fileName);
+
 // Reads every record of the file, in file order.  A line that is not a record
 // of fieldCount fields is skipped and reported once per read (file name and
 // line numbers); it stays in the file untouched.  Blank lines are ignored.

@@ -7,9 +7,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "datafiles/commitjournal.h"
 #include "datafiles/lockwait.h"
 #include "datafiles/systemcause.h"
 
@@ -40,6 +43,30 @@ struct ProcessLock {
   int exclusive = 0;
 };
 ProcessLock lockState;
+
+// What the layer reported while this process held the lock, to be shown
+// once it has let go.
+std::vector<std::string>& HeldProblems() {
+  static std::vector<std::string> held;
+  return held;
+}
+
+void ShowProblem(const std::string& text) {
+  if (Notices().problem)
+    Notices().problem(text);
+  else
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+// Shows what waited for the lock to be let go.  Not while an exception
+// unwinds (a message box then could not be left safely): the next release
+// shows it.
+void ShowHeldProblems() {
+  if (lockState.fd >= 0 || std::uncaught_exceptions() > 0) return;
+  std::vector<std::string> held;
+  held.swap(HeldProblems());
+  for (const std::string& text : held) ShowProblem(text);
+}
 
 std::function<void()>& ReleaseHook() {
   static std::function<void()> hook;
@@ -89,10 +116,11 @@ void SetDataNotices(DataNotices notices) {
 }
 
 void ReportProblem(const std::string& text) {
-  if (Notices().problem)
-    Notices().problem(text);
+  // No program waits on the lock for the user's OK.
+  if (lockState.fd >= 0)
+    HeldProblems().push_back(text);
   else
-    std::fprintf(stderr, "%s\n", text.c_str());
+    ShowProblem(text);
 }
 
 void ShowBusy(bool busy) {
@@ -116,16 +144,45 @@ bool DataLock::take(int& fd, int op) {
   return false;
 }
 
+bool DataLock::settle(int op) {
+  ProcessLock& s = lockState;
+  if (!CutChangeWaits()) return true;
+  // Putting the change back needs the lock to itself, a reader's too.
+  if (op == LOCK_SH && !take(s.fd, LOCK_EX)) return false;
+  const bool settled = SettleCutChange(error_);
+  if (op == LOCK_SH) Flock(s.fd, LOCK_SH);
+  return settled;
+}
+
+void DataLock::letGo() {
+  ProcessLock& s = lockState;
+  if (s.fd >= 0) {
+    Flock(s.fd, LOCK_UN);
+    ::close(s.fd);
+  }
+  s.fd = -1;
+  if (ReleaseHook()) ReleaseHook()();
+  ShowHeldProblems();
+}
+
 DataLock::DataLock(LockMode mode) : mode_(mode) {
   ProcessLock& s = lockState;
+  // Each time this process takes the lock from the other programs, a
+  // change one of them left cut short is put back before anything is read
+  // or written.
   if (s.fd < 0) {
     int fd = OpenLockFile(error_);
     if (fd < 0) return;
-    if (!take(fd, mode == LockMode::Exclusive ? LOCK_EX : LOCK_SH)) {
+    const int op = mode == LockMode::Exclusive ? LOCK_EX : LOCK_SH;
+    if (!take(fd, op)) {
       if (fd >= 0) ::close(fd);
       return;
     }
     s.fd = fd;
+    if (!settle(op)) {
+      letGo();
+      return;
+    }
   } else if (mode == LockMode::Exclusive && s.exclusive == 0) {
     // Raised from shared to exclusive for as long as this holder lives: the
     // shared lock let go (flock's raise lets go of it too) and the lock
@@ -141,6 +198,10 @@ DataLock::DataLock(LockMode mode) : mode_(mode) {
     }
     ::close(s.fd);
     s.fd = fd;
+    if (!settle(LOCK_EX)) {
+      Flock(s.fd, LOCK_SH);  // back to the shared holders outside
+      return;
+    }
   }
   (mode == LockMode::Exclusive ? s.exclusive : s.shared)++;
   held_ = true;
@@ -151,10 +212,7 @@ DataLock::~DataLock() {
   ProcessLock& s = lockState;
   (mode_ == LockMode::Exclusive ? s.exclusive : s.shared)--;
   if (s.exclusive == 0 && s.shared == 0) {
-    Flock(s.fd, LOCK_UN);
-    ::close(s.fd);
-    s.fd = -1;
-    if (ReleaseHook()) ReleaseHook()();
+    letGo();
   } else if (mode_ == LockMode::Exclusive && s.exclusive == 0) {
     Flock(s.fd, LOCK_SH);  // back to the shared holders outside
   }

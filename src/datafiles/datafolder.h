@@ -38,6 +38,9 @@ struct DataNotices {
   std::function<bool()> lockWaitGivenUp;
 };
 void SetDataNotices(DataNotices notices);
+// Tells the user through DataNotices::problem.  What is reported while this
+// process holds the data lock is shown once it has let go of it, in the
+// order reported, so that no program waits on the lock for the user's OK.
 void ReportProblem(const std::string& text);
 void ShowBusy(bool busy);
 
@@ -53,7 +56,10 @@ enum class LockMode { Shared, Exclusive };
 // when the outermost holder took it.  While another program holds it the
 // holder waits (lockwait.h), and the user may give the wait up; a raise to
 // exclusive lets go of the shared lock while it waits, as flock does, and
-// takes it back when the wait is given up.
+// takes it back when the wait is given up.  Each time this process takes
+// the lock from the other programs (the outermost holder, or a raise), a
+// change another program left cut short is put back before the holder goes
+// on (commitjournal.h); when it cannot be, held() is false.
 class DataLock {
  public:
   explicit DataLock(LockMode mode = LockMode::Exclusive);
@@ -67,6 +73,11 @@ class DataLock {
   // Takes the lock of mode op on fd, waiting as lockwait.h says; false with
   // error_ set when it is not held.
   bool take(int& fd, int op);
+  // Puts back a change cut short that the lock, just taken in mode op,
+  // finds (commitjournal.h); false with error_ set when it cannot.
+  bool settle(int op);
+  // Lets go of the process's lock altogether.
+  static void letGo();
 
   LockMode mode_;
   bool held_ = false;

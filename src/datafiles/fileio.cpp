@@ -17,6 +17,11 @@ std::function<void(const std::string&)>& Observer() {
   return observer;
 }
 
+std::function<void(const std::string&)>& ChangeObserver() {
+  static std::function<void(const std::string&)> observer;
+  return observer;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -80,6 +85,7 @@ bool WriteAllFd(int fd, const char* p, size_t n) {
 
 bool SyncFd(int fd, const std::string& path) {
   if (::fsync(fd) != 0) return false;
+  Changed(path);
   if (Observer()) Observer()(path);
   return true;
 }
@@ -95,6 +101,14 @@ bool SyncFolder(const std::string& folder) {
 }
 
 void SetSyncObserver(std::function<void(const std::string& path)> observer) { Observer() = std::move(observer); }
+
+void SetChangeObserver(std::function<void(const std::string& path)> observer) {
+  ChangeObserver() = std::move(observer);
+}
+
+void Changed(const std::string& path) {
+  if (ChangeObserver()) ChangeObserver()(path);
+}
 
 void AdviseLargeBuffer(void* data, size_t size) {
   constexpr uintptr_t kHuge = 2u << 20;

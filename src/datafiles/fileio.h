@@ -25,6 +25,15 @@ bool SyncFolder(const std::string& folder);
 // flushed.  An empty function stops it.
 void SetSyncObserver(std::function<void(const std::string& path)> observer);
 
+// For tests that stop a program as a kill would, at each step of a change:
+// told the path after each call of the data-file layer that changes a file
+// or a folder on disk (a file made, bytes written, a flush, a link, a
+// rename, a truncation, a removal), before the next call.  An empty
+// function stops it.
+void SetChangeObserver(std::function<void(const std::string& path)> observer);
+// Tells the change observer; the layer calls it after each such call.
+void Changed(const std::string& path);
+
 // Asks the system to back a large buffer, not yet written, with huge pages:
 // a file read into fresh memory otherwise spends more time on the first
 // touch of each small page than on the reading.  Harmless where unsupported.

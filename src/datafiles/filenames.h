@@ -45,6 +45,11 @@ inline constexpr const char* kAcceptedLinesY = "StofullY.lgr";
 // is finished by the next one.
 inline constexpr const char* kPostingJournal = "Postlog.lgr";
 inline constexpr const char* kPostingJournalY = "PostlogY.lgr";
+// A change of several files in hand (a stock-out line, a loss or return
+// booking): written before its first file changes and removed after its
+// last, so that one cut short is put back by the next program
+// (commitjournal.h).
+inline constexpr const char* kCommitJournal = "Commitlog.lgr";
 inline constexpr const char* kLineEdits = "Redact.lgr";
 inline constexpr const char* kLineEditCounter = "Redactcks.lgr";
 

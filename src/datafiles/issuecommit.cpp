@@ -1,5 +1,6 @@
 #include "datafiles/issuecommit.h"
 
+#include "datafiles/commitjournal.h"
 #include "datafiles/counters.h"
 #include "datafiles/datafile.h"
 #include "datafiles/datafolder.h"
@@ -31,12 +32,14 @@ bool AtOrBelowMinimum(const std::string& balance, const std::string& minStock) {
 IssueCommit CommitIssueLine(const FileSet& files, IssueLineRecord line, const std::string& minStock) {
   using Outcome = IssueCommit::Outcome;
   IssueCommit result;
-  DataLock lock;  // the record's rewrite, the issued line and the serial as one step
-  if (!lock.held()) {
-    ReportLockProblem(files.stock, lock);
+  // The record's rewrite, the issued line and the serial as one change:
+  // all of them written, or, put back by the journal, none.
+  CommitJournal change;
+  if (!change.locked()) {
+    ReportLockProblem(files.stock, change.lock());
     return result;
   }
-  std::optional<StockRecord> before, after;
+  std::optional<StockRecord> after;
   const RewriteStatus status =
       ModifyStockRecord(files.stock, line.productCode, line.warehouse,
                         [&](const std::optional<StockRecord>& current) -> std::optional<StockRecord> {
@@ -51,25 +54,22 @@ IssueCommit CommitIssueLine(const FileSet& files, IssueLineRecord line, const st
                             result.outcome = numbers ? Outcome::TooManyDigits : Outcome::NotANumber;
                             return std::nullopt;
                           }
-                          auto serial = DrawLineSerial(files);
-                          if (!serial) return std::nullopt;  // told by the counter
-                          line.serial = *serial;
                           for (const std::string& f : ToFields(line))
                             if (CheckStorable(f) != FieldProblem::None) {
                               ReportProblem("出库记录中有不能保存的字符，这一行没有出库，文件保持原样。");
                               return std::nullopt;
                             }
-                          before = current;
+                          if (!change.begin({files.stock, files.issueSerials}, {files.issueLines}))
+                            return std::nullopt;  // told
+                          auto serial = DrawLineSerial(files);
+                          if (!serial) return std::nullopt;  // told by the counter
+                          line.serial = *serial;
                           after = lowered;
                           return lowered;
                         });
   if (!after || status != RewriteStatus::Ok) return result;
-  if (!AppendRecord(files.issueLines, ToFields(line))) {
-    // Without its issued line the change of stock would be unaccounted for.
-    ReplaceStockRecord(files.stock, *before);
-    return result;
-  }
-  KeepLineSerial(files, line.serial);
+  if (!AppendRecord(files.issueLines, ToFields(line)) || !KeepLineSerial(files, line.serial)) return result;
+  change.keep();
   result.outcome = Outcome::Committed;
   result.balance = after->balance;
   result.totalOut = after->totalOut;

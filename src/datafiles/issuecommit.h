@@ -54,8 +54,9 @@ struct IssueCommit {
 // quantity, keeps its other fields and moves to the end of the stock file;
 // the line, with the next serial of the line counter and the entry time
 // already in `line`, goes to the issued-line file; the serial goes to the
-// counter.  If the issued line cannot be written the stock record is put
-// back.  `minStock` is the product's minimum stock (see AtOrBelowMinimum).
+// counter.  The three writes are one change (commitjournal.h): when one
+// fails, or the program is cut short, every file is put back byte for byte.
+// `minStock` is the product's minimum stock (see AtOrBelowMinimum).
 IssueCommit CommitIssueLine(const FileSet& files, IssueLineRecord line, const std::string& minStock);
 
 // The minimum-stock warning: both are numbers and the balance is not above

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "datafiles/commitjournal.h"
 #include "datafiles/datafolder.h"
 #include "datafiles/issuecommit.h"
 #include "datafiles/numbers.h"
@@ -39,17 +40,6 @@ RecordKey TotalsKey(const std::string& code, const std::string& warehouse) {
   return {{LossReturnRecord::ProductCode, code}, {LossReturnRecord::Warehouse, warehouse}};
 }
 
-// Puts the totals file back as it was before the booking's line.
-void TakeBackTotals(const char* file, const std::string& code, const std::string& warehouse,
-                    const std::optional<TextRecord>& before) {
-  if (before) {
-    std::vector<std::string> fields(before->values.begin() + 1, before->values.begin() + 1 + kLossReturnFields);
-    ReplaceKeyedRecord(file, kLossReturnFields, TotalsKey(code, warehouse), fields);
-  } else {
-    RemoveKeyedLines(file, kLossReturnFields, TotalsKey(code, warehouse));
-  }
-}
-
 }  // namespace
 
 BookingResult BookLossReturn(const LossReturnBooking& b) {
@@ -59,9 +49,11 @@ BookingResult BookLossReturn(const LossReturnBooking& b) {
     result.outcome = Outcome::NotANumber;
     return result;
   }
-  DataLock lock;
-  if (!lock.held()) {
-    ReportLockProblem(TotalsFile(b.kind), lock);
+  // The totals line, the history line, the serial and the stock record as
+  // one change: all of them written, or, put back by the journal, none.
+  CommitJournal change;
+  if (!change.locked()) {
+    ReportLockProblem(TotalsFile(b.kind), change.lock());
     return result;
   }
   const auto current = FindStockRecord(kStockFile, b.productCode, b.warehouse);
@@ -76,6 +68,8 @@ BookingResult BookLossReturn(const LossReturnBooking& b) {
     result.outcome = Outcome::NotANumber;
     return result;
   }
+  const char* totals = TotalsFile(b.kind);
+  if (!change.begin({totals, kStockFile, RealFiles().issueSerials}, {HistoryFile(b.kind)})) return result;  // told
   const auto serial = DrawLineSerial(RealFiles());
   if (!serial) return result;
 
@@ -91,12 +85,9 @@ BookingResult BookLossReturn(const LossReturnBooking& b) {
   line.eventDate = b.today;
   line.operatorNumber = b.operatorNumber;
 
-  const char* totals = TotalsFile(b.kind);
-  std::optional<TextRecord> before;
   bool zeroReturn = false, badTotal = false;
   const RewriteStatus status = ModifyRecord(
       totals, kLossReturnFields, TotalsKey(b.productCode, b.warehouse), [&](const std::optional<TextRecord>& stored) {
-        before = stored;
         const std::string storedTotal = stored ? (*stored)[LossReturnRecord::AccumulatedQuantity] : std::string();
         // A stored total that is no number is kept as it is: adding to it
         // would count it as 0 and overwrite it.
@@ -121,18 +112,10 @@ BookingResult BookLossReturn(const LossReturnBooking& b) {
     result.outcome = Outcome::ZeroReturn;
     return result;
   }
-  if (status != RewriteStatus::Ok) return result;  // told; the totals file is as it was
-  if (!AppendRecord(HistoryFile(b.kind), ToFields(line))) {
-    TakeBackTotals(totals, b.productCode, b.warehouse, before);
-    return result;
-  }
-  KeepLineSerial(RealFiles(), line.serial);
-  if (!ReplaceStockRecord(kStockFile, *lowered)) {
-    TakeBackTotals(totals, b.productCode, b.warehouse, before);
-    RemoveKeyedLines(HistoryFile(b.kind), kLossReturnFields,
-                     {{LossReturnRecord::ProductCode, b.productCode}, {LossReturnRecord::Warehouse, b.warehouse}, {LossReturnRecord::Serial, line.serial}});
-    return result;
-  }
+  if (status != RewriteStatus::Ok || !AppendRecord(HistoryFile(b.kind), ToFields(line)) ||
+      !KeepLineSerial(RealFiles(), line.serial) || !ReplaceStockRecord(kStockFile, *lowered))
+    return result;  // told; every file is put back as it was
+  change.keep();
   result.stock = *lowered;
   result.outcome = Outcome::Booked;
   return result;

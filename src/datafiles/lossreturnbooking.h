@@ -8,12 +8,11 @@
 // and numbers it from the serial counter of the issued lines.
 //
 // Everything happens under one hold of the data lock, in this order: the
-// totals line, the history line, the serial, then the stock record.  The
-// loss or return is thus on file before the stock changes: a program that
-// stops between the writes leaves the booking recorded with the goods
-// still counted in stock, which the next look at the record shows, never
-// goods gone from stock with no record of where they went.  A write that
-// fails takes back the lines written before it (the serial stays used).
+// totals line, the history line, the serial, then the stock record, as one
+// change (commitjournal.h): a write that fails, or a program cut short
+// between the writes, leaves every file as before the booking, byte for
+// byte, never goods gone from stock with no record of where they went nor
+// a booking without its stock change.
 #include <string>
 
 #include "datafiles/lossreturnrecord.h"

@@ -110,6 +110,7 @@ std::optional<uint64_t> DataFileSize(const std::string& fileName) {
 std::optional<std::vector<std::string>> HistorySerialsSince(const std::string& fileName, uint64_t size) {
   std::vector<std::string> serials;
   const std::string path = DataPath(fileName);
+  if (!MayWrite(fileName)) return std::nullopt;  // it is read and cut in place
   int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return serials;

@@ -20,9 +20,9 @@ namespace {
 constexpr const char* kTempMark = ".tmp";
 constexpr size_t kTempRandom = 6;  // the XXXXXX of mkstemp
 
-// The file a rewrite replaces: the data file, or the target of the link
-// the data file is.
-bool ResolveTarget(const std::string& fileName, std::string& target, std::string& cause) {
+}  // namespace
+
+bool RewriteTarget(const std::string& fileName, std::string& target, std::string& cause) {
   target = DataPath(fileName);
   struct stat st {};
   if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
@@ -36,6 +36,8 @@ bool ResolveTarget(const std::string& fileName, std::string& target, std::string
   return true;
 }
 
+namespace {
+
 // Removes what killed rewrites of these files of one folder left:
 // "<name>.tmpXXXXXX".
 void RemoveTemporariesIn(const std::string& folder, const std::vector<std::string>& names) {
@@ -47,7 +49,7 @@ void RemoveTemporariesIn(const std::string& folder, const std::vector<std::strin
     std::string_view entry = e->d_name;
     for (const std::string& prefix : prefixes)
       if (entry.size() == prefix.size() + kTempRandom && entry.substr(0, prefix.size()) == prefix) {
-        ::unlinkat(::dirfd(dir), e->d_name, 0);
+        if (::unlinkat(::dirfd(dir), e->d_name, 0) == 0) Changed(folder + "/" + e->d_name);
         break;
       }
   }
@@ -57,37 +59,38 @@ void RemoveTemporariesIn(const std::string& folder, const std::vector<std::strin
 // Small pieces are gathered, large ones written as they are.
 class PieceWriter {
  public:
-  explicit PieceWriter(int fd) : fd_(fd) { buf_.reserve(kBuffer); }
+  PieceWriter(int fd, const std::string& path) : fd_(fd), path_(path) { buf_.reserve(kBuffer); }
   bool write(std::string_view piece) {
     if (buf_.size() + piece.size() > kBuffer && !flush()) return false;
-    if (piece.size() >= kBuffer) return WriteAllFd(fd_, piece.data(), piece.size());
+    if (piece.size() >= kBuffer) return written(WriteAllFd(fd_, piece.data(), piece.size()));
     buf_.append(piece);
     return true;
   }
   bool flush() {
-    bool ok = WriteAllFd(fd_, buf_.data(), buf_.size());
+    bool ok = buf_.empty() || written(WriteAllFd(fd_, buf_.data(), buf_.size()));
     buf_.clear();
     return ok;
   }
 
  private:
+  bool written(bool ok) {
+    const int err = errno;
+    Changed(path_);
+    errno = err;
+    return ok;
+  }
   static constexpr size_t kBuffer = 1 << 20;
   int fd_;
+  const std::string& path_;
   std::string buf_;
 };
 
 }  // namespace
 
-void RemoveStaleTemporaries(const std::vector<std::string>& fileNames) {
-  // No rewrite is under way while the exclusive lock is held: what is
-  // there is left over.
-  DataLock lock;
-  if (!lock.held()) return;
+void RemoveTemporariesOf(const std::vector<std::string>& targets) {
   // By folder: a data file that is a link is rewritten beside its target.
   std::vector<std::pair<std::string, std::vector<std::string>>> folders;
-  for (const std::string& fileName : fileNames) {
-    std::string target, cause;
-    if (!ResolveTarget(fileName, target, cause)) target = DataPath(fileName);
+  for (const std::string& target : targets) {
     const std::string folder = FolderOf(target);
     auto it = std::find_if(folders.begin(), folders.end(), [&](const auto& f) { return f.first == folder; });
     if (it == folders.end()) it = folders.insert(folders.end(), {folder, {}});
@@ -96,16 +99,32 @@ void RemoveStaleTemporaries(const std::vector<std::string>& fileNames) {
   for (const auto& [folder, names] : folders) RemoveTemporariesIn(folder, names);
 }
 
+void RemoveStaleTemporaries(const std::vector<std::string>& fileNames) {
+  // No rewrite is under way while the exclusive lock is held: what is
+  // there is left over.
+  DataLock lock;
+  if (!lock.held()) return;
+  std::vector<std::string> targets;
+  for (const std::string& fileName : fileNames) {
+    std::string target, cause;
+    if (!RewriteTarget(fileName, target, cause)) target = DataPath(fileName);
+    targets.push_back(target);
+  }
+  RemoveTemporariesOf(targets);
+}
+
 RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std::string_view>& pieces) {
   if (std::string why = DataFolderProblem(); !why.empty()) {
     ReportProblem(TempPathProblem(fileName, why));
     return RewriteStatus::NoTempPath;
   }
   std::string target, cause;
-  if (!ResolveTarget(fileName, target, cause)) {
+  if (!RewriteTarget(fileName, target, cause)) {
     ReportProblem("无法改写数据文件 " + fileName + "，文件保持原样：" + cause);
     return RewriteStatus::Failed;
   }
+  // A file the user made read-only is not replaced behind its back.
+  if (!MayWrite(fileName)) return RewriteStatus::Failed;
   const std::string folder = FolderOf(target);
   RemoveTemporariesIn(folder, {NameOf(target)});
   std::string tmpl = target + kTempMark + std::string(kTempRandom, 'X');
@@ -114,6 +133,7 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
     ReportProblem(TempNameProblem(fileName, SystemCause(errno)));
     return RewriteStatus::NoTempName;
   }
+  Changed(tmpl);
   // The new file takes the place of the old one with its mode and owner.
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) {
@@ -125,7 +145,7 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
     ::fchmod(fd, 0644);
   }
   ShowBusy(true);
-  PieceWriter out(fd);
+  PieceWriter out(fd, tmpl);
   bool ok = true;
   for (std::string_view piece : pieces)
     if (!(ok = out.write(piece))) break;
@@ -139,7 +159,8 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
     ok = false;
     err = errno;
   }
-  if (!ok) ::unlink(tmpl.c_str());
+  if (ok) Changed(target);
+  if (!ok && ::unlink(tmpl.c_str()) == 0) Changed(tmpl);
   // Once renamed, the change is only safe when the folder entry is on disk.
   if (ok && !SyncFolder(folder)) err = errno;
   ShowBusy(false);

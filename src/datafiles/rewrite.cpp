@@ -186,7 +186,8 @@ std::optional<std::string> EncodeRecords(const std::string& fileName, int fieldC
   return lines;
 }
 
-// Under the exclusive lock: the folder usable, the lock held, the file read.
+// Under the exclusive lock: the folder usable, the lock held, the file
+// writable and read.
 bool ReadForRewrite(const std::string& fileName, const DataLock& lock, std::string& data, RewriteStatus& status) {
   if (std::string why = DataFolderProblem(); !why.empty()) {
     ReportProblem(TempPathProblem(fileName, why));
@@ -199,6 +200,11 @@ bool ReadForRewrite(const std::string& fileName, const DataLock& lock, std::stri
     return false;
   }
   EnsureFile(fileName);
+  // Refused before the change is worked out, as nothing may come of it.
+  if (!MayWrite(fileName)) {
+    status = RewriteStatus::Failed;
+    return false;
+  }
   if (!ReadWholeFileInto(DataPath(fileName), data)) {
     ReportProblem("无法读取数据文件 " + fileName + "，文件保持原样：" + SystemCause(errno));
     status = RewriteStatus::Failed;

@@ -43,17 +43,20 @@ std::optional<std::vector<PurchaseLineRecord>> ReadPending(const std::string& fi
   return ReadSetFile<PurchaseLineRecord>(fileName, report);
 }
 
-// Whether a file of the data folder can be opened as a step needs it
-// (flags: O_RDONLY, or O_RDWR for a file written in place), or is missing;
-// otherwise the user is told why.
-bool Usable(const std::string& fileName, int flags) {
-  const int fd = ::open(DataPath(fileName).c_str(), flags | O_CLOEXEC | O_NONBLOCK);
+// Whether a file of the data folder can be read, and when the step writes
+// it also written, or is missing; otherwise the user is told why: that it
+// cannot be read, or, read-only, that it cannot be written.
+bool Usable(const std::string& fileName, bool written) {
+  const int fd = ::open(DataPath(fileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0 && errno == ENOENT) return true;
   struct stat st {};
   const int err = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
   if (fd >= 0) ::close(fd);
-  if (err != 0) ReportProblem("无法读取数据文件 " + fileName + "：" + SystemCause(err));
-  return err == 0;
+  if (err != 0) {
+    ReportProblem("无法读取数据文件 " + fileName + "：" + SystemCause(err));
+    return false;
+  }
+  return !written || MayWrite(fileName);
 }
 
 bool FileIsEmpty(const std::string& fileName) {
@@ -94,11 +97,12 @@ PostingStep PostingRun::fail() {
   return {PostingStep::Failed, 0};
 }
 
-bool PostingRun::filesReadable() const {
+bool PostingRun::filesUsable() const {
   if (unread_) return false;  // told when the run began
-  const char* history = files_.acceptedLines;
-  for (const char* file : {files_.pendingLines, files_.openOrders, files_.stock, kProductFile, history})
-    if (!Usable(file, file == history ? O_RDWR : O_RDONLY)) return false;
+  // The products are only read; the pending lines, the open orders and the
+  // stock are rewritten, the history appended to and cut in place.
+  for (const char* file : {files_.pendingLines, files_.openOrders, files_.stock, kProductFile, files_.acceptedLines})
+    if (!Usable(file, file != kProductFile)) return false;
   return true;
 }
 
@@ -120,8 +124,9 @@ PostingStep PostingRun::stepLocked() {
     ReportLockProblem(files_.pendingLines, lock);
     return fail();
   }
-  // Nothing is written unless every file the step needs can be read.
-  if (!filesReadable()) return fail();
+  // Nothing is written unless every file the step needs can be read, and
+  // every file it writes written.
+  if (!filesUsable()) return fail();
   bool unreadable = false;
   auto journal = ReadPostingJournal(files_.postingJournal, unreadable);
   if (unreadable) return fail();

@@ -19,11 +19,12 @@
 // if alone and each seeing the stock changes of the lines before it, with
 // each file written once per step, all under one hold of the data lock so
 // that Warevane never sees half a step.  A step writes nothing unless it
-// can read every file it needs: a file that cannot be read stops the run
-// with the files as they were.  Memory that runs out anywhere in a step (a
-// file too large to read) stops the run the same way, once the step has let
-// go of the lock; a step it cut short after its first write is left to the
-// next run as a kill leaves it.  A step cut short at any instant is
+// can read every file it needs and write every file it changes: a file
+// that cannot be read or written stops the run with the files as they
+// were.  Memory that runs out anywhere in a step (a file too large to read)
+// stops the run the same way, once the step has let go of the lock; a step
+// it cut short after its first write is left to the next run as a kill
+// leaves it.  A step cut short at any instant is
 // finished by the next run (postingjournal.h): no line is posted twice and
 // none is lost.
 #include <cstddef>
@@ -85,9 +86,10 @@ class PostingRun {
   // Whether the stock file holds the step's change; nullopt (the user told)
   // when it cannot be read.
   std::optional<bool> stockAlreadyWritten(const PostingJournal& journal) const;
-  // Every file a step reads can be read (or is missing) and the history
-  // can be written in place; false, the user told, when not.
-  bool filesReadable() const;
+  // Every file a step reads can be read (or is missing), and every file it
+  // writes (all but the products) can be written; false, the user told,
+  // when not.
+  bool filesUsable() const;
   // The end of the run, under the lock of its last step.
   bool end();
   void wrote(const std::string& fileName) {

@@ -21,6 +21,7 @@
 #include "support/children.h"
 #include "support/fixture.h"
 #include "support/flushwatch.h"
+#include "support/permissions.h"
 
 namespace wv::testing {
 namespace {
@@ -247,6 +248,52 @@ TEST_F(FaultTest, ARewriteKeepsTheFilesModeAndOwner) {
     EXPECT_EQ(st.st_gid, 4321u);
   }
   EXPECT_EQ(readLines("S.lgr"), Lines{R"("2","B")"});
+}
+
+// A data file the user made read-only is written by no rewrite, as by no
+// append: each says that it cannot be written and why, and leaves the file
+// byte for byte with no temporary file beside it.  Root may write such a
+// file: the refusals are seen with root's power over permissions given up,
+// and root rewrites it as it appends to it.
+TEST_F(FaultTest, AReadOnlyDataFileIsRefusedByEveryRewriteAsByAnAppend) {
+  writeLines("S.lgr", {R"("1","A")", R"("2","B")"});
+  writeLines("Checks.lgr", {"1005"});
+  for (const char* name : {"S.lgr", "Checks.lgr"}) ASSERT_EQ(::chmod(path(name).c_str(), 0444), 0);
+  const auto before = FolderFiles(dir_.path());
+  const std::pair<const char*, std::function<bool()>> writes[] = {
+      {"S.lgr", [] { return AppendRecord("S.lgr", {"3", "C"}); }},
+      {"S.lgr", [] { return RemoveKeyedLines("S.lgr", 2, {{1, "1"}}) == RewriteStatus::Ok; }},
+      {"S.lgr", [] { return ReplaceKeyedRecord("S.lgr", 2, {{1, "1"}}, {"1", "C"}) == RewriteStatus::Ok; }},
+      {"S.lgr",
+       [] {
+         return ModifyRecord("S.lgr", 2, {{1, "2"}}, [](const auto&) { return RecordChange::Remove(); }) ==
+                RewriteStatus::Ok;
+       }},
+      {"S.lgr", [] { return RemoveRecordLines("S.lgr", 2, {{"2", "B"}}) == RewriteStatus::Ok; }},
+      {"S.lgr", [] { return RewriteFile("S.lgr", {"x"}) == RewriteStatus::Ok; }},
+      {"Checks.lgr", [] { return !TakeNextNumber("Checks.lgr").empty(); }},
+  };
+  {
+    OrdinaryPermissions ordinary;
+    ASSERT_TRUE(ordinary.applied());
+    for (const auto& [file, write] : writes) {
+      problems_.clear();
+      EXPECT_FALSE(write());
+      EXPECT_EQ(problems_, Lines{"无法写入数据文件 " + std::string(file) + "：没有访问权限"});
+    }
+  }
+  EXPECT_EQ(FolderFiles(dir_.path()), before);
+  EXPECT_TRUE(temporaries().empty());
+  struct stat st {};
+  ASSERT_EQ(::stat(path("S.lgr").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+  if (::geteuid() == 0) {
+    problems_.clear();
+    EXPECT_TRUE(AppendRecord("S.lgr", {"3", "C"}));
+    EXPECT_EQ(ReplaceKeyedRecord("S.lgr", 2, {{1, "1"}}, {"1", "D"}), RewriteStatus::Ok);
+    EXPECT_EQ(readLines("S.lgr"), (Lines{R"("2","B")", R"("3","C")", R"("1","D")"}));
+    EXPECT_TRUE(problems_.empty());
+  }
 }
 
 TEST_F(FaultTest, ADataFileThatIsALinkIsWrittenThroughToItsTarget) {

@@ -30,9 +30,6 @@ inline std::string HeaderLine(const std::string& order) {
   return QuotedLine({order, "101", "04-02-20", "08:29", "张三"});
 }
 
-// Every file of a data folder (the lock file aside) with its bytes.
-std::map<std::string, std::string> FolderFiles(const QString& folder);
-
 // The clock of the posting tests: 2004-03-01 09:05.
 inline Stamp PostingTime() { return Stamp{2004, 3, 1, 9, 5, 0}; }
 

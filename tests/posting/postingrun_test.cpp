@@ -1,6 +1,5 @@
 // Posting pending purchase lines into stock, the history and the pending
 // files, as the files on disk show it.
-#include <QDir>
 #include <QFile>
 
 #include "datafiles/acceptedlines.h"
@@ -11,16 +10,6 @@
 #include "posting_testing.h"
 
 namespace wv::testing {
-
-std::map<std::string, std::string> FolderFiles(const QString& folder) {
-  std::map<std::string, std::string> files;
-  for (const QString& name : QDir(folder).entryList(QDir::Files)) {
-    if (name == kLockFileName) continue;
-    QFile file(folder + "/" + name);
-    if (file.open(QIODevice::ReadOnly)) files[name.toStdString()] = file.readAll().toStdString();
-  }
-  return files;
-}
 
 namespace {
 

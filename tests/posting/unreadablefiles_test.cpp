@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "posting_testing.h"
+#include "support/permissions.h"
 
 namespace wv::testing {
 namespace {
@@ -62,6 +63,42 @@ TEST_F(UnreadableFileTest, ARunThatCannotReadAFileItNeedsPostsNothingAndSaysWhic
       ASSERT_FALSE(problems_.empty());
       EXPECT_EQ(problems_[0], "无法读取数据文件 " + file + "：这是一个文件夹，不是文件");
       putBack(file);
+    }
+  }
+}
+
+// A file the step writes (the stock and the history, the pending lines and
+// the open orders it rewrites) that can be read but not written is told as
+// one that cannot be written, before anything is changed; the products,
+// which a step only reads, may be read-only.
+TEST_F(UnreadableFileTest, ARunThatCannotWriteAFileItWritesPostsNothingAndSaysItCannotBeWritten) {
+  for (bool practice : {true, false}) {
+    const std::string y = practice ? "Y" : "";
+    for (const std::string& file : {"Stackdata" + y + ".lgr", "Stofull" + y + ".lgr", "Stodata" + y + ".lgr",
+                                    "TempCode" + y + ".lgr", std::string("Stockpile.lgr")}) {
+      SCOPED_TRACE(file);
+      writeSet(practice);
+      ASSERT_EQ(::chmod(path(file).c_str(), 0444), 0);
+      const auto before = folder();
+      problems_.clear();
+      {
+        OrdinaryPermissions ordinary;
+        ASSERT_TRUE(ordinary.applied());
+        PostingRun run(Files(practice), PostingTime);
+        if (file == "Stockpile.lgr") {
+          while (run.step().status == PostingStep::Posted) {
+          }
+          EXPECT_EQ(run.postedCount(), 2u);
+          EXPECT_TRUE(problems_.empty()) << problems_[0];
+        } else {
+          EXPECT_EQ(run.step().status, PostingStep::Failed);
+          EXPECT_EQ(run.postedCount(), 0u);
+          EXPECT_EQ(folder(), before);
+          EXPECT_EQ(problems_, std::vector<std::string>{"无法写入数据文件 " + file + "：没有访问权限"});
+        }
+      }
+      ASSERT_EQ(::chmod(path(file).c_str(), 0644), 0);
+      for (const auto& [name, bytes] : folder()) std::remove(path(name).c_str());
     }
   }
 }

@@ -1,11 +1,16 @@
 // The stock-out windows driven as a clerk would: the voucher header, the
 // product entry and the commit of lines, on the real and practice files.
+#include <sys/stat.h>
+
 #include "documententry/productpicker.h"
 #include "products/producttable.h"
 #include "reference/warehousepickers.h"
 #include "stockout/stockoutpickers.h"
 #include "stockout_testing.h"
 #include "support/actions.h"
+#include "support/lockholder.h"
+#include "support/messagetexts.h"
+#include "support/permissions.h"
 
 namespace wv::testing {
 namespace {
@@ -129,6 +134,39 @@ TEST_F(StockOutWindowTest, ALineLowersTheBalanceAndIsStored) {
             std::vector<std::string>{QuotedLine({"A12", "01", "04-03-01", "5001", "螺丝", "7", "3", "个", "2.50",
                                                  "张三", "3001", "09:05", "G", "D3", "C4"})});
   EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3001"});
+}
+
+// A line whose issued-line file is read-only: nothing is written (the
+// stock record stays in its place), the row stays for another try, and the
+// message comes once the data lock is let go, so that no other program
+// waits on the clerk's OK.
+TEST_F(StockOutWindowTest, ALineThatCannotBeWrittenChangesNoFileAndIsToldOnceTheLockIsFree) {
+  std::vector<bool> lockFree;
+  desk_.setMessageObserver([&](const ScriptedDesktop::Shown& box) {
+    ExpectRegisteredForm(box);
+    lockFree.push_back(LockFreeFor(LockMode::Exclusive));
+  });
+  writeLines("Stackfull.lgr", {QuotedLine({"B7", "01", "04-02-01", "4999", "垫片", "7", "1", "个", "2.50", "张三",
+                                           "2999", "08:00", "G", "D3", "C4"})});
+  runThenLeave<StockOutWindow>([&](StockOutWindow& w) {
+    newVoucher(w);
+    ASSERT_EQ(::chmod(path("Stackfull.lgr").c_str(), 0444), 0);
+    const auto before = FolderFiles(dir_.path());
+    {
+      OrdinaryPermissions ordinary;
+      ASSERT_TRUE(ordinary.applied());
+      enterProduct(w, "A12");
+      Type(w.Text7, "3");
+      Press(w.Text7, Qt::Key_Return);
+    }
+    EXPECT_EQ(FolderFiles(dir_.path()), before);
+    ASSERT_EQ(desk_.messages().size(), 1u);
+    EXPECT_EQ(desk_.messages()[0].text, Q("无法写入数据文件 Stackfull.lgr：没有访问权限"));
+    EXPECT_EQ(lockFree, std::vector<bool>{true}) << "the message came while the lock was held";
+    EXPECT_EQ(w.Text4->text(), "A12");
+    EXPECT_EQ(w.Text7->text(), "3");
+    EXPECT_EQ(Rows(w.List1), QStringList{});
+  });
 }
 
 TEST_F(StockOutWindowTest, TheMinimumStockWarningFollowsTheNewBalance) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -29,6 +30,16 @@ QString MemoryFolderTemplate() {
   return base + "/warevane-test-XXXXXX";
 }
 }  // namespace
+
+std::map<std::string, std::string> FolderFiles(const QString& folder) {
+  std::map<std::string, std::string> files;
+  for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+    if (name == kLockFileName) continue;
+    QFile file(folder + "/" + name);
+    if (file.open(QIODevice::ReadOnly)) files[name.toStdString()] = file.readAll().toStdString();
+  }
+  return files;
+}
 
 DataFolderTest::DataFolderTest(InMemory) : dir_(MemoryFolderTemplate()) {}
 

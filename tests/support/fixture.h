@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class LineList;
 }
 
 namespace wv::testing {
+
+// Every file of a data folder (the lock file aside) with its bytes.
+std::map<std::string, std::string> FolderFiles(const QString& folder);
 
 class DataFolderTest : public ::testing::Test {
  protected:

@@ -2,10 +2,19 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace wv::testing {
+
+bool LockFreeFor(LockMode mode) {
+  const int fd = ::open(DataPath(kLockFileName).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool free = ::flock(fd, (mode == LockMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
 
 LockHolder::LockHolder(LockMode mode) {
   int ready[2], go[2];

@@ -13,6 +13,10 @@
 
 namespace wv::testing {
 
+// Whether another program could take the data lock in this mode right
+// now: a new open of the lock file gets it without waiting (and lets go).
+bool LockFreeFor(LockMode mode);
+
 class LockHolder {
  public:
   explicit LockHolder(LockMode mode);

@@ -1,0 +1,323 @@
+#include "datafiles/commitjournal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "datafiles/datafile.h"
+#include "datafiles/encoding.h"
+#include "datafiles/fileio.h"
+#include "datafiles/filenames.h"
+#include "datafiles/lines.h"
+#include "datafiles/replace.h"
+#include "datafiles/systemcause.h"
+
+namespace wv {
+namespace {
+
+using Entry = CommitJournal::Entry;
+
+constexpr const char* kSecondName = ".before";
+constexpr const char* kPutBackName = ".undo";  // a file's old content on its way back in place
+
+std::string JournalPath() { return DataPath(files::kCommitJournal); }
+
+// The file a write of the data file changes (the target of a link).
+std::string TargetOf(const std::string& fileName) {
+  std::string target, cause;
+  if (!RewriteTarget(fileName, target, cause)) target = DataPath(fileName);
+  return target;
+}
+
+std::string JournalText(const std::vector<Entry>& entries) {
+  std::string text;
+  for (const Entry& e : entries) {
+    const std::string state = !e.existed ? "missing" : e.rewritten ? "kept" : std::to_string(e.size);
+    text += QuotedLine({e.rewritten ? "rewrite" : "append", e.fileName, state}) + "\r\n";
+  }
+  return *ToCp936(text + QuotedLine({"end"}) + "\r\n");
+}
+
+// A name of a file in the data folder, and nothing outside it.
+bool IsFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+enum class JournalState { None, Whole, CutShort, Bad, Unreadable };
+
+JournalState ReadJournal(std::vector<Entry>& entries, int& err) {
+  entries.clear();
+  auto data = ReadWholeFile(JournalPath());
+  if (!data) {
+    err = errno;
+    return err == ENOENT ? JournalState::None : JournalState::Unreadable;
+  }
+  auto text = FromCp936(*data);
+  if (!text) return JournalState::Bad;
+  bool ended = false, bad = false;
+  std::vector<std::string> fields;
+  ForEachLine(*text, [&](int, std::string_view line, std::string_view) {
+    if (IsBlank(line)) return;
+    if (ended || !SplitLine(line, fields)) {
+      bad = true;
+    } else if (fields.size() == 1 && fields[0] == "end") {
+      ended = true;
+    } else if (fields.size() == 3 && (fields[0] == "rewrite" || fields[0] == "append") && IsFileName(fields[1])) {
+      Entry e{fields[0] == "rewrite", fields[1], fields[2] != "missing", 0};
+      const std::string& state = fields[2];
+      if (e.existed && e.rewritten) {
+        bad = bad || state != "kept";
+      } else if (e.existed) {
+        bad = bad || state.empty() || state.size() > 19 || state.find_first_not_of("0123456789") != std::string::npos;
+        if (!bad) e.size = std::stoull(state);
+      }
+      entries.push_back(std::move(e));
+    } else {
+      bad = true;
+    }
+  });
+  if (!ended) return JournalState::CutShort;  // written no further: nothing had changed
+  return bad ? JournalState::Bad : JournalState::Whole;
+}
+
+// Gives `to` the content of `from` as a second name, or, where the file
+// system has none, as a copy flushed to disk.
+bool SecondName(const std::string& from, const std::string& to) {
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    Changed(to);
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  auto data = ReadWholeFile(from);
+  struct stat st {};
+  if (!data || ::stat(from.c_str(), &st) != 0) return false;
+  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
+  if (fd < 0) return false;
+  Changed(to);
+  bool ok = WriteAllFd(fd, data->data(), data->size());
+  int err = errno;
+  Changed(to);
+  if (ok && !SyncFd(fd, to)) {
+    ok = false;
+    err = errno;
+  }
+  ::close(fd);
+  if (!ok && ::unlink(to.c_str()) == 0) Changed(to);
+  errno = err;
+  return ok;
+}
+
+// Whether two paths name one file.
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Removes a file that may be missing; false (errno set) when it is there
+// and cannot be removed.
+bool Remove(const std::string& path) {
+  if (::unlink(path.c_str()) == 0) {
+    Changed(path);
+    return true;
+  }
+  return errno == ENOENT;
+}
+
+// Whether a second name of the journal is gone: then the change was whole
+// (or put back already) and nothing is put back.
+bool SecondNameGone(const std::vector<Entry>& entries) {
+  struct stat st {};
+  for (const Entry& e : entries)
+    if (e.rewritten && e.existed && ::lstat((TargetOf(e.fileName) + kSecondName).c_str(), &st) != 0) return true;
+  return false;
+}
+
+bool SyncFolders(const std::vector<Entry>& entries) {
+  std::vector<std::string> folders{DataFolder()};
+  for (const Entry& e : entries) {
+    const std::string folder = FolderOf(TargetOf(e.fileName));
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  bool ok = true;
+  for (const std::string& folder : folders) ok = SyncFolder(folder) && ok;
+  return ok;
+}
+
+// Puts every file back as it was before the change; false with the file
+// and the cause in `why` when one cannot be.
+bool PutBack(const std::vector<Entry>& entries, std::string& why) {
+  std::vector<std::string> targets;
+  for (const Entry& e : entries) {
+    const std::string target = TargetOf(e.fileName);
+    targets.push_back(target);
+    bool ok = true;
+    if (!e.existed) {
+      ok = Remove(target);
+    } else if (e.rewritten) {
+      // The old content comes back in one step, and keeps its second name
+      // until every file is back: a put-back cut short is made again.  A
+      // file not rewritten yet is its second name already.
+      const std::string second = target + kSecondName, back = target + kPutBackName;
+      ok = Remove(back);
+      if (ok && !SameFile(target, second)) {
+        ok = SecondName(second, back) && ::rename(back.c_str(), target.c_str()) == 0;
+        if (ok) Changed(target);
+      }
+    } else {
+      struct stat st {};
+      if (::stat(target.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_size) > e.size) {
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+        ok = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(e.size)) == 0;
+        if (ok) {
+          Changed(target);
+          ok = SyncFd(fd, target);
+        }
+        const int err = errno;
+        if (fd >= 0) ::close(fd);
+        errno = err;
+      }
+    }
+    if (!ok) {
+      why = e.fileName + "：" + SystemCause(errno);
+      return false;
+    }
+  }
+  // What rewrites cut short left beside the files goes too.
+  RemoveTemporariesOf(targets);
+  if (!SyncFolders(entries)) {
+    why = DataFolder() + "：" + SystemCause(errno);
+    return false;
+  }
+  return true;
+}
+
+// The second names, then the journal.
+bool RemoveJournal(const std::vector<Entry>& entries, std::string& why) {
+  for (const Entry& e : entries)
+    if (e.rewritten && e.existed) Remove(TargetOf(e.fileName) + kSecondName);
+  if (!Remove(JournalPath())) {
+    why = std::string(files::kCommitJournal) + "：" + SystemCause(errno);
+    return false;
+  }
+  SyncFolders(entries);
+  return true;
+}
+
+// Puts back a change that was not kept, unless it was whole, and ends its
+// journal.
+bool Settle(const std::vector<Entry>& entries, std::string& why) {
+  if (!SecondNameGone(entries) && !PutBack(entries, why)) return false;
+  return RemoveJournal(entries, why);
+}
+
+// Tells the user why a change is not settled, once per cause and data
+// folder in this program: every lock taken meanwhile finds its journal again.
+void TellUnsettled(const std::string& why) {
+  static std::string told;
+  if (DataFolder() + '\n' + why == told) return;
+  told = DataFolder() + '\n' + why;
+  ReportProblem(why + "；问题排除以前，不能写入任何数据文件，请与系统管理员联系。");
+}
+
+}  // namespace
+
+CommitJournal::CommitJournal() = default;
+
+CommitJournal::~CommitJournal() {
+  if (!begun_) return;
+  std::string why;
+  if (!Settle(entries_, why)) TellUnsettled("改动没有完成，也无法撤销：" + why);
+}
+
+bool CommitJournal::begin(const std::vector<std::string>& rewritten, const std::vector<std::string>& appended) {
+  if (!lock_.held() || begun_) return false;
+  std::vector<Entry> entries;
+  for (const auto* names : {&rewritten, &appended})
+    for (const std::string& name : *names) {
+      if (!MayWrite(name)) return false;
+      Entry e{names == &rewritten, name, false, 0};
+      struct stat st {};
+      e.existed = ::stat(TargetOf(name).c_str(), &st) == 0;
+      e.size = e.existed ? static_cast<uint64_t>(st.st_size) : 0;
+      entries.push_back(std::move(e));
+    }
+  // The journal first, whole and flushed: it is written in place, and what
+  // a cut leaves of it before its end tells that nothing had changed yet.
+  const std::string path = JournalPath(), text = JournalText(entries);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    ReportProblem("无法写入数据文件 " + std::string(files::kCommitJournal) + "：" + SystemCause(errno));
+    return false;
+  }
+  Changed(path);
+  bool ok = WriteAllFd(fd, text.data(), text.size());
+  int err = errno;
+  Changed(path);
+  if (ok && !SyncFd(fd, path)) {
+    ok = false;
+    err = errno;
+  }
+  ::close(fd);
+  if (!ok) {
+    Remove(path);
+    ReportProblem("无法写入数据文件 " + std::string(files::kCommitJournal) + "：" + SystemCause(err));
+    return false;
+  }
+  entries_ = std::move(entries);
+  begun_ = true;  // from here on the journal puts the files back
+  for (const Entry& e : entries_) {
+    if (!e.rewritten || !e.existed) continue;
+    const std::string target = TargetOf(e.fileName), second = target + kSecondName;
+    if (!Remove(second) || !SecondName(target, second)) {
+      ReportProblem("无法写入数据文件 " + NameOf(second) + "：" + SystemCause(errno));
+      return false;
+    }
+  }
+  // The journal's entry and the second names on disk before any change.
+  if (!SyncFolders(entries_)) {
+    ReportProblem("无法写入数据文件夹 " + DataFolder() + "：" + SystemCause(errno));
+    return false;
+  }
+  return true;
+}
+
+void CommitJournal::keep() {
+  if (!begun_) return;
+  begun_ = false;
+  std::string why;
+  if (!RemoveJournal(entries_, why)) TellUnsettled("改动已经完成，但无法结束：" + why);
+}
+
+bool CutChangeWaits() {
+  struct stat st {};
+  return ::lstat(JournalPath().c_str(), &st) == 0;
+}
+
+bool SettleCutChange(std::string& why) {
+  std::vector<Entry> entries;
+  int err = 0;
+  switch (ReadJournal(entries, err)) {
+    case JournalState::None:
+      return true;
+    case JournalState::Unreadable:
+      why = "无法读取 " + std::string(files::kCommitJournal) + "：" + SystemCause(err);
+      break;
+    case JournalState::Bad:
+      why = std::string(files::kCommitJournal) + " 内容不对，无法确定上次中断的改动";
+      break;
+    case JournalState::CutShort:
+      entries.clear();  // nothing changed, nothing to put back
+      [[fallthrough]];
+    case JournalState::Whole:
+      if (Settle(entries, why)) return true;
+      why = "上次中断的改动无法撤销：" + why;
+      break;
+  }
+  TellUnsettled(why);
+  return false;
+}
+
+}  // namespace wv
