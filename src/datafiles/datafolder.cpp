@@ -117,10 +117,12 @@ void SetDataNotices(DataNotices notices) {
 
 void ReportProblem(const std::string& text) {
   // No program waits on the lock for the user's OK.
-  if (lockState.fd >= 0)
+  if (lockState.fd >= 0) {
     HeldProblems().push_back(text);
-  else
-    ShowProblem(text);
+    return;
+  }
+  ShowHeldProblems();  // what a release during an exception left waiting comes first
+  ShowProblem(text);
 }
 
 void ShowBusy(bool busy) {
@@ -179,7 +181,14 @@ DataLock::DataLock(LockMode mode) : mode_(mode) {
       return;
     }
     s.fd = fd;
-    if (!settle(op)) {
+    bool settled = false;
+    try {
+      settled = settle(op);
+    } catch (...) {  // memory ran out: the lock is not kept by a holder that never was
+      letGo();
+      throw;
+    }
+    if (!settled) {
       letGo();
       return;
     }
@@ -198,7 +207,14 @@ DataLock::DataLock(LockMode mode) : mode_(mode) {
     }
     ::close(s.fd);
     s.fd = fd;
-    if (!settle(LOCK_EX)) {
+    bool settled = false;
+    try {
+      settled = settle(LOCK_EX);
+    } catch (...) {
+      Flock(s.fd, LOCK_SH);
+      throw;
+    }
+    if (!settled) {
       Flock(s.fd, LOCK_SH);  // back to the shared holders outside
       return;
     }

@@ -218,6 +218,33 @@ bool AnotherProgramGets(int op) {
 // A write nested in a read raises the lock to exclusive only while it
 // lasts: once it ends the lock is shared again, so other programs' readers
 // go on while the read goes on, and their writers wait until it ends too.
+// No program waits on the lock for the user's OK: what is reported while
+// the lock is held is shown once it is let go, and what an exception
+// carried past the release is shown before the next report.
+TEST_F(LockWaitTest, WhatIsReportedUnderTheLockIsShownOnceItIsLetGo) {
+  using Texts = std::vector<std::string>;
+  {
+    DataLock read(LockMode::Shared);
+    {
+      DataLock write;
+      ReportProblem("一");
+    }
+    EXPECT_EQ(problems_, Texts{}) << "shown while the read still holds the lock";
+  }
+  EXPECT_EQ(problems_, Texts{"一"});
+
+  problems_.clear();
+  try {
+    DataLock write;
+    ReportProblem("二");
+    throw std::runtime_error("cut short");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(problems_, Texts{}) << "shown while the exception unwound";
+  ReportProblem("三");
+  EXPECT_EQ(problems_, (Texts{"二", "三"}));
+}
+
 TEST_F(LockWaitTest, AWriteNestedInAReadLowersTheLockToSharedWhenItEnds) {
   struct Stage {
     const char* what;
