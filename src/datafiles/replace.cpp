@@ -59,7 +59,10 @@ void RemoveTemporariesIn(const std::string& folder, const std::vector<std::strin
 // Small pieces are gathered, large ones written as they are.
 class PieceWriter {
  public:
-  PieceWriter(int fd, const std::string& path) : fd_(fd), path_(path) { buf_.reserve(kBuffer); }
+  // The buffer is made before the file is: memory that runs out then leaves
+  // no file, no open descriptor and no busy pointer behind.
+  explicit PieceWriter(const std::string& path) : path_(path) { buf_.reserve(kBuffer); }
+  void to(int fd) { fd_ = fd; }
   bool write(std::string_view piece) {
     if (buf_.size() + piece.size() > kBuffer && !flush()) return false;
     if (piece.size() >= kBuffer) return written(WriteAllFd(fd_, piece.data(), piece.size()));
@@ -80,7 +83,7 @@ class PieceWriter {
     return ok;
   }
   static constexpr size_t kBuffer = 1 << 20;
-  int fd_;
+  int fd_ = -1;
   const std::string& path_;
   std::string buf_;
 };
@@ -128,6 +131,7 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
   const std::string folder = FolderOf(target);
   RemoveTemporariesIn(folder, {NameOf(target)});
   std::string tmpl = target + kTempMark + std::string(kTempRandom, 'X');
+  PieceWriter out(tmpl);
   int fd = tmpl.size() < PATH_MAX ? ::mkstemp(tmpl.data()) : (errno = ENAMETOOLONG, -1);
   if (fd < 0) {
     ReportProblem(TempNameProblem(fileName, SystemCause(errno)));
@@ -145,7 +149,7 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
     ::fchmod(fd, 0644);
   }
   ShowBusy(true);
-  PieceWriter out(fd, tmpl);
+  out.to(fd);
   bool ok = true;
   for (std::string_view piece : pieces)
     if (!(ok = out.write(piece))) break;

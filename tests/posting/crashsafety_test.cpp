@@ -227,11 +227,7 @@ TEST_F(CrashSafetyTest, MemoryRunningOutAnywhereInARunStopsItOnceAndTheNextRunFi
       EXPECT_TRUE(problems_[0] == "内存不足，无法完成。" || problems_[0].ends_with("：文件太大，内存不足。"))
           << problems_[0];
       if (writes == 0) {
-        // The data files; a rewrite that could not go on leaves its
-        // temporary file beside them for the next rewrite to take away.
-        Folder data = folder();
-        std::erase_if(data, [](const auto& file) { return !file.first.ends_with(".lgr"); });
-        EXPECT_EQ(data, start_) << "nothing written";
+        EXPECT_EQ(folder(), start_) << "nothing written, and no temporary file left";
       }
       problems_.clear();
       runAll(true, perStep);
