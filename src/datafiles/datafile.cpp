@@ -25,6 +25,10 @@ bool AppendBytes(const std::string& fileName, const std::string& bytes) {
     return false;
   }
   const std::string path = DataPath(fileName);
+  // Made before the file is open: memory that runs out here leaves no
+  // descriptor behind.
+  std::string out;
+  out.reserve(bytes.size() + 2);
   struct stat before {};
   const bool created = ::stat(path.c_str(), &before) != 0;
   // Read access too: the last byte decides whether a line end is missing.
@@ -34,7 +38,6 @@ bool AppendBytes(const std::string& fileName, const std::string& bytes) {
     return false;
   }
   if (created) Changed(path);
-  std::string out;
   struct stat st {};
   const bool sized = ::fstat(fd, &st) == 0;
   const off_t oldSize = sized ? st.st_size : 0;

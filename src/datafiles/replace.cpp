@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 
 #include "datafiles/datafolder.h"
 #include "datafiles/fileio.h"
@@ -41,19 +42,19 @@ namespace {
 // Removes what killed rewrites of these files of one folder left:
 // "<name>.tmpXXXXXX".
 void RemoveTemporariesIn(const std::string& folder, const std::vector<std::string>& names) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
   std::vector<std::string> prefixes;
   for (const std::string& name : names) prefixes.push_back(name + kTempMark);
-  while (dirent* e = ::readdir(dir)) {
+  // Closed however this ends: memory may run out while it is open.
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
+  if (!dir) return;
+  while (dirent* e = ::readdir(dir.get())) {
     std::string_view entry = e->d_name;
     for (const std::string& prefix : prefixes)
       if (entry.size() == prefix.size() + kTempRandom && entry.substr(0, prefix.size()) == prefix) {
-        if (::unlinkat(::dirfd(dir), e->d_name, 0) == 0) Changed(folder + "/" + e->d_name);
+        if (::unlinkat(::dirfd(dir.get()), e->d_name, 0) == 0) Changed(folder + "/" + e->d_name);
         break;
       }
   }
-  ::closedir(dir);
 }
 
 // Small pieces are gathered, large ones written as they are.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <set>
 
 #include "datafiles/datafile.h"
@@ -19,6 +20,7 @@
 #include "datafiles/issuecommit.h"
 #include "datafiles/lossreturnbooking.h"
 #include "posting/posting_testing.h"
+#include "support/allocationlimit.h"
 #include "support/children.h"
 #include "support/lockholder.h"
 #include "support/permissions.h"
@@ -317,6 +319,58 @@ TEST_F(CommitJournalTest, AWriteThatFailsAfterTheFirstPutsEveryFileBackByteForBy
     EXPECT_EQ(WaitChild(child), 0) << "the commit must fail";
     EXPECT_EQ(folder(), before);
     EXPECT_EQ(told, "无法写入数据文件 " + commit.appended + "，文件保持原样：File too large\n");
+  }
+}
+
+// The descriptors this process has open.
+size_t OpenDescriptors() {
+  size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+// Memory that runs out at any allocation of a commit leaves the process as
+// it was (the data lock free, no descriptor open, the busy pointer off),
+// and the files as before the commit or as after it, once the next program
+// has taken the lock.
+TEST_F(CommitJournalTest, MemoryRunningOutAnywhereInACommitLeavesTheLockFreeAndTheFilesWholeOrNone) {
+  int busy = 0;
+  DataNotices notices;
+  notices.problem = [&](const std::string& text) { problems_.push_back(text); };
+  notices.busy = [&](bool on) { busy += on ? 1 : -1; };
+  SetDataNotices(notices);
+  for (const Commit& commit : Commits()) {
+    SCOPED_TRACE(commit.name);
+    restore(filesThere_);
+    ASSERT_TRUE(commit.run());
+    const Folder whole = folder();
+    for (long allowed = 0;; ++allowed) {
+      SCOPED_TRACE("allocations allowed " + std::to_string(allowed));
+      restore(filesThere_);
+      const size_t descriptors = OpenDescriptors();
+      bool refused = false, done = false;
+      try {
+        const AllocationFailsAfter noRoom(allowed);
+        try {
+          done = commit.run();
+        } catch (const std::bad_alloc&) {
+        }
+        refused = noRoom.refused();
+      } catch (...) {
+        ADD_FAILURE() << "something else left the commit";
+      }
+      EXPECT_TRUE(LockFreeFor(LockMode::Exclusive));
+      EXPECT_EQ(OpenDescriptors(), descriptors);
+      EXPECT_EQ(busy, 0);
+      busy = 0;
+      LoadRecords("Stackdata.lgr", 9);  // the next program takes the lock
+      const Folder now = folder();
+      EXPECT_TRUE(now == filesThere_ || now == whole) << Unlike(now, filesThere_, whole);
+      if (done) {
+        EXPECT_EQ(now, whole);
+      }
+      if (!refused) break;
+    }
   }
 }
 
