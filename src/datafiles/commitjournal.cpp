@@ -228,8 +228,13 @@ CommitJournal::CommitJournal() = default;
 
 CommitJournal::~CommitJournal() {
   if (!begun_) return;
-  std::string why;
-  if (!Settle(entries_, why)) TellUnsettled("改动没有完成，也无法撤销：" + why);
+  // Nothing may leave a destructor: a put-back that memory running out
+  // stops here is finished, as after a kill, by the next holder of the lock.
+  try {
+    std::string why;
+    if (!Settle(entries_, why)) TellUnsettled("改动没有完成，也无法撤销：" + why);
+  } catch (...) {
+  }
 }
 
 bool CommitJournal::begin(const std::vector<std::string>& rewritten, const std::vector<std::string>& appended) {

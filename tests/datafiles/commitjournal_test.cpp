@@ -166,6 +166,21 @@ class CommitJournalTest : public PostingTest {
     EXPECT_EQ(WaitChild(child), -1) << "the child ran to its end";
   }
 
+  // Makes the commit's appended file as long as a file may be (see
+  // LimitFileSizes), so that its append fails after the first file of the
+  // commit was rewritten; that length.
+  off_t atItsLimit(const Commit& commit) {
+    writeBytes(commit.appended, readBytes(commit.appended) + std::string(4000, ' ') + "\r\n");
+    return static_cast<off_t>(readBytes(commit.appended).size());
+  }
+  // In a child: a write that would make a file longer than limit fails
+  // with EFBIG, as on a full disk, where nothing could tell beforehand.
+  static bool LimitFileSizes(off_t limit) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit rl{static_cast<rlim_t>(limit), RLIM_INFINITY};
+    return ::setrlimit(RLIMIT_FSIZE, &rl) == 0;
+  }
+
   Folder firstLine_;   // no stock-out line, loss history, return history or serial yet
   Folder filesThere_;  // every file there
 };
@@ -292,16 +307,13 @@ TEST_F(CommitJournalTest, AWriteThatFailsAfterTheFirstPutsEveryFileBackByteForBy
   for (const Commit& commit : Commits()) {
     SCOPED_TRACE(commit.name);
     restore(filesThere_);
-    writeBytes(commit.appended, readBytes(commit.appended) + std::string(4000, ' ') + "\r\n");
+    const off_t limit = atItsLimit(commit);
     const Folder before = folder();
-    const off_t limit = static_cast<off_t>(readBytes(commit.appended).size());
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
     const pid_t child = RunChild([&] {
       ::close(pipeFds[0]);
-      std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG, as on a full disk
-      rlimit rl{static_cast<rlim_t>(limit), RLIM_INFINITY};
-      if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) return 2;
+      if (!LimitFileSizes(limit)) return 2;
       std::string told;
       DataNotices notices;
       notices.problem = [&](const std::string& text) {
@@ -370,6 +382,36 @@ TEST_F(CommitJournalTest, MemoryRunningOutAnywhereInACommitLeavesTheLockFreeAndT
         EXPECT_EQ(now, whole);
       }
       if (!refused) break;
+    }
+  }
+}
+
+// Memory that runs out while a failed commit puts its files back (the disk
+// full, the memory short) ends nothing but the put-back: the program goes
+// on, and the next program that takes the lock finishes putting back.
+TEST_F(CommitJournalTest, MemoryRunningOutWhileAFailedCommitIsPutBackLeavesItToTheNextProgram) {
+  for (const Commit& commit : Commits()) {
+    SCOPED_TRACE(commit.name);
+    restore(filesThere_);
+    const off_t limit = atItsLimit(commit);
+    const Folder before = folder();
+    for (long allowed = 0;; ++allowed) {
+      SCOPED_TRACE("allocations allowed " + std::to_string(allowed));
+      restore(before);
+      const pid_t child = RunChild([&] {
+        if (!LimitFileSizes(limit)) return 3;
+        const AllocationFailsAfter noRoom(allowed);
+        try {
+          if (commit.run()) return 1;
+        } catch (const std::bad_alloc&) {
+        }
+        return noRoom.refused() ? 0 : 2;
+      });
+      const int status = WaitChild(child);
+      ASSERT_TRUE(status == 0 || status == 2) << "the child ended with " << status << " (-1: it was ended)";
+      LoadRecords("Stackdata.lgr", 9);
+      EXPECT_EQ(folder(), before);
+      if (status == 2) break;
     }
   }
 }
