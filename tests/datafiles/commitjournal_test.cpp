@@ -30,25 +30,6 @@ namespace {
 
 using Folder = std::map<std::string, std::string>;
 
-IssueLineRecord Line(const std::string& code, const std::string& quantity) {
-  IssueLineRecord l;
-  l.productCode = code;
-  l.warehouse = "01";
-  l.issueDate = "04-03-01";
-  l.voucherNumber = "5001";
-  l.productName = "螺丝";
-  l.issueClerk = "7";
-  l.quantity = quantity;
-  l.unit = "01";
-  l.unitPrice = "2.50";
-  l.operatorName = "张三";
-  l.entryTime = "09:05";
-  l.grade = "G";
-  l.department = "D7";
-  l.category = "C9";
-  return l;
-}
-
 // A commit, the file it appends to, and what it writes in all.
 struct Commit {
   std::string name;
@@ -61,7 +42,9 @@ Commit IssueCommitOf(bool practice) {
   const FileSet& set = Files(practice);
   return {practice ? "practice stock-out line" : "stock-out line", set.issueLines,
           {set.stock, set.issueLines, set.issueSerials},
-          [&set] { return CommitIssueLine(set, Line("1001", "3"), "").outcome == IssueCommit::Outcome::Committed; }};
+          [&set] {
+            return CommitIssueLine(set, IssueLine("1001", "01", "3"), "").outcome == IssueCommit::Outcome::Committed;
+          }};
 }
 
 Commit BookingOf(LossOrReturn kind) {
@@ -113,7 +96,7 @@ class CommitJournalTest : public PostingTest {
     writeLines("Comebac.lgr", {LossReturnLine("1001", "01", "1", "25", "3003")});
     firstLine_ = folder();
     for (const std::string y : {"", "Y"}) {
-      writeLines("Stackfull" + y + ".lgr", {QuotedLine(ToFields(Line("1002", "1")))});
+      writeLines("Stackfull" + y + ".lgr", {QuotedLine(ToFields(IssueLine("1002", "01", "1")))});
       writeLines("ShiLined" + y + ".lgr", {"3005"});
     }
     writeLines("Wastelist.lgr", {LossReturnLine("1001", "01", "5", "25", "3001")});
@@ -192,7 +175,7 @@ TEST_F(CommitJournalTest, ACommitKilledAfterAnyChangeIsWholeOrUndoneWhenTheNextP
     const bool practice = commit.name == "practice stock-out line";
     const std::map<std::string, std::function<void()>> nextPrograms = {
         {"a read", [&] { LoadRecords(Files(practice).stock, 9); }},
-        {"another line", [&] { CommitIssueLine(Files(practice), Line("1002", "1"), ""); }},
+        {"another line", [&] { CommitIssueLine(Files(practice), IssueLine("1002", "01", "1"), ""); }},
         {"a posting run", [&] { runAll(practice); }},
     };
     for (const Folder* start : {&filesThere_, &firstLine_}) {
@@ -257,7 +240,7 @@ TEST_F(CommitJournalTest, APutRightKilledAfterAnyChangeIsFinishedByTheProgramAft
 TEST_F(CommitJournalTest, AJournalThatMakesNoSenseStopsEveryChangeAndChangesNothing) {
   writeLines("Commitlog.lgr", {R"("rewrite","../Stackdata.lgr","kept")", R"("end")"});
   const Folder before = folder();
-  EXPECT_EQ(CommitIssueLine(RealFiles(), Line("1001", "3"), "").outcome, IssueCommit::Outcome::Failed);
+  EXPECT_EQ(CommitIssueLine(RealFiles(), IssueLine("1001", "01", "3"), "").outcome, IssueCommit::Outcome::Failed);
   EXPECT_EQ(BookLossReturn({LossOrReturn::Loss, "1001", "01", "2", "7", "04-03-01"}).outcome,
             BookingResult::Outcome::Failed);
   EXPECT_EQ(LoadRecords("Stackdata.lgr", 9).size(), 3u);
