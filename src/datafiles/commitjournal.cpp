@@ -83,6 +83,25 @@ JournalState ReadJournal(std::vector<Entry>& entries, int& err) {
   return bad ? JournalState::Bad : JournalState::Whole;
 }
 
+// Makes the file, new, with these bytes, flushed; false (errno set, the
+// file not left) when it cannot be.
+bool WriteNewFile(const std::string& path, const std::string& bytes, mode_t mode) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  Changed(path);
+  bool ok = WriteAllFd(fd, bytes.data(), bytes.size());
+  int err = errno;
+  Changed(path);
+  if (ok && !SyncFd(fd, path)) {
+    ok = false;
+    err = errno;
+  }
+  ::close(fd);
+  if (!ok && ::unlink(path.c_str()) == 0) Changed(path);
+  errno = err;
+  return ok;
+}
+
 // Gives `to` the content of `from` as a second name, or, where the file
 // system has none, as a copy flushed to disk.
 bool SecondName(const std::string& from, const std::string& to) {
@@ -93,21 +112,7 @@ bool SecondName(const std::string& from, const std::string& to) {
   if (errno == EEXIST) return false;
   auto data = ReadWholeFile(from);
   struct stat st {};
-  if (!data || ::stat(from.c_str(), &st) != 0) return false;
-  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
-  if (fd < 0) return false;
-  Changed(to);
-  bool ok = WriteAllFd(fd, data->data(), data->size());
-  int err = errno;
-  Changed(to);
-  if (ok && !SyncFd(fd, to)) {
-    ok = false;
-    err = errno;
-  }
-  ::close(fd);
-  if (!ok && ::unlink(to.c_str()) == 0) Changed(to);
-  errno = err;
-  return ok;
+  return data && ::stat(from.c_str(), &st) == 0 && WriteNewFile(to, *data, st.st_mode & 07777);
 }
 
 // Whether two paths name one file.
@@ -252,23 +257,8 @@ bool CommitJournal::begin(const std::vector<std::string>& rewritten, const std::
   // The journal first, whole and flushed: it is written in place, and what
   // a cut leaves of it before its end tells that nothing had changed yet.
   const std::string path = JournalPath(), text = JournalText(entries);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
+  if (!WriteNewFile(path, text, 0644)) {
     ReportProblem("无法写入数据文件 " + std::string(files::kCommitJournal) + "：" + SystemCause(errno));
-    return false;
-  }
-  Changed(path);
-  bool ok = WriteAllFd(fd, text.data(), text.size());
-  int err = errno;
-  Changed(path);
-  if (ok && !SyncFd(fd, path)) {
-    ok = false;
-    err = errno;
-  }
-  ::close(fd);
-  if (!ok) {
-    Remove(path);
-    ReportProblem("无法写入数据文件 " + std::string(files::kCommitJournal) + "：" + SystemCause(err));
     return false;
   }
   entries_ = std::move(entries);
