@@ -41,9 +41,11 @@ std::string JournalText(const std::vector<Entry>& entries) {
   return *ToCp936(text + QuotedLine({"end"}) + "\r\n");
 }
 
-// A name of a file in the data folder, and nothing outside it.
-bool IsFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+// The name of a data file of the data folder ("<name>.lgr"), other than
+// the journal: a change names nothing else, and nothing outside the folder.
+bool IsDataFileName(const std::string& name) {
+  return name.size() > 4 && name.ends_with(".lgr") && name.find('/') == std::string::npos &&
+         name != files::kCommitJournal;
 }
 
 enum class JournalState { None, Whole, CutShort, Bad, Unreadable };
@@ -65,7 +67,7 @@ JournalState ReadJournal(std::vector<Entry>& entries, int& err) {
       bad = true;
     } else if (fields.size() == 1 && fields[0] == "end") {
       ended = true;
-    } else if (fields.size() == 3 && (fields[0] == "rewrite" || fields[0] == "append") && IsFileName(fields[1])) {
+    } else if (fields.size() == 3 && (fields[0] == "rewrite" || fields[0] == "append") && IsDataFileName(fields[1])) {
       Entry e{fields[0] == "rewrite", fields[1], fields[2] != "missing", 0};
       const std::string& state = fields[2];
       if (e.existed && e.rewritten) {

@@ -252,6 +252,26 @@ TEST_F(CommitJournalTest, AJournalThatMakesNoSenseStopsEveryChangeAndChangesNoth
                            "无法锁定数据文件夹 " + DataFolder() + "（" + why + "），数据文件 Waste.lgr 未写入，保持原样。"}));
 }
 
+// A journal names data files of the data folder only, never itself:
+// one that names anything else (the settings, the lock file, the journal,
+// a file elsewhere) makes no sense either, and nothing it names is touched.
+TEST_F(CommitJournalTest, AJournalNamingAnythingButADataFileOfTheFolderChangesNothing) {
+  writeBytes("Warevane.ini", "[printing]\r\nPdfFolder=/tmp\r\n");
+  for (const std::string& named : std::vector<std::string>{R"("append","Warevane.ini","0")", R"("rewrite","Warevane.ini","missing")",
+                                  R"("append","Commitlog.lgr","0")", R"("rewrite","Warevane.lock","missing")",
+                                  R"("append",")" + path("Stackfull.lgr") + R"(","0")"}) {
+    SCOPED_TRACE(named);
+    writeLines("Commitlog.lgr", {named, R"("end")"});
+    const Folder before = folder();
+    EXPECT_EQ(LoadRecords("Stackdata.lgr", 9).size(), 3u);
+    EXPECT_EQ(CommitIssueLine(RealFiles(), IssueLine("1001", "01", "3"), "").outcome, IssueCommit::Outcome::Failed);
+    EXPECT_EQ(folder(), before);
+    EXPECT_TRUE(exists("Warevane.lock"));
+    ASSERT_FALSE(problems_.empty());
+    EXPECT_NE(problems_.back().find("Commitlog.lgr 内容不对"), std::string::npos) << problems_.back();
+  }
+}
+
 // Each file a commit writes, read-only: the commit says that it cannot be
 // written, after the lock is let go, and every file stays byte for byte.
 TEST_F(CommitJournalTest, AFileTheCommitCannotWriteLeavesEveryFileAsItWasAndIsToldAfterTheLock) {
