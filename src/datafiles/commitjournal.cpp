@@ -19,6 +19,7 @@ namespace wv {
 namespace {
 
 using Entry = CommitJournal::Entry;
+using Places = CommitJournal::Places;
 
 constexpr const char* kSecondName = ".before";
 constexpr const char* kPutBackName = ".undo";  // a file's old content on its way back in place
@@ -133,29 +134,36 @@ bool Remove(const std::string& path) {
   return errno == ENOENT;
 }
 
+// Where the files of these entries are.
+Places PlacesOf(const std::vector<Entry>& entries) {
+  Places places{JournalPath(), {}, {DataFolder()}};
+  for (const Entry& e : entries) {
+    const std::string target = TargetOf(e.fileName), folder = FolderOf(target);
+    if (e.rewritten && e.existed) places.seconds.push_back(target + kSecondName);
+    if (std::find(places.folders.begin(), places.folders.end(), folder) == places.folders.end())
+      places.folders.push_back(folder);
+  }
+  return places;
+}
+
 // Whether a second name of the journal is gone: then the change was whole
 // (or put back already) and nothing is put back.
-bool SecondNameGone(const std::vector<Entry>& entries) {
+bool SecondNameGone(const Places& places) {
   struct stat st {};
-  for (const Entry& e : entries)
-    if (e.rewritten && e.existed && ::lstat((TargetOf(e.fileName) + kSecondName).c_str(), &st) != 0) return true;
+  for (const std::string& second : places.seconds)
+    if (::lstat(second.c_str(), &st) != 0) return true;
   return false;
 }
 
-bool SyncFolders(const std::vector<Entry>& entries) {
-  std::vector<std::string> folders{DataFolder()};
-  for (const Entry& e : entries) {
-    const std::string folder = FolderOf(TargetOf(e.fileName));
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-  }
+bool SyncFolders(const Places& places) {
   bool ok = true;
-  for (const std::string& folder : folders) ok = SyncFolder(folder) && ok;
+  for (const std::string& folder : places.folders) ok = SyncFolder(folder) && ok;
   return ok;
 }
 
 // Puts every file back as it was before the change; false with the file
 // and the cause in `why` when one cannot be.
-bool PutBack(const std::vector<Entry>& entries, std::string& why) {
+bool PutBack(const std::vector<Entry>& entries, const Places& places, std::string& why) {
   std::vector<std::string> targets;
   for (const Entry& e : entries) {
     const std::string target = TargetOf(e.fileName);
@@ -194,30 +202,31 @@ bool PutBack(const std::vector<Entry>& entries, std::string& why) {
   }
   // What rewrites cut short left beside the files goes too.
   RemoveTemporariesOf(targets);
-  if (!SyncFolders(entries)) {
+  if (!SyncFolders(places)) {
     why = DataFolder() + "：" + SystemCause(errno);
     return false;
   }
   return true;
 }
 
-// The second names, then the journal.
-bool RemoveJournal(const std::vector<Entry>& entries, std::string& why) {
-  for (const Entry& e : entries)
-    if (e.rewritten && e.existed) Remove(TargetOf(e.fileName) + kSecondName);
-  if (!Remove(JournalPath())) {
-    why = std::string(files::kCommitJournal) + "：" + SystemCause(errno);
-    return false;
-  }
-  SyncFolders(entries);
+// The second names, then the journal; false (errno set) when the journal
+// stays.  It takes no memory: the change stands from the first removal on.
+bool RemoveJournal(const Places& places) {
+  for (const std::string& second : places.seconds) Remove(second);
+  if (!Remove(places.journal)) return false;
+  SyncFolders(places);
   return true;
 }
 
+std::string JournalStays() { return std::string(files::kCommitJournal) + "：" + SystemCause(errno); }
+
 // Puts back a change that was not kept, unless it was whole, and ends its
 // journal.
-bool Settle(const std::vector<Entry>& entries, std::string& why) {
-  if (!SecondNameGone(entries) && !PutBack(entries, why)) return false;
-  return RemoveJournal(entries, why);
+bool Settle(const std::vector<Entry>& entries, const Places& places, std::string& why) {
+  if (!SecondNameGone(places) && !PutBack(entries, places, why)) return false;
+  if (RemoveJournal(places)) return true;
+  why = JournalStays();
+  return false;
 }
 
 // Tells the user why a change is not settled, once per cause and data
@@ -239,7 +248,7 @@ CommitJournal::~CommitJournal() {
   // stops here is finished, as after a kill, by the next holder of the lock.
   try {
     std::string why;
-    if (!Settle(entries_, why)) TellUnsettled("改动没有完成，也无法撤销：" + why);
+    if (!Settle(entries_, places_, why)) TellUnsettled("改动没有完成，也无法撤销：" + why);
   } catch (...) {
   }
 }
@@ -256,14 +265,15 @@ bool CommitJournal::begin(const std::vector<std::string>& rewritten, const std::
       e.size = e.existed ? static_cast<uint64_t>(st.st_size) : 0;
       entries.push_back(std::move(e));
     }
+  Places places = PlacesOf(entries);
   // The journal first, whole and flushed: it is written in place, and what
   // a cut leaves of it before its end tells that nothing had changed yet.
-  const std::string path = JournalPath(), text = JournalText(entries);
-  if (!WriteNewFile(path, text, 0644)) {
+  if (!WriteNewFile(places.journal, JournalText(entries), 0644)) {
     ReportProblem("无法写入数据文件 " + std::string(files::kCommitJournal) + "：" + SystemCause(errno));
     return false;
   }
   entries_ = std::move(entries);
+  places_ = std::move(places);
   begun_ = true;  // from here on the journal puts the files back
   for (const Entry& e : entries_) {
     if (!e.rewritten || !e.existed) continue;
@@ -274,7 +284,7 @@ bool CommitJournal::begin(const std::vector<std::string>& rewritten, const std::
     }
   }
   // The journal's entry and the second names on disk before any change.
-  if (!SyncFolders(entries_)) {
+  if (!SyncFolders(places_)) {
     ReportProblem("无法写入数据文件夹 " + DataFolder() + "：" + SystemCause(errno));
     return false;
   }
@@ -284,8 +294,14 @@ bool CommitJournal::begin(const std::vector<std::string>& rewritten, const std::
 void CommitJournal::keep() {
   if (!begun_) return;
   begun_ = false;
-  std::string why;
-  if (!RemoveJournal(entries_, why)) TellUnsettled("改动已经完成，但无法结束：" + why);
+  if (RemoveJournal(places_)) return;
+  // The change stands all the same (its second names are gone), and the next
+  // holder of the lock removes the journal; telling it may fail for want
+  // of memory.
+  try {
+    TellUnsettled("改动已经完成，但无法结束：" + JournalStays());
+  } catch (...) {
+  }
 }
 
 bool CutChangeWaits() {
@@ -309,7 +325,7 @@ bool SettleCutChange(std::string& why) {
       entries.clear();  // nothing changed, nothing to put back
       [[fallthrough]];
     case JournalState::Whole:
-      if (Settle(entries, why)) return true;
+      if (Settle(entries, PlacesOf(entries), why)) return true;
       why = "上次中断的改动无法撤销：" + why;
       break;
   }

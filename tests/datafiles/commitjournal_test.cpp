@@ -381,9 +381,7 @@ TEST_F(CommitJournalTest, MemoryRunningOutAnywhereInACommitLeavesTheLockFreeAndT
       LoadRecords("Stackdata.lgr", 9);  // the next program takes the lock
       const Folder now = folder();
       EXPECT_TRUE(now == filesThere_ || now == whole) << Unlike(now, filesThere_, whole);
-      if (done) {
-        EXPECT_EQ(now, whole);
-      }
+      EXPECT_EQ(now, done ? whole : filesThere_) << "the files as the commit said";
       if (!refused) break;
     }
   }
