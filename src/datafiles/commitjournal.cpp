@@ -91,6 +91,7 @@ JournalState ReadJournal(std::vector<Entry>& entries, int& err) {
 bool WriteNewFile(const std::string& path, const std::string& bytes, mode_t mode) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
   if (fd < 0) return false;
+  FileCloser closer(fd);
   Changed(path);
   bool ok = WriteAllFd(fd, bytes.data(), bytes.size());
   int err = errno;
@@ -99,7 +100,7 @@ bool WriteNewFile(const std::string& path, const std::string& bytes, mode_t mode
     ok = false;
     err = errno;
   }
-  ::close(fd);
+  closer.close();
   if (!ok && ::unlink(path.c_str()) == 0) Changed(path);
   errno = err;
   return ok;
@@ -185,14 +186,12 @@ bool PutBack(const std::vector<Entry>& entries, const Places& places, std::strin
       struct stat st {};
       if (::stat(target.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_size) > e.size) {
         const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+        const FileCloser closer(fd);
         ok = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(e.size)) == 0;
         if (ok) {
           Changed(target);
           ok = SyncFd(fd, target);
         }
-        const int err = errno;
-        if (fd >= 0) ::close(fd);
-        errno = err;
       }
     }
     if (!ok) {

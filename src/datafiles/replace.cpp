@@ -57,6 +57,14 @@ void RemoveTemporariesIn(const std::string& folder, const std::vector<std::strin
   }
 }
 
+// The busy pointer on while a rewrite writes, off however the writing ends.
+struct BusyWhileWriting {
+  BusyWhileWriting() { ShowBusy(true); }
+  ~BusyWhileWriting() { ShowBusy(false); }
+  BusyWhileWriting(const BusyWhileWriting&) = delete;
+  BusyWhileWriting& operator=(const BusyWhileWriting&) = delete;
+};
+
 // Small pieces are gathered, large ones written as they are.
 class PieceWriter {
  public:
@@ -138,6 +146,7 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
     ReportProblem(TempNameProblem(fileName, SystemCause(errno)));
     return RewriteStatus::NoTempName;
   }
+  FileCloser closer(fd);
   Changed(tmpl);
   // The new file takes the place of the old one with its mode and owner.
   struct stat old {};
@@ -149,26 +158,28 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
   } else {
     ::fchmod(fd, 0644);
   }
-  ShowBusy(true);
-  out.to(fd);
   bool ok = true;
-  for (std::string_view piece : pieces)
-    if (!(ok = out.write(piece))) break;
-  ok = ok && out.flush() && SyncFd(fd, tmpl);
-  int err = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
+  int err = 0;
+  {
+    const BusyWhileWriting busy;
+    out.to(fd);
+    for (std::string_view piece : pieces)
+      if (!(ok = out.write(piece))) break;
+    ok = ok && out.flush() && SyncFd(fd, tmpl);
     err = errno;
+    if (!closer.close() && ok) {
+      ok = false;
+      err = errno;
+    }
+    if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
+      ok = false;
+      err = errno;
+    }
+    if (ok) Changed(target);
+    if (!ok && ::unlink(tmpl.c_str()) == 0) Changed(tmpl);
+    // Once renamed, the change is only safe when the folder entry is on disk.
+    if (ok && !SyncFolder(folder)) err = errno;
   }
-  if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (ok) Changed(target);
-  if (!ok && ::unlink(tmpl.c_str()) == 0) Changed(tmpl);
-  // Once renamed, the change is only safe when the folder entry is on disk.
-  if (ok && !SyncFolder(folder)) err = errno;
-  ShowBusy(false);
   if (!ok) {
     ReportProblem("无法改写数据文件 " + fileName + "，文件保持原样：" + SystemCause(err));
     return RewriteStatus::Failed;

@@ -344,45 +344,73 @@ size_t OpenDescriptors() {
   return n;
 }
 
-// Memory that runs out at any allocation of a commit leaves the process as
-// it was (the data lock free, no descriptor open, the busy pointer off),
-// and the files as before the commit or as after it, once the next program
-// has taken the lock.
-TEST_F(CommitJournalTest, MemoryRunningOutAnywhereInACommitLeavesTheLockFreeAndTheFilesWholeOrNone) {
+// What a test throws from the change observer to stop a program there, as
+// the posting tests stop a run.
+struct ThrownStop {};
+
+// A commit stopped part way, in this process, by memory that runs out at
+// any of its allocations or by a test's thrown stop after any of its
+// changes, leaves the process as it was: the data lock free, no descriptor
+// open, the busy pointer off.  Once the next program has taken the lock
+// the files are those of the whole commit or of none; a commit that
+// memory stopped holds them to what it said (done or not).
+TEST_F(CommitJournalTest, ACommitStoppedAnywhereLeavesTheLockFreeNoDescriptorOpenAndTheFilesAsItSaid) {
   int busy = 0;
   DataNotices notices;
   notices.problem = [&](const std::string& text) { problems_.push_back(text); };
   notices.busy = [&](bool on) { busy += on ? 1 : -1; };
   SetDataNotices(notices);
+  // Runs the commit, stopped by `stop` (true when it did stop it), and
+  // checks what it left; false once nothing stopped it.
+  auto stoppedRun = [&](const Folder& whole, const std::function<bool(bool& done)>& stop, bool saidHolds) {
+    restore(filesThere_);
+    const size_t descriptors = OpenDescriptors();
+    bool done = false;
+    const bool stopped = stop(done);
+    EXPECT_TRUE(LockFreeFor(LockMode::Exclusive));
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+    EXPECT_EQ(busy, 0) << "the busy pointer left on";
+    busy = 0;
+    LoadRecords("Stackdata.lgr", 9);  // the next program takes the lock
+    const Folder now = folder();
+    const bool asSaid = done ? now == whole : now == filesThere_;
+    EXPECT_TRUE(saidHolds ? asSaid : now == filesThere_ || now == whole)
+        << (done ? "done, " : "not done, ") << Unlike(now, filesThere_, whole);
+    return stopped;
+  };
   for (const Commit& commit : Commits()) {
     SCOPED_TRACE(commit.name);
     restore(filesThere_);
-    ASSERT_TRUE(commit.run());
+    const size_t changes = changesOf(commit);
     const Folder whole = folder();
     for (long allowed = 0;; ++allowed) {
-      SCOPED_TRACE("allocations allowed " + std::to_string(allowed));
-      restore(filesThere_);
-      const size_t descriptors = OpenDescriptors();
-      bool refused = false, done = false;
-      try {
+      SCOPED_TRACE("memory running out after " + std::to_string(allowed) + " allocations");
+      const bool stopped = stoppedRun(whole, [&](bool& done) {
         const AllocationFailsAfter noRoom(allowed);
         try {
           done = commit.run();
         } catch (const std::bad_alloc&) {
         }
-        refused = noRoom.refused();
-      } catch (...) {
-        ADD_FAILURE() << "something else left the commit";
-      }
-      EXPECT_TRUE(LockFreeFor(LockMode::Exclusive));
-      EXPECT_EQ(OpenDescriptors(), descriptors);
-      EXPECT_EQ(busy, 0);
-      busy = 0;
-      LoadRecords("Stackdata.lgr", 9);  // the next program takes the lock
-      const Folder now = folder();
-      EXPECT_TRUE(now == filesThere_ || now == whole) << Unlike(now, filesThere_, whole);
-      EXPECT_EQ(now, done ? whole : filesThere_) << "the files as the commit said";
-      if (!refused) break;
+        return noRoom.refused();
+      }, true);
+      if (!stopped) break;
+    }
+    for (size_t stop = 1; stop <= changes; ++stop) {
+      SCOPED_TRACE("a stop thrown after change " + std::to_string(stop));
+      stoppedRun(whole, [&](bool& done) {
+        size_t seen = 0;
+        SetChangeObserver([&](const std::string&) {
+          if (++seen == stop) throw ThrownStop{};
+        });
+        bool stopped = false;
+        try {
+          done = commit.run();
+        } catch (const ThrownStop&) {
+          stopped = true;
+        }
+        SetChangeObserver({});
+        return stopped;
+      }, false);
     }
   }
 }
