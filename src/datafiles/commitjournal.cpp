@@ -19,6 +19,7 @@ namespace wv {
 namespace {
 
 using Entry = CommitJournal::Entry;
+using Places = CommitJournal::Places;
 
 constexpr const char* kSecondName = ".before";
 constexpr const char* kPutBackName = ".undo";  // a file's old content on its way back in place
@@ -41,9 +42,11 @@ std::string JournalText(const std::vector<Entry>& entries) {
   return *ToCp936(text + QuotedLine({"end"}) + "\r\n");
 }
 
-// A name of a file in the data folder, and nothing outside it.
-bool IsFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+// The name of a data file of the data folder ("<name>.lgr"), other than
+// the journal: a change names nothing else, and nothing outside the folder.
+bool IsDataFileName(const std::string& name) {
+  return name.size() > 4 && name.ends_with(".lgr") && name.find('/') == std::string::npos &&
+         name != files::kCommitJournal;
 }
 
 enum class JournalState { None, Whole, CutShort, Bad, Unreadable };
@@ -65,7 +68,7 @@ JournalState ReadJournal(std::vector<Entry>& entries, int& err) {
       bad = true;
     } else if (fields.size() == 1 && fields[0] == "end") {
       ended = true;
-    } else if (fields.size() == 3 && (fields[0] == "rewrite" || fields[0] == "append") && IsFileName(fields[1])) {
+    } else if (fields.size() == 3 && (fields[0] == "rewrite" || fields[0] == "append") && IsDataFileName(fields[1])) {
       Entry e{fields[0] == "rewrite", fields[1], fields[2] != "missing", 0};
       const std::string& state = fields[2];
       if (e.existed && e.rewritten) {
@@ -83,6 +86,26 @@ JournalState ReadJournal(std::vector<Entry>& entries, int& err) {
   return bad ? JournalState::Bad : JournalState::Whole;
 }
 
+// Makes the file, new, with these bytes, flushed; false (errno set, the
+// file not left) when it cannot be.
+bool WriteNewFile(const std::string& path, const std::string& bytes, mode_t mode) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  FileCloser closer(fd);
+  Changed(path);
+  bool ok = WriteAllFd(fd, bytes.data(), bytes.size());
+  int err = errno;
+  Changed(path);
+  if (ok && !SyncFd(fd, path)) {
+    ok = false;
+    err = errno;
+  }
+  closer.close();
+  if (!ok && ::unlink(path.c_str()) == 0) Changed(path);
+  errno = err;
+  return ok;
+}
+
 // Gives `to` the content of `from` as a second name, or, where the file
 // system has none, as a copy flushed to disk.
 bool SecondName(const std::string& from, const std::string& to) {
@@ -93,21 +116,7 @@ bool SecondName(const std::string& from, const std::string& to) {
   if (errno == EEXIST) return false;
   auto data = ReadWholeFile(from);
   struct stat st {};
-  if (!data || ::stat(from.c_str(), &st) != 0) return false;
-  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
-  if (fd < 0) return false;
-  Changed(to);
-  bool ok = WriteAllFd(fd, data->data(), data->size());
-  int err = errno;
-  Changed(to);
-  if (ok && !SyncFd(fd, to)) {
-    ok = false;
-    err = errno;
-  }
-  ::close(fd);
-  if (!ok && ::unlink(to.c_str()) == 0) Changed(to);
-  errno = err;
-  return ok;
+  return data && ::stat(from.c_str(), &st) == 0 && WriteNewFile(to, *data, st.st_mode & 07777);
 }
 
 // Whether two paths name one file.
@@ -126,29 +135,36 @@ bool Remove(const std::string& path) {
   return errno == ENOENT;
 }
 
+// Where the files of these entries are.
+Places PlacesOf(const std::vector<Entry>& entries) {
+  Places places{JournalPath(), {}, {DataFolder()}};
+  for (const Entry& e : entries) {
+    const std::string target = TargetOf(e.fileName), folder = FolderOf(target);
+    if (e.rewritten && e.existed) places.seconds.push_back(target + kSecondName);
+    if (std::find(places.folders.begin(), places.folders.end(), folder) == places.folders.end())
+      places.folders.push_back(folder);
+  }
+  return places;
+}
+
 // Whether a second name of the journal is gone: then the change was whole
 // (or put back already) and nothing is put back.
-bool SecondNameGone(const std::vector<Entry>& entries) {
+bool SecondNameGone(const Places& places) {
   struct stat st {};
-  for (const Entry& e : entries)
-    if (e.rewritten && e.existed && ::lstat((TargetOf(e.fileName) + kSecondName).c_str(), &st) != 0) return true;
+  for (const std::string& second : places.seconds)
+    if (::lstat(second.c_str(), &st) != 0) return true;
   return false;
 }
 
-bool SyncFolders(const std::vector<Entry>& entries) {
-  std::vector<std::string> folders{DataFolder()};
-  for (const Entry& e : entries) {
-    const std::string folder = FolderOf(TargetOf(e.fileName));
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-  }
+bool SyncFolders(const Places& places) {
   bool ok = true;
-  for (const std::string& folder : folders) ok = SyncFolder(folder) && ok;
+  for (const std::string& folder : places.folders) ok = SyncFolder(folder) && ok;
   return ok;
 }
 
 // Puts every file back as it was before the change; false with the file
 // and the cause in `why` when one cannot be.
-bool PutBack(const std::vector<Entry>& entries, std::string& why) {
+bool PutBack(const std::vector<Entry>& entries, const Places& places, std::string& why) {
   std::vector<std::string> targets;
   for (const Entry& e : entries) {
     const std::string target = TargetOf(e.fileName);
@@ -170,14 +186,12 @@ bool PutBack(const std::vector<Entry>& entries, std::string& why) {
       struct stat st {};
       if (::stat(target.c_str(), &st) == 0 && static_cast<uint64_t>(st.st_size) > e.size) {
         const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+        const FileCloser closer(fd);
         ok = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(e.size)) == 0;
         if (ok) {
           Changed(target);
           ok = SyncFd(fd, target);
         }
-        const int err = errno;
-        if (fd >= 0) ::close(fd);
-        errno = err;
       }
     }
     if (!ok) {
@@ -187,30 +201,31 @@ bool PutBack(const std::vector<Entry>& entries, std::string& why) {
   }
   // What rewrites cut short left beside the files goes too.
   RemoveTemporariesOf(targets);
-  if (!SyncFolders(entries)) {
+  if (!SyncFolders(places)) {
     why = DataFolder() + "：" + SystemCause(errno);
     return false;
   }
   return true;
 }
 
-// The second names, then the journal.
-bool RemoveJournal(const std::vector<Entry>& entries, std::string& why) {
-  for (const Entry& e : entries)
-    if (e.rewritten && e.existed) Remove(TargetOf(e.fileName) + kSecondName);
-  if (!Remove(JournalPath())) {
-    why = std::string(files::kCommitJournal) + "：" + SystemCause(errno);
-    return false;
-  }
-  SyncFolders(entries);
+// The second names, then the journal; false (errno set) when the journal
+// stays.  It takes no memory: the change stands from the first removal on.
+bool RemoveJournal(const Places& places) {
+  for (const std::string& second : places.seconds) Remove(second);
+  if (!Remove(places.journal)) return false;
+  SyncFolders(places);
   return true;
 }
 
+std::string JournalStays() { return std::string(files::kCommitJournal) + "：" + SystemCause(errno); }
+
 // Puts back a change that was not kept, unless it was whole, and ends its
 // journal.
-bool Settle(const std::vector<Entry>& entries, std::string& why) {
-  if (!SecondNameGone(entries) && !PutBack(entries, why)) return false;
-  return RemoveJournal(entries, why);
+bool Settle(const std::vector<Entry>& entries, const Places& places, std::string& why) {
+  if (!SecondNameGone(places) && !PutBack(entries, places, why)) return false;
+  if (RemoveJournal(places)) return true;
+  why = JournalStays();
+  return false;
 }
 
 // Tells the user why a change is not settled, once per cause and data
@@ -228,8 +243,13 @@ CommitJournal::CommitJournal() = default;
 
 CommitJournal::~CommitJournal() {
   if (!begun_) return;
-  std::string why;
-  if (!Settle(entries_, why)) TellUnsettled("改动没有完成，也无法撤销：" + why);
+  // Nothing may leave a destructor: a put-back that memory running out
+  // stops here is finished, as after a kill, by the next holder of the lock.
+  try {
+    std::string why;
+    if (!Settle(entries_, places_, why)) TellUnsettled("改动没有完成，也无法撤销：" + why);
+  } catch (...) {
+  }
 }
 
 bool CommitJournal::begin(const std::vector<std::string>& rewritten, const std::vector<std::string>& appended) {
@@ -244,29 +264,15 @@ bool CommitJournal::begin(const std::vector<std::string>& rewritten, const std::
       e.size = e.existed ? static_cast<uint64_t>(st.st_size) : 0;
       entries.push_back(std::move(e));
     }
+  Places places = PlacesOf(entries);
   // The journal first, whole and flushed: it is written in place, and what
   // a cut leaves of it before its end tells that nothing had changed yet.
-  const std::string path = JournalPath(), text = JournalText(entries);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) {
+  if (!WriteNewFile(places.journal, JournalText(entries), 0644)) {
     ReportProblem("无法写入数据文件 " + std::string(files::kCommitJournal) + "：" + SystemCause(errno));
     return false;
   }
-  Changed(path);
-  bool ok = WriteAllFd(fd, text.data(), text.size());
-  int err = errno;
-  Changed(path);
-  if (ok && !SyncFd(fd, path)) {
-    ok = false;
-    err = errno;
-  }
-  ::close(fd);
-  if (!ok) {
-    Remove(path);
-    ReportProblem("无法写入数据文件 " + std::string(files::kCommitJournal) + "：" + SystemCause(err));
-    return false;
-  }
   entries_ = std::move(entries);
+  places_ = std::move(places);
   begun_ = true;  // from here on the journal puts the files back
   for (const Entry& e : entries_) {
     if (!e.rewritten || !e.existed) continue;
@@ -277,7 +283,7 @@ bool CommitJournal::begin(const std::vector<std::string>& rewritten, const std::
     }
   }
   // The journal's entry and the second names on disk before any change.
-  if (!SyncFolders(entries_)) {
+  if (!SyncFolders(places_)) {
     ReportProblem("无法写入数据文件夹 " + DataFolder() + "：" + SystemCause(errno));
     return false;
   }
@@ -287,8 +293,14 @@ bool CommitJournal::begin(const std::vector<std::string>& rewritten, const std::
 void CommitJournal::keep() {
   if (!begun_) return;
   begun_ = false;
-  std::string why;
-  if (!RemoveJournal(entries_, why)) TellUnsettled("改动已经完成，但无法结束：" + why);
+  if (RemoveJournal(places_)) return;
+  // The change stands all the same (its second names are gone), and the next
+  // holder of the lock removes the journal; telling it may fail for want
+  // of memory.
+  try {
+    TellUnsettled("改动已经完成，但无法结束：" + JournalStays());
+  } catch (...) {
+  }
 }
 
 bool CutChangeWaits() {
@@ -312,7 +324,7 @@ bool SettleCutChange(std::string& why) {
       entries.clear();  // nothing changed, nothing to put back
       [[fallthrough]];
     case JournalState::Whole:
-      if (Settle(entries, why)) return true;
+      if (Settle(entries, PlacesOf(entries), why)) return true;
       why = "上次中断的改动无法撤销：" + why;
       break;
   }

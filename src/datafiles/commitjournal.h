@@ -55,7 +55,9 @@ class CommitJournal {
   // of it puts a new file in its place) or appended to, never both.  false,
   // the user told and nothing changed, when the change cannot begin.
   bool begin(const std::vector<std::string>& rewritten, const std::vector<std::string>& appended);
-  // Every file is written: the change stands, and the journal goes.
+  // Every file is written: the change stands, and the journal goes.  It
+  // takes no memory and throws nothing before the change stands, so that
+  // what the caller then says (worked out before) is what the files hold.
   void keep();
 
   // What puts one file back.
@@ -65,10 +67,19 @@ class CommitJournal {
     bool existed = false;  // false: it was missing, and goes again
     uint64_t size = 0;     // appended to: its length before
   };
+  // Where the files of a change are, worked out before the change begins
+  // (it takes memory): the journal, the second names (of the rewritten
+  // files that were there) and the folders written in, the data folder first.
+  struct Places {
+    std::string journal;
+    std::vector<std::string> seconds;
+    std::vector<std::string> folders;
+  };
 
  private:
   DataLock lock_;
   std::vector<Entry> entries_;
+  Places places_;
   bool begun_ = false;
 };
 

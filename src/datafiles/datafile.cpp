@@ -33,6 +33,7 @@ bool AppendBytes(const std::string& fileName, const std::string& bytes) {
     ReportProblem("无法写入数据文件 " + fileName + "：" + SystemCause(errno));
     return false;
   }
+  FileCloser closer(fd);
   if (created) Changed(path);
   std::string out;
   struct stat st {};
@@ -55,7 +56,7 @@ bool AppendBytes(const std::string& fileName, const std::string& bytes) {
     Changed(path);
     SyncFd(fd, path);
   }
-  if (::close(fd) != 0 && ok) {
+  if (!closer.close() && ok) {
     ok = false;
     err = errno;
   }
@@ -79,7 +80,10 @@ bool EnsureFile(const std::string& fileName) {
   int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) {
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd >= 0) Changed(path);
+    if (fd < 0) return false;
+    const FileCloser closer(fd);
+    Changed(path);
+    return true;
   }
   if (fd < 0) return false;
   ::close(fd);

@@ -60,12 +60,23 @@ void ShowProblem(const std::string& text) {
 
 // Shows what waited for the lock to be let go.  Not while an exception
 // unwinds (a message box then could not be left safely): the next release
-// shows it.
+// shows it.  Each is taken off before it is shown, so that a release in
+// its message box's event loop shows only the ones after it; one whose
+// showing fails (memory ran out) waits again, in its place, for the next
+// report.
 void ShowHeldProblems() {
   if (lockState.fd >= 0 || std::uncaught_exceptions() > 0) return;
-  std::vector<std::string> held;
-  held.swap(HeldProblems());
-  for (const std::string& text : held) ShowProblem(text);
+  std::vector<std::string>& held = HeldProblems();
+  while (!held.empty()) {
+    std::string text = std::move(held.front());
+    held.erase(held.begin());
+    try {
+      ShowProblem(text);
+    } catch (...) {
+      held.insert(held.begin(), std::move(text));  // within the room it had: nothing to allocate
+      throw;
+    }
+  }
 }
 
 std::function<void()>& ReleaseHook() {
@@ -164,7 +175,12 @@ void DataLock::letGo() {
   }
   s.fd = -1;
   if (ReleaseHook()) ReleaseHook()();
-  ShowHeldProblems();
+  // Also run by a holder's destructor, which nothing may leave: what
+  // cannot be shown now waits for the next report.
+  try {
+    ShowHeldProblems();
+  } catch (...) {
+  }
 }
 
 DataLock::DataLock(LockMode mode) : mode_(mode) {

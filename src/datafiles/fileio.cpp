@@ -24,6 +24,19 @@ std::function<void(const std::string&)>& ChangeObserver() {
 
 }  // namespace
 
+FileCloser::~FileCloser() {
+  const int err = errno;
+  close();
+  errno = err;
+}
+
+bool FileCloser::close() {
+  if (fd_ < 0) return true;
+  const int fd = fd_;
+  fd_ = -1;
+  return ::close(fd) == 0;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   std::string data;
   if (!ReadWholeFileInto(path, data)) return std::nullopt;
@@ -36,6 +49,7 @@ bool ReadWholeFileInto(const std::string& path, std::string& data) {
     data.clear();
     return false;
   }
+  FileCloser closer(fd);  // the room for a large file may not be there
   struct stat st {};
   size_t used = 0;
   // One byte more than the file: the read that finds the end needs room too.
@@ -57,7 +71,7 @@ bool ReadWholeFileInto(const std::string& path, std::string& data) {
     if (n < 0) {
       if (errno == EINTR) continue;
       int err = errno;
-      ::close(fd);
+      closer.close();
       data.clear();
       errno = err;
       return false;
@@ -65,7 +79,7 @@ bool ReadWholeFileInto(const std::string& path, std::string& data) {
     if (n == 0) break;
     used += static_cast<size_t>(n);
   }
-  ::close(fd);
+  closer.close();
   data.resize(used);
   return true;
 }
@@ -93,11 +107,8 @@ bool SyncFd(int fd, const std::string& path) {
 bool SyncFolder(const std::string& folder) {
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = SyncFd(fd, folder);
-  int err = errno;
-  ::close(fd);
-  errno = err;
-  return ok;
+  const FileCloser closer(fd);
+  return SyncFd(fd, folder);
 }
 
 void SetSyncObserver(std::function<void(const std::string& path)> observer) { Observer() = std::move(observer); }

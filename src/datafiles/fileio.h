@@ -17,6 +17,27 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // empty) when the file cannot be read.
 bool ReadWholeFileInto(const std::string& path, std::string& data);
 
+// Closes the descriptor it was given when it goes, however its scope ends
+// (memory running out, a test's thrown stop), keeping errno.
+//
+//   const int fd = ::open(...);
+//   if (fd < 0) return false;
+//   FileCloser closer(fd);
+//   ... write, flush ...
+//   if (!closer.close()) ...   // the close's own failure, where it counts
+class FileCloser {
+ public:
+  explicit FileCloser(int fd) : fd_(fd) {}
+  ~FileCloser();
+  FileCloser(const FileCloser&) = delete;
+  FileCloser& operator=(const FileCloser&) = delete;
+  // Closes it now; false (errno set) when the close failed.
+  bool close();
+
+ private:
+  int fd_;
+};
+
 // Flushes a written file (fsync) or a folder's entries (after a rename or
 // a file created in it) to the disk.  false (errno set) when that failed.
 bool SyncFd(int fd, const std::string& path);

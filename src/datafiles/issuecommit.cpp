@@ -69,12 +69,14 @@ IssueCommit CommitIssueLine(const FileSet& files, IssueLineRecord line, const st
                         });
   if (!after || status != RewriteStatus::Ok) return result;
   if (!AppendRecord(files.issueLines, ToFields(line)) || !KeepLineSerial(files, line.serial)) return result;
-  change.keep();
-  result.outcome = Outcome::Committed;
+  // What the caller is told is made before the change stands (it takes
+  // memory), so that it is told exactly when the change stands.
   result.balance = after->balance;
   result.totalOut = after->totalOut;
   result.serial = line.serial;
   result.atMinimum = AtOrBelowMinimum(after->balance, minStock);
+  change.keep();
+  result.outcome = Outcome::Committed;
   return result;
 }
 

@@ -115,8 +115,8 @@ BookingResult BookLossReturn(const LossReturnBooking& b) {
   if (status != RewriteStatus::Ok || !AppendRecord(HistoryFile(b.kind), ToFields(line)) ||
       !KeepLineSerial(RealFiles(), line.serial) || !ReplaceStockRecord(kStockFile, *lowered))
     return result;  // told; every file is put back as it was
+  result.stock = *lowered;  // made before the change stands, as it takes memory
   change.keep();
-  result.stock = *lowered;
   result.outcome = Outcome::Booked;
   return result;
 }

@@ -117,6 +117,7 @@ std::optional<std::vector<std::string>> HistorySerialsSince(const std::string& f
     ReportProblem("无法读取数据文件 " + fileName + "：" + SystemCause(errno));
     return std::nullopt;
   }
+  FileCloser closer(fd);  // the room for the tail may not be there
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0;
   const uint64_t now = ok ? static_cast<uint64_t>(st.st_size) : 0;
@@ -137,7 +138,7 @@ std::optional<std::vector<std::string>> HistorySerialsSince(const std::string& f
     }
   }
   const int err = errno;
-  ::close(fd);
+  closer.close();
   if (!ok) {
     ReportProblem("无法读取或修整数据文件 " + fileName + "：" + SystemCause(err));
     return std::nullopt;

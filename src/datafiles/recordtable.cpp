@@ -61,11 +61,6 @@ bool ReadForWalk(const std::string& fileName, std::string& data, bool& ok) {
 
 namespace {
 
-struct Closer {
-  int fd;
-  ~Closer() { ::close(fd); }
-};
-
 // The file opened for reading and its length; false (the user told) when
 // it cannot be read, with ok true for a missing file.
 bool OpenForRead(const std::string& fileName, int& fd, size_t& size, bool& ok) {
@@ -119,7 +114,7 @@ bool WalkFile(const std::string& fileName, int fieldCount, const std::function<v
     DataLock lock(LockMode::Shared);  // no half-written line of another program
     if (!OpenForRead(fileName, fd, size, ok)) return ok;
   }
-  Closer closer{fd};
+  const FileCloser closer(fd);
   Visitor visitor(fileName, fieldCount, visit);
   if (!ParseFileLines(fd, size, fieldCount, std::ref(visitor))) {
     ReportProblem("无法读取数据文件 " + fileName + "：" + SystemCause(errno));
@@ -187,7 +182,7 @@ bool RecordTable::readFile() {
   size_t fileSize = 0;
   bool ok = true;
   if (!OpenForRead(fileName, fd, fileSize, ok)) return ok;
-  Closer closer{fd};
+  const FileCloser closer(fd);
   std::vector<int> bad;
   int before = 0;
   store_ = std::make_unique<PieceStore>(fileSize);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 
 #include "datafiles/datafolder.h"
 #include "datafiles/fileio.h"
@@ -41,20 +42,28 @@ namespace {
 // Removes what killed rewrites of these files of one folder left:
 // "<name>.tmpXXXXXX".
 void RemoveTemporariesIn(const std::string& folder, const std::vector<std::string>& names) {
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
   std::vector<std::string> prefixes;
   for (const std::string& name : names) prefixes.push_back(name + kTempMark);
-  while (dirent* e = ::readdir(dir)) {
+  // Closed however this ends: memory may run out while it is open.
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), &::closedir);
+  if (!dir) return;
+  while (dirent* e = ::readdir(dir.get())) {
     std::string_view entry = e->d_name;
     for (const std::string& prefix : prefixes)
       if (entry.size() == prefix.size() + kTempRandom && entry.substr(0, prefix.size()) == prefix) {
-        if (::unlinkat(::dirfd(dir), e->d_name, 0) == 0) Changed(folder + "/" + e->d_name);
+        if (::unlinkat(::dirfd(dir.get()), e->d_name, 0) == 0) Changed(folder + "/" + e->d_name);
         break;
       }
   }
-  ::closedir(dir);
 }
+
+// The busy pointer on while a rewrite writes, off however the writing ends.
+struct BusyWhileWriting {
+  BusyWhileWriting() { ShowBusy(true); }
+  ~BusyWhileWriting() { ShowBusy(false); }
+  BusyWhileWriting(const BusyWhileWriting&) = delete;
+  BusyWhileWriting& operator=(const BusyWhileWriting&) = delete;
+};
 
 // Small pieces are gathered, large ones written as they are.
 class PieceWriter {
@@ -137,6 +146,7 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
     ReportProblem(TempNameProblem(fileName, SystemCause(errno)));
     return RewriteStatus::NoTempName;
   }
+  FileCloser closer(fd);
   Changed(tmpl);
   // The new file takes the place of the old one with its mode and owner.
   struct stat old {};
@@ -148,26 +158,28 @@ RewriteStatus ReplaceContent(const std::string& fileName, const std::vector<std:
   } else {
     ::fchmod(fd, 0644);
   }
-  ShowBusy(true);
-  out.to(fd);
   bool ok = true;
-  for (std::string_view piece : pieces)
-    if (!(ok = out.write(piece))) break;
-  ok = ok && out.flush() && SyncFd(fd, tmpl);
-  int err = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
+  int err = 0;
+  {
+    const BusyWhileWriting busy;
+    out.to(fd);
+    for (std::string_view piece : pieces)
+      if (!(ok = out.write(piece))) break;
+    ok = ok && out.flush() && SyncFd(fd, tmpl);
     err = errno;
+    if (!closer.close() && ok) {
+      ok = false;
+      err = errno;
+    }
+    if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
+      ok = false;
+      err = errno;
+    }
+    if (ok) Changed(target);
+    if (!ok && ::unlink(tmpl.c_str()) == 0) Changed(tmpl);
+    // Once renamed, the change is only safe when the folder entry is on disk.
+    if (ok && !SyncFolder(folder)) err = errno;
   }
-  if (ok && ::rename(tmpl.c_str(), target.c_str()) != 0) {
-    ok = false;
-    err = errno;
-  }
-  if (ok) Changed(target);
-  if (!ok && ::unlink(tmpl.c_str()) == 0) Changed(tmpl);
-  // Once renamed, the change is only safe when the folder entry is on disk.
-  if (ok && !SyncFolder(folder)) err = errno;
-  ShowBusy(false);
   if (!ok) {
     ReportProblem("无法改写数据文件 " + fileName + "，文件保持原样：" + SystemCause(err));
     return RewriteStatus::Failed;

@@ -34,11 +34,12 @@ std::string WriteBytesFile(const std::string& path, std::string_view bytes) {
   std::string tmp = path + ".tmpXXXXXX";
   int fd = tmp.size() < PATH_MAX ? ::mkstemp(tmp.data()) : (errno = ENAMETOOLONG, -1);
   if (fd < 0) return "无法写入文件 " + path + "：" + SystemCause(errno);
+  FileCloser closer(fd);
   struct stat old {};
   ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
   bool ok = WriteAllFd(fd, bytes.data(), bytes.size()) && SyncFd(fd, tmp);
   int err = errno;
-  if (::close(fd) != 0 && ok) {
+  if (!closer.close() && ok) {
     ok = false;
     err = errno;
   }

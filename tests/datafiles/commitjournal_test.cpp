@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <set>
 
 #include "datafiles/datafile.h"
@@ -19,6 +20,7 @@
 #include "datafiles/issuecommit.h"
 #include "datafiles/lossreturnbooking.h"
 #include "posting/posting_testing.h"
+#include "support/allocationlimit.h"
 #include "support/children.h"
 #include "support/lockholder.h"
 #include "support/permissions.h"
@@ -27,25 +29,6 @@ namespace wv::testing {
 namespace {
 
 using Folder = std::map<std::string, std::string>;
-
-IssueLineRecord Line(const std::string& code, const std::string& quantity) {
-  IssueLineRecord l;
-  l.productCode = code;
-  l.warehouse = "01";
-  l.issueDate = "04-03-01";
-  l.voucherNumber = "5001";
-  l.productName = "螺丝";
-  l.issueClerk = "7";
-  l.quantity = quantity;
-  l.unit = "01";
-  l.unitPrice = "2.50";
-  l.operatorName = "张三";
-  l.entryTime = "09:05";
-  l.grade = "G";
-  l.department = "D7";
-  l.category = "C9";
-  return l;
-}
 
 // A commit, the file it appends to, and what it writes in all.
 struct Commit {
@@ -59,7 +42,9 @@ Commit IssueCommitOf(bool practice) {
   const FileSet& set = Files(practice);
   return {practice ? "practice stock-out line" : "stock-out line", set.issueLines,
           {set.stock, set.issueLines, set.issueSerials},
-          [&set] { return CommitIssueLine(set, Line("1001", "3"), "").outcome == IssueCommit::Outcome::Committed; }};
+          [&set] {
+            return CommitIssueLine(set, IssueLine("1001", "01", "3"), "").outcome == IssueCommit::Outcome::Committed;
+          }};
 }
 
 Commit BookingOf(LossOrReturn kind) {
@@ -111,7 +96,7 @@ class CommitJournalTest : public PostingTest {
     writeLines("Comebac.lgr", {LossReturnLine("1001", "01", "1", "25", "3003")});
     firstLine_ = folder();
     for (const std::string y : {"", "Y"}) {
-      writeLines("Stackfull" + y + ".lgr", {QuotedLine(ToFields(Line("1002", "1")))});
+      writeLines("Stackfull" + y + ".lgr", {QuotedLine(ToFields(IssueLine("1002", "01", "1")))});
       writeLines("ShiLined" + y + ".lgr", {"3005"});
     }
     writeLines("Wastelist.lgr", {LossReturnLine("1001", "01", "5", "25", "3001")});
@@ -164,6 +149,21 @@ class CommitJournalTest : public PostingTest {
     EXPECT_EQ(WaitChild(child), -1) << "the child ran to its end";
   }
 
+  // Makes the commit's appended file as long as a file may be (see
+  // LimitFileSizes), so that its append fails after the first file of the
+  // commit was rewritten; that length.
+  off_t atItsLimit(const Commit& commit) {
+    writeBytes(commit.appended, readBytes(commit.appended) + std::string(4000, ' ') + "\r\n");
+    return static_cast<off_t>(readBytes(commit.appended).size());
+  }
+  // In a child: a write that would make a file longer than limit fails
+  // with EFBIG, as on a full disk, where nothing could tell beforehand.
+  static bool LimitFileSizes(off_t limit) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit rl{static_cast<rlim_t>(limit), RLIM_INFINITY};
+    return ::setrlimit(RLIMIT_FSIZE, &rl) == 0;
+  }
+
   Folder firstLine_;   // no stock-out line, loss history, return history or serial yet
   Folder filesThere_;  // every file there
 };
@@ -175,7 +175,7 @@ TEST_F(CommitJournalTest, ACommitKilledAfterAnyChangeIsWholeOrUndoneWhenTheNextP
     const bool practice = commit.name == "practice stock-out line";
     const std::map<std::string, std::function<void()>> nextPrograms = {
         {"a read", [&] { LoadRecords(Files(practice).stock, 9); }},
-        {"another line", [&] { CommitIssueLine(Files(practice), Line("1002", "1"), ""); }},
+        {"another line", [&] { CommitIssueLine(Files(practice), IssueLine("1002", "01", "1"), ""); }},
         {"a posting run", [&] { runAll(practice); }},
     };
     for (const Folder* start : {&filesThere_, &firstLine_}) {
@@ -240,7 +240,7 @@ TEST_F(CommitJournalTest, APutRightKilledAfterAnyChangeIsFinishedByTheProgramAft
 TEST_F(CommitJournalTest, AJournalThatMakesNoSenseStopsEveryChangeAndChangesNothing) {
   writeLines("Commitlog.lgr", {R"("rewrite","../Stackdata.lgr","kept")", R"("end")"});
   const Folder before = folder();
-  EXPECT_EQ(CommitIssueLine(RealFiles(), Line("1001", "3"), "").outcome, IssueCommit::Outcome::Failed);
+  EXPECT_EQ(CommitIssueLine(RealFiles(), IssueLine("1001", "01", "3"), "").outcome, IssueCommit::Outcome::Failed);
   EXPECT_EQ(BookLossReturn({LossOrReturn::Loss, "1001", "01", "2", "7", "04-03-01"}).outcome,
             BookingResult::Outcome::Failed);
   EXPECT_EQ(LoadRecords("Stackdata.lgr", 9).size(), 3u);
@@ -250,6 +250,26 @@ TEST_F(CommitJournalTest, AJournalThatMakesNoSenseStopsEveryChangeAndChangesNoth
                            why + "；问题排除以前，不能写入任何数据文件，请与系统管理员联系。",
                            "无法锁定数据文件夹 " + DataFolder() + "（" + why + "），数据文件 Stackdata.lgr 未写入，保持原样。",
                            "无法锁定数据文件夹 " + DataFolder() + "（" + why + "），数据文件 Waste.lgr 未写入，保持原样。"}));
+}
+
+// A journal names data files of the data folder only, never itself:
+// one that names anything else (the settings, the lock file, the journal,
+// a file elsewhere) makes no sense either, and nothing it names is touched.
+TEST_F(CommitJournalTest, AJournalNamingAnythingButADataFileOfTheFolderChangesNothing) {
+  writeBytes("Warevane.ini", "[printing]\r\nPdfFolder=/tmp\r\n");
+  for (const std::string& named : std::vector<std::string>{R"("append","Warevane.ini","0")", R"("rewrite","Warevane.ini","missing")",
+                                  R"("append","Commitlog.lgr","0")", R"("rewrite","Warevane.lock","missing")",
+                                  R"("append",")" + path("Stackfull.lgr") + R"(","0")"}) {
+    SCOPED_TRACE(named);
+    writeLines("Commitlog.lgr", {named, R"("end")"});
+    const Folder before = folder();
+    EXPECT_EQ(LoadRecords("Stackdata.lgr", 9).size(), 3u);
+    EXPECT_EQ(CommitIssueLine(RealFiles(), IssueLine("1001", "01", "3"), "").outcome, IssueCommit::Outcome::Failed);
+    EXPECT_EQ(folder(), before);
+    EXPECT_TRUE(exists("Warevane.lock"));
+    ASSERT_FALSE(problems_.empty());
+    EXPECT_NE(problems_.back().find("Commitlog.lgr 内容不对"), std::string::npos) << problems_.back();
+  }
 }
 
 // Each file a commit writes, read-only: the commit says that it cannot be
@@ -290,16 +310,13 @@ TEST_F(CommitJournalTest, AWriteThatFailsAfterTheFirstPutsEveryFileBackByteForBy
   for (const Commit& commit : Commits()) {
     SCOPED_TRACE(commit.name);
     restore(filesThere_);
-    writeBytes(commit.appended, readBytes(commit.appended) + std::string(4000, ' ') + "\r\n");
+    const off_t limit = atItsLimit(commit);
     const Folder before = folder();
-    const off_t limit = static_cast<off_t>(readBytes(commit.appended).size());
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
     const pid_t child = RunChild([&] {
       ::close(pipeFds[0]);
-      std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG, as on a full disk
-      rlimit rl{static_cast<rlim_t>(limit), RLIM_INFINITY};
-      if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) return 2;
+      if (!LimitFileSizes(limit)) return 2;
       std::string told;
       DataNotices notices;
       notices.problem = [&](const std::string& text) {
@@ -317,6 +334,114 @@ TEST_F(CommitJournalTest, AWriteThatFailsAfterTheFirstPutsEveryFileBackByteForBy
     EXPECT_EQ(WaitChild(child), 0) << "the commit must fail";
     EXPECT_EQ(folder(), before);
     EXPECT_EQ(told, "无法写入数据文件 " + commit.appended + "，文件保持原样：File too large\n");
+  }
+}
+
+// The descriptors this process has open.
+size_t OpenDescriptors() {
+  size_t n = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+// What a test throws from the change observer to stop a program there, as
+// the posting tests stop a run.
+struct ThrownStop {};
+
+// A commit stopped part way, in this process, by memory that runs out at
+// any of its allocations or by a test's thrown stop after any of its
+// changes, leaves the process as it was: the data lock free, no descriptor
+// open, the busy pointer off.  Once the next program has taken the lock
+// the files are those of the whole commit or of none; a commit that
+// memory stopped holds them to what it said (done or not).
+TEST_F(CommitJournalTest, ACommitStoppedAnywhereLeavesTheLockFreeNoDescriptorOpenAndTheFilesAsItSaid) {
+  int busy = 0;
+  DataNotices notices;
+  notices.problem = [&](const std::string& text) { problems_.push_back(text); };
+  notices.busy = [&](bool on) { busy += on ? 1 : -1; };
+  SetDataNotices(notices);
+  // Runs the commit, stopped by `stop` (true when it did stop it), and
+  // checks what it left; false once nothing stopped it.
+  auto stoppedRun = [&](const Folder& whole, const std::function<bool(bool& done)>& stop, bool saidHolds) {
+    restore(filesThere_);
+    const size_t descriptors = OpenDescriptors();
+    bool done = false;
+    const bool stopped = stop(done);
+    EXPECT_TRUE(LockFreeFor(LockMode::Exclusive));
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+    EXPECT_EQ(busy, 0) << "the busy pointer left on";
+    busy = 0;
+    LoadRecords("Stackdata.lgr", 9);  // the next program takes the lock
+    const Folder now = folder();
+    const bool asSaid = done ? now == whole : now == filesThere_;
+    EXPECT_TRUE(saidHolds ? asSaid : now == filesThere_ || now == whole)
+        << (done ? "done, " : "not done, ") << Unlike(now, filesThere_, whole);
+    return stopped;
+  };
+  for (const Commit& commit : Commits()) {
+    SCOPED_TRACE(commit.name);
+    restore(filesThere_);
+    const size_t changes = changesOf(commit);
+    const Folder whole = folder();
+    for (long allowed = 0;; ++allowed) {
+      SCOPED_TRACE("memory running out after " + std::to_string(allowed) + " allocations");
+      const bool stopped = stoppedRun(whole, [&](bool& done) {
+        const AllocationFailsAfter noRoom(allowed);
+        try {
+          done = commit.run();
+        } catch (const std::bad_alloc&) {
+        }
+        return noRoom.refused();
+      }, true);
+      if (!stopped) break;
+    }
+    for (size_t stop = 1; stop <= changes; ++stop) {
+      SCOPED_TRACE("a stop thrown after change " + std::to_string(stop));
+      stoppedRun(whole, [&](bool& done) {
+        size_t seen = 0;
+        SetChangeObserver([&](const std::string&) {
+          if (++seen == stop) throw ThrownStop{};
+        });
+        bool stopped = false;
+        try {
+          done = commit.run();
+        } catch (const ThrownStop&) {
+          stopped = true;
+        }
+        SetChangeObserver({});
+        return stopped;
+      }, false);
+    }
+  }
+}
+
+// Memory that runs out while a failed commit puts its files back (the disk
+// full, the memory short) ends nothing but the put-back: the program goes
+// on, and the next program that takes the lock finishes putting back.
+TEST_F(CommitJournalTest, MemoryRunningOutWhileAFailedCommitIsPutBackLeavesItToTheNextProgram) {
+  for (const Commit& commit : Commits()) {
+    SCOPED_TRACE(commit.name);
+    restore(filesThere_);
+    const off_t limit = atItsLimit(commit);
+    const Folder before = folder();
+    for (long allowed = 0;; ++allowed) {
+      SCOPED_TRACE("allocations allowed " + std::to_string(allowed));
+      restore(before);
+      const pid_t child = RunChild([&] {
+        if (!LimitFileSizes(limit)) return 3;
+        const AllocationFailsAfter noRoom(allowed);
+        try {
+          if (commit.run()) return 1;
+        } catch (const std::bad_alloc&) {
+        }
+        return noRoom.refused() ? 0 : 2;
+      });
+      const int status = WaitChild(child);
+      ASSERT_TRUE(status == 0 || status == 2) << "the child ended with " << status << " (-1: it was ended)";
+      LoadRecords("Stackdata.lgr", 9);
+      EXPECT_EQ(folder(), before);
+      if (status == 2) break;
+    }
   }
 }
 

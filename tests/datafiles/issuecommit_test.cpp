@@ -13,25 +13,6 @@
 namespace wv::testing {
 namespace {
 
-IssueLineRecord Line(const std::string& code, const std::string& warehouse, const std::string& quantity) {
-  IssueLineRecord l;
-  l.productCode = code;
-  l.warehouse = warehouse;
-  l.issueDate = "04-03-01";
-  l.voucherNumber = "5001";
-  l.productName = "螺丝";
-  l.issueClerk = "7";
-  l.quantity = quantity;
-  l.unit = "01";
-  l.unitPrice = "2.50";
-  l.operatorName = "张三";
-  l.entryTime = "09:05";
-  l.grade = "G";
-  l.department = "D9";
-  l.category = "C9";
-  return l;
-}
-
 class IssueCommitTest : public DataFolderTest {
  protected:
   const FileSet real_ = RealFiles();
@@ -41,7 +22,7 @@ class IssueCommitTest : public DataFolderTest {
 TEST_F(IssueCommitTest, TheRecordIsLoweredRaisedAndMovedToTheEnd) {
   writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4", "20"), Stock("B", "01", "3", "0", "20")});
   writeLines("ShiLined.lgr", {"3000"});
-  IssueCommit c = CommitIssueLine(real_, Line("A", "01", "3"), "");
+  IssueCommit c = CommitIssueLine(real_, IssueLine("A", "01", "3"), "");
   EXPECT_EQ(c.outcome, IssueCommit::Outcome::Committed);
   EXPECT_EQ(c.balance, "7");
   EXPECT_EQ(c.totalOut, "7");
@@ -69,7 +50,7 @@ TEST_F(IssueCommitTest, NumbersAreComputedAndTheQuantityStoredAsTyped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.quantity);
     writeLines("Stackdata.lgr", {Stock("A", "01", c.balance, c.out, "20")});
-    IssueCommit r = CommitIssueLine(real_, Line("A", "01", c.quantity), "");
+    IssueCommit r = CommitIssueLine(real_, IssueLine("A", "01", c.quantity), "");
     ASSERT_EQ(r.outcome, IssueCommit::Outcome::Committed);
     EXPECT_EQ(r.serial, std::to_string(++serial));
     EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A", "01", c.newBalance, c.newOut, "20")});
@@ -90,8 +71,8 @@ TEST_F(IssueCommitTest, TheMinimumIsComparedAsNumbers) {
     EXPECT_EQ(AtOrBelowMinimum(c.balance, c.minimum), c.warns) << c.balance << " against " << c.minimum;
   }
   writeLines("Stackdata.lgr", {Stock("A", "01", "12", "0", "20")});
-  EXPECT_TRUE(CommitIssueLine(real_, Line("A", "01", "3"), "10").atMinimum);
-  EXPECT_FALSE(CommitIssueLine(real_, Line("A", "01", "1"), "").atMinimum) << "an empty minimum never warns";
+  EXPECT_TRUE(CommitIssueLine(real_, IssueLine("A", "01", "3"), "10").atMinimum);
+  EXPECT_FALSE(CommitIssueLine(real_, IssueLine("A", "01", "1"), "").atMinimum) << "an empty minimum never warns";
 }
 
 TEST_F(IssueCommitTest, NoRecordOfTheProductInTheWarehouseChangesNoFile) {
@@ -104,7 +85,7 @@ TEST_F(IssueCommitTest, NoRecordOfTheProductInTheWarehouseChangesNoFile) {
     const char *code, *warehouse;
   } cases[] = {{"A1", "201"}, {"A", "01"}, {"A1", "2"}, {"", ""}, {"B", "01"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(CommitIssueLine(real_, Line(c.code, c.warehouse, "1"), "").outcome, IssueCommit::Outcome::NotInStock)
+    EXPECT_EQ(CommitIssueLine(real_, IssueLine(c.code, c.warehouse, "1"), "").outcome, IssueCommit::Outcome::NotInStock)
         << c.code << "/" << c.warehouse;
   }
   EXPECT_EQ(readBytes("Stackdata.lgr"), before);
@@ -115,8 +96,8 @@ TEST_F(IssueCommitTest, NoRecordOfTheProductInTheWarehouseChangesNoFile) {
 TEST_F(IssueCommitTest, ProductAndWarehouseAreTwoFieldsNeverOneText) {
   // "A1"+"201" and "A12"+"01" join to the same text.
   writeLines("Stackdata.lgr", {Stock("A1", "201", "10", "0", "20"), Stock("A12", "01", "50", "0", "20")});
-  EXPECT_EQ(CommitIssueLine(real_, Line("A12", "01", "5"), "").balance, "45");
-  EXPECT_EQ(CommitIssueLine(real_, Line("A1", "201", "1"), "").balance, "9");
+  EXPECT_EQ(CommitIssueLine(real_, IssueLine("A12", "01", "5"), "").balance, "45");
+  EXPECT_EQ(CommitIssueLine(real_, IssueLine("A1", "201", "1"), "").balance, "9");
   EXPECT_EQ(readLines("Stackdata.lgr"),
             (std::vector<std::string>{Stock("A12", "01", "45", "5", "20"), Stock("A1", "201", "9", "1", "20")}));
 }
@@ -124,15 +105,15 @@ TEST_F(IssueCommitTest, ProductAndWarehouseAreTwoFieldsNeverOneText) {
 TEST_F(IssueCommitTest, OfTwoLinesOfOnePairTheLastCountsAndBothGo) {
   writeLines("Stackdata.lgr", {Stock("A", "01", "5", "0", "20", "1"), Stock("Z", "01", "1", "0", "20"),
                                Stock("A", "01", "8", "2", "20", "2")});
-  EXPECT_EQ(CommitIssueLine(real_, Line("A", "01", "1"), "").balance, "7");
+  EXPECT_EQ(CommitIssueLine(real_, IssueLine("A", "01", "1"), "").balance, "7");
   EXPECT_EQ(readLines("Stackdata.lgr"),
             (std::vector<std::string>{Stock("Z", "01", "1", "0", "20"), Stock("A", "01", "7", "3", "20", "2")}));
 }
 
 TEST_F(IssueCommitTest, TwoLinesInARowStartFromWhatTheFirstWrote) {
   writeLines("Stackdata.lgr", {Stock("A", "01", "10", "0", "20")});
-  EXPECT_EQ(CommitIssueLine(real_, Line("A", "01", "3"), "").balance, "7");
-  IssueCommit second = CommitIssueLine(real_, Line("A", "01", "4"), "");
+  EXPECT_EQ(CommitIssueLine(real_, IssueLine("A", "01", "3"), "").balance, "7");
+  IssueCommit second = CommitIssueLine(real_, IssueLine("A", "01", "4"), "");
   EXPECT_EQ(second.balance, "3");
   EXPECT_EQ(second.totalOut, "7");
   EXPECT_EQ(readLines("Stackdata.lgr"), std::vector<std::string>{Stock("A", "01", "3", "7", "20")});
@@ -144,7 +125,7 @@ TEST_F(IssueCommitTest, NumbersThatAreNotNumbersChangeNoFile) {
              {Stock("A", "01", "10", "0", "20"), Stock("B", "01", "x", "0", "20"), Stock("C", "01", "1", "", "20")});
   const std::string before = readBytes("Stackdata.lgr");
   for (auto [code, quantity] : {std::pair{"A", "3x"}, {"A", ""}, {"A", "1,5"}, {"B", "1"}, {"C", "1"}}) {
-    EXPECT_EQ(CommitIssueLine(real_, Line(code, "01", quantity), "").outcome, IssueCommit::Outcome::NotANumber)
+    EXPECT_EQ(CommitIssueLine(real_, IssueLine(code, "01", quantity), "").outcome, IssueCommit::Outcome::NotANumber)
         << code << " " << quantity;
   }
   EXPECT_EQ(readBytes("Stackdata.lgr"), before);
@@ -155,9 +136,9 @@ TEST_F(IssueCommitTest, SerialsComeFromTheSharedCounterAtTheCommit) {
   writeLines("Stackdata.lgr", {Stock("A", "01", "10", "0", "20")});
   EXPECT_EQ(PeekLineSerial(real_), "3001") << "a missing counter starts after 3000";
   EXPECT_FALSE(exists("Stackfull.lgr"));
-  EXPECT_EQ(CommitIssueLine(real_, Line("A", "01", "1"), "").serial, "3001");
+  EXPECT_EQ(CommitIssueLine(real_, IssueLine("A", "01", "1"), "").serial, "3001");
   writeLines("ShiLined.lgr", {"3002"});  // a loss booked in between
-  EXPECT_EQ(CommitIssueLine(real_, Line("A", "01", "1"), "").serial, "3003");
+  EXPECT_EQ(CommitIssueLine(real_, IssueLine("A", "01", "1"), "").serial, "3003");
   EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3003"});
   EXPECT_EQ(PeekLineSerial(real_), "3004");
 }
@@ -166,7 +147,7 @@ TEST_F(IssueCommitTest, AnIssuedLineThatCannotBeWrittenPutsTheRecordBack) {
   writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4", "20"), Stock("B", "01", "3", "0", "20")});
   writeLines("ShiLined.lgr", {"3000"});
   std::filesystem::create_directory(path("Stackfull.lgr"));  // cannot be appended to
-  IssueCommit c = CommitIssueLine(real_, Line("A", "01", "3"), "");
+  IssueCommit c = CommitIssueLine(real_, IssueLine("A", "01", "3"), "");
   EXPECT_EQ(c.outcome, IssueCommit::Outcome::Failed);
   std::vector<std::string> lines = readLines("Stackdata.lgr");
   std::sort(lines.begin(), lines.end());
@@ -180,7 +161,7 @@ TEST_F(IssueCommitTest, WithoutTheDataLockNothingIsWrittenAndTheUserIsTold) {
   writeLines("ShiLined.lgr", {"3000"});
   const std::string before = readBytes("Stackdata.lgr");
   ASSERT_EQ(::mkdir(path(kLockFileName).c_str(), 0755), 0);  // the lock file cannot be opened
-  EXPECT_EQ(CommitIssueLine(real_, Line("A", "01", "3"), "").outcome, IssueCommit::Outcome::Failed);
+  EXPECT_EQ(CommitIssueLine(real_, IssueLine("A", "01", "3"), "").outcome, IssueCommit::Outcome::Failed);
   EXPECT_EQ(readBytes("Stackdata.lgr"), before);
   EXPECT_FALSE(exists("Stackfull.lgr"));
   EXPECT_EQ(readLines("ShiLined.lgr"), std::vector<std::string>{"3000"});
@@ -192,7 +173,7 @@ TEST_F(IssueCommitTest, WithoutTheDataLockNothingIsWrittenAndTheUserIsTold) {
 TEST_F(IssueCommitTest, TextThatCannotBeStoredIsRefusedBeforeAnyWrite) {
   writeLines("Stackdata.lgr", {Stock("A", "01", "10", "4", "20")});
   const std::string before = readBytes("Stackdata.lgr");
-  IssueLineRecord l = Line("A", "01", "1");
+  IssueLineRecord l = IssueLine("A", "01", "1");
   l.productName = "螺\"丝";
   EXPECT_EQ(CommitIssueLine(real_, l, "").outcome, IssueCommit::Outcome::Failed);
   EXPECT_EQ(readBytes("Stackdata.lgr"), before);
@@ -231,7 +212,7 @@ TEST_F(IssueCommitTest, ThePracticeSetWritesOnlyItsOwnFiles) {
   writeLines("Shichecks.lgr", {"5500"});
   EXPECT_EQ(DrawVoucherNumber(practice_), "5001");
   ASSERT_TRUE(SaveVoucherHeader(practice_, {"5001", "7", "04-03-01", "09:05", "张三"}));
-  IssueCommit c = CommitIssueLine(practice_, Line("A", "01", "3"), "");
+  IssueCommit c = CommitIssueLine(practice_, IssueLine("A", "01", "3"), "");
   EXPECT_EQ(c.balance, "7");
   EXPECT_EQ(c.serial, "3001");
   for (const char* f : {"ShickCodeY.lgr", "ShickTempY.lgr", "StackfullY.lgr"}) EXPECT_EQ(readLines(f).size(), 1u) << f;

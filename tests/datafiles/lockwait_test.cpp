@@ -5,9 +5,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <optional>
+
 #include "datafiles/counters.h"
 #include "datafiles/datafile.h"
 #include "datafiles/lockwait.h"
+#include "support/allocationlimit.h"
 #include "support/children.h"
 #include "support/fixture.h"
 #include "support/lockholder.h"
@@ -243,6 +246,42 @@ TEST_F(LockWaitTest, WhatIsReportedUnderTheLockIsShownOnceItIsLetGo) {
   EXPECT_EQ(problems_, Texts{}) << "shown while the exception unwound";
   ReportProblem("三");
   EXPECT_EQ(problems_, (Texts{"二", "三"}));
+}
+
+// A release in a message box's event loop (another holder's, a timer's
+// write) shows only what was reported after the message up, so none is
+// shown twice; a message that cannot be shown at the release (memory ran
+// out) ends nothing, and waits, in its place, for the next report.
+TEST_F(LockWaitTest, WhatIsReportedUnderTheLockIsShownOnceEvenWhenItsBoxOrMemoryGetsInTheWay) {
+  using Texts = std::vector<std::string>;
+  DataNotices notices;
+  notices.problem = [this](const std::string& text) {
+    problems_.push_back(text);
+    if (text != "第一条：在消息框里写入") return;
+    DataLock inTheBox;
+    ReportProblem("第三条：消息框里报告的");
+  };
+  SetDataNotices(notices);
+  {
+    DataLock write;
+    ReportProblem("第一条：在消息框里写入");
+    ReportProblem("第二条：等着显示的");
+  }
+  EXPECT_EQ(problems_, (Texts{"第一条：在消息框里写入", "第二条：等着显示的", "第三条：消息框里报告的"}));
+
+  problems_ = {};
+  std::optional<AllocationFailsAfter> noRoom;
+  {
+    DataLock write;
+    ReportProblem("第四条：内存不足时放开锁");
+    ReportProblem("第五条：排在它后面的");
+    noRoom.emplace(0);  // the first notice's copy of its text fails
+  }
+  ASSERT_TRUE(noRoom->refused());
+  noRoom.reset();
+  EXPECT_EQ(problems_, Texts{});
+  ReportProblem("第六条：下一个报告");
+  EXPECT_EQ(problems_, (Texts{"第四条：内存不足时放开锁", "第五条：排在它后面的", "第六条：下一个报告"}));
 }
 
 TEST_F(LockWaitTest, AWriteNestedInAReadLowersTheLockToSharedWhenItEnds) {

@@ -59,6 +59,18 @@ class SystemPrintersTest : public WindowTest {
     });
     poll_.start(10);
   }
+  // The one PDF file the PDF printer wrote in its folder, and its bytes;
+  // no name unless there is exactly one and it can be read.
+  struct Pdf {
+    QString name;
+    QByteArray bytes;
+  };
+  Pdf onlyPdf() const {
+    const QStringList files = QDir(pdfs_.path()).entryList({"Warevane-*.pdf"}, QDir::Files);
+    QFile file(QDir(pdfs_.path()).filePath(files.value(0)));
+    if (files.size() != 1 || !file.open(QIODevice::ReadOnly)) return {};
+    return {files[0], file.readAll()};
+  }
   QTemporaryDir pdfs_;
   QtDesktop system_;
   QTimer poll_;
@@ -113,13 +125,10 @@ TEST_F(SystemPrintersTest, APrintOnThePdfPrinterIsAFileInTheFolderThatCopiesAsPr
   job->printLine(Q("     2001\tA100\t入日手至金\t\t01"));
   job->printLine(Q("【共打印:1条记录!】"), 83);
   ASSERT_TRUE(job->end()) << job->failure().toStdString();
-  const QStringList files = QDir(pdfs_.path()).entryList({"Warevane-*.pdf"}, QDir::Files);
-  ASSERT_EQ(files.size(), 1);
-  QFile file(QDir(pdfs_.path()).filePath(files[0]));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray pdf = file.readAll();
-  EXPECT_EQ(PdfLines(pdf), (QStringList{Q("2001 A100 入日手至金 01"), Q("【共打印:1条记录!】")}));
-  EXPECT_NEAR(PdfPageSizeMm(pdf).width(), 297, 0.5);
+  const Pdf pdf = onlyPdf();
+  ASSERT_FALSE(pdf.name.isEmpty()) << "one PDF file in the folder, readable";
+  EXPECT_EQ(PdfLines(pdf.bytes), (QStringList{Q("2001 A100 入日手至金 01"), Q("【共打印:1条记录!】")}));
+  EXPECT_NEAR(PdfPageSizeMm(pdf.bytes).width(), 297, 0.5);
 
   // A folder that cannot be written: the job is not taken for printed.
   writeSettings("[printing]\nPdfFolder=" + pdfs_.path() + "/missing\n");
@@ -141,13 +150,10 @@ TEST_F(SystemPrintersTest, APrintOnThePdfPrinterIsFlushedBeforeItTakesItsNameAnd
   auto job = system_.startPrint(settings);
   job->printLine(Q("     2001\tA100\t入日手至金"));
   ASSERT_TRUE(job->end()) << job->failure().toStdString();
-  const QStringList files = QDir(pdfs_.path()).entryList({"Warevane-*.pdf"}, QDir::Files);
-  ASSERT_EQ(files.size(), 1);
-  QFile file(QDir(pdfs_.path()).filePath(files[0]));
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray pdf = file.readAll();
-  EXPECT_EQ(PdfLines(pdf), QStringList{Q("2001 A100 入日手至金")});
-  ExpectFlushedBeforeItsName(watch, files[0].toStdString(), pdf.toStdString(), std::nullopt);
+  const Pdf pdf = onlyPdf();
+  ASSERT_FALSE(pdf.name.isEmpty()) << "one PDF file in the folder, readable";
+  EXPECT_EQ(PdfLines(pdf.bytes), QStringList{Q("2001 A100 入日手至金")});
+  ExpectFlushedBeforeItsName(watch, pdf.name.toStdString(), pdf.bytes.toStdString(), std::nullopt);
 }
 
 TEST_F(SystemPrintersTest, QtsOwnDialogsSpeakChinese) {

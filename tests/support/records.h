@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/issuerecords.h"
 #include "datafiles/productrecord.h"
 #include "datafiles/record.h"
 #include "session/sharedstate.h"
@@ -82,6 +83,28 @@ inline std::string Stock(const std::string& code, const std::string& warehouse, 
 inline std::string LossReturnLine(const std::string& code, const std::string& warehouse, const std::string& total,
                                   const std::string& in = "100", const std::string& serial = "3001") {
   return QuotedLine({code, warehouse, total, "04-01-05", "0", in, serial, "D1", "C1", "04-03-01", "7"});
+}
+
+// A stock-out line as the window hands it to the commit: voucher 5001 of
+// 04-03-01, clerk 7, entered by 张三 at 09:05, grade G, department D9 and
+// category C9; the commit gives it its serial.
+inline IssueLineRecord IssueLine(const std::string& code, const std::string& warehouse, const std::string& quantity) {
+  IssueLineRecord l;
+  l.productCode = code;
+  l.warehouse = warehouse;
+  l.issueDate = "04-03-01";
+  l.voucherNumber = "5001";
+  l.productName = "螺丝";
+  l.issueClerk = "7";
+  l.quantity = quantity;
+  l.unit = "01";
+  l.unitPrice = "2.50";
+  l.operatorName = "张三";
+  l.entryTime = "09:05";
+  l.grade = "G";
+  l.department = "D9";
+  l.category = "C9";
+  return l;
 }
 
 // The signed-in employee's level, may-modify-system right and trainee flag.
