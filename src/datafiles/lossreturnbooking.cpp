@@ -69,6 +69,9 @@ BookingResult BookLossReturn(const LossReturnBooking& b) {
     return result;
   }
   const char* totals = TotalsFile(b.kind);
+  // Noted before the totals and the serial are read: reading makes a file
+  // that is missing, which a booking refused or cut short must not leave.
+  // A return refused for its total then puts back a change of nothing.
   if (!change.begin({totals, kStockFile, RealFiles().issueSerials}, {HistoryFile(b.kind)})) return result;  // told
   const auto serial = DrawLineSerial(RealFiles());
   if (!serial) return result;
